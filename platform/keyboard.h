@@ -1,0 +1,45 @@
+// The keyboard of the emulated machine. Keys arrive as the command loop knows
+// them: one character, or for an extended key the character of code 0 followed by
+// the character of its scan code. Shift+PrtSc is not a key: when met, it runs the
+// print-key trap, if one is installed.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace qz {
+
+namespace keys {
+inline constexpr char enter = '\r';
+inline constexpr char escape = '\x1b';
+inline constexpr char backspace = '\b';
+inline constexpr char tab = '\t';
+inline const std::string f1{'\0', ';'};          // scan code 59
+inline const std::string shiftF10{'\0', ']'};    // scan code 93
+inline std::string extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+}  // namespace keys
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+
+  // One key if one waits, else the empty string; never waits.
+  virtual std::string pollKey() = 0;
+  // Waits for the next key, for prompts. Throws ProgramEnd when no key can come.
+  virtual std::string waitKey() = 0;
+  // True once the keys on offer have run out; the Esc polled after that was not
+  // pressed by anyone.
+  virtual bool exhausted() const = 0;
+
+  void setPrintTrap(std::function<void()> handler) { printTrap_ = std::move(handler); }
+
+ protected:
+  void firePrintTrap() {
+    if (printTrap_) printTrap_();
+  }
+
+ private:
+  std::function<void()> printTrap_;
+};
+
+}  // namespace qz

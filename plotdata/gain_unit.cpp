@@ -1,0 +1,12 @@
+#include "gain_unit.h"
+
+#include "text_rules.h"
+
+namespace qz {
+
+GainUnit gainUnitFor(const std::string& dbVariable) {
+  if (upperCase(dbVariable) == "DBI") return GainUnit{"dBi", 0.0f};
+  return GainUnit{};
+}
+
+}  // namespace qz

@@ -1,0 +1,20 @@
+// Numbers as the plot shows them: the "0 dB = " legend of a reference gain, and
+// numbers printed through a picture of "#" positions ("  -##", "-##.#", "## ").
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "gain_unit.h"
+
+namespace qz {
+
+// "0 dB = " + the gain less the unit offset with two decimals + " " + unit.
+// Throws QzError (overflow) when the hundredths do not fit 16 bits.
+std::string formatReferenceLegend(float gainDbi, const GainUnit& unit);
+
+// The picture with x in its field of "#" positions (at most one "." among them),
+// rounded half away from zero; "%" leads a number wider than its field.
+std::string formatNumberPicture(std::string_view picture, double x);
+
+}  // namespace qz

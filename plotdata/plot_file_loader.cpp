@@ -1,0 +1,169 @@
+#include "plot_file_loader.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "code_page_437.h"
+#include "number_format.h"
+#include "qz_error.h"
+#include "text_line_reader.h"
+#include "text_rules.h"
+
+namespace qz {
+namespace {
+
+constexpr int pointsPerLine = 20;
+constexpr int fieldWidth = 4;
+
+// The number that the leading characters of a text form: sign, digits, point,
+// exponent; 0 when there is none.
+double leadingNumber(const std::string& text) {
+  std::size_t i = 0;
+  std::string number;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+  bool digits = false;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    number += text[i++];
+    digits = true;
+  }
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      number += text[i++];
+      digits = true;
+    }
+  }
+  if (!digits) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    std::string exponent = "e";
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+    bool exponentDigits = false;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+      exponent += text[j++];
+      exponentDigits = true;
+    }
+    if (exponentDigits) number += exponent;
+  }
+  return std::strtod(number.c_str(), nullptr);
+}
+
+class PlotFileReader {
+ public:
+  explicit PlotFileReader(std::istream& in) : lines_(in) {}
+
+  bool atEnd() { return lines_.atEnd(); }
+
+  std::string line() {
+    auto text = lines_.readLine();
+    if (!text) throw QzError(errnum::inputPastEnd, FailLocation::ReadPlotLine, "plot file ends early");
+    return *text;
+  }
+
+  // A line holding one number: blanks before it skipped, ended by a blank or comma.
+  double numberLine() {
+    const std::string text = line();
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return 0;
+    const std::size_t last = text.find_first_of(" ,", first);
+    return leadingNumber(text.substr(first, last == std::string::npos ? std::string::npos : last - first));
+  }
+
+  float gainLine() {
+    const double value = numberLine();
+    const float gain = static_cast<float>(value);
+    if (!std::isfinite(gain)) throw QzError(errnum::overflow, FailLocation::ReadPlotNumber, "gain out of range");
+    return gain / 100.0f;
+  }
+
+  int countLine() {
+    const double rounded = std::nearbyint(numberLine());
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
+      throw QzError(errnum::overflow, FailLocation::ReadPlotCount, "point count out of range");
+    }
+    return static_cast<int>(rounded);
+  }
+
+  // Reads `count` points into cut[step * j], starting on a fresh line.
+  void points(int count, int step, PlotCut& cut) {
+    if (count < 1 || step * (count - 1) > cutSize - 1) {
+      throw QzError(errnum::overflow, FailLocation::PlotCountRange, "point count does not fit a cut");
+    }
+    std::string data;
+    for (int j = 0; j < count; ++j) {
+      const int field = j % pointsPerLine;
+      if (field == 0) data = line();
+      const std::size_t offset = static_cast<std::size_t>(field * fieldWidth);
+      const std::string_view text = offset < data.size() ? std::string_view(data).substr(offset, fieldWidth)
+                                                         : std::string_view();
+      const float gain = static_cast<float>(-fieldValue(text) / 100.0);
+      if (!std::isfinite(gain)) throw QzError(errnum::overflow, FailLocation::ReadPlotData, "gain out of range");
+      cut[static_cast<std::size_t>(step * j)] = gain;
+    }
+  }
+
+ private:
+  TextLineReader lines_;
+};
+
+std::string cutCaption(std::string text, const char* suffix) {
+  squeezeBlanks(text);
+  if (text == "0") return {};
+  return text + degreeSign + suffix;
+}
+
+bool isHalfPattern(int count) { return count == 91 || count == 181; }
+
+// Completes a cut: element 360 repeats 0, and a half pattern is mirrored to 360.
+void completeCut(PlotCut& cut, int count, int step) {
+  cut[360] = cut[0];
+  if (!isHalfPattern(count)) return;
+  for (int j = 0; j < count; ++j) {
+    cut[static_cast<std::size_t>(360 - step * j)] = cut[static_cast<std::size_t>(step * j)];
+  }
+}
+
+}  // namespace
+
+double fieldValue(std::string_view field) {
+  std::string packed;
+  for (char c : field) {
+    if (c != ' ' && c != '\t') packed += c;
+  }
+  return leadingNumber(packed);
+}
+
+void loadPlotFile(std::istream& in, const GainUnit& unit, AntennaPlot& plot) {
+  PlotFileReader reader(in);
+  AntennaPlot loaded = plot;
+  loaded.title = reader.line();
+  loaded.groundText = reader.line();
+  loaded.overGround = upperCase(loaded.groundText) != "FREE SPACE";
+  std::string frequency = reader.line();
+  squeezeBlanks(frequency);
+  loaded.frequencyLabel = frequency + " MHz";
+  loaded.azimuthCutCaption = cutCaption(reader.line(), " elevation");
+  loaded.azimuthReferenceGain = reader.gainLine();
+  loaded.azimuthLegend = formatReferenceLegend(loaded.azimuthReferenceGain, unit);
+  const int azimuthCount = reader.countLine();
+  loaded.angleStep = (azimuthCount == 181 || azimuthCount == 360) ? 1 : 2;
+  reader.points(azimuthCount, loaded.angleStep, loaded.azimuthCut);
+  completeCut(loaded.azimuthCut, azimuthCount, loaded.angleStep);
+  loaded.angleSpan = isHalfPattern(azimuthCount) ? 180 : 360;
+
+  if (reader.atEnd()) {
+    loaded.elevationCutCaption = noElevationCaption;
+  } else {
+    loaded.elevationCutCaption = cutCaption(reader.line(), " azimuth");
+    loaded.elevationReferenceGain = reader.gainLine();
+    loaded.elevationLegend = formatReferenceLegend(loaded.elevationReferenceGain, unit);
+    const int elevationCount = reader.countLine();
+    reader.points(elevationCount, loaded.angleStep, loaded.elevationCut);
+    completeCut(loaded.elevationCut, elevationCount, loaded.angleStep);
+  }
+  plot = std::move(loaded);
+}
+
+}  // namespace qz

@@ -1,0 +1,25 @@
+// The reader of plot files: four header lines, section 1 (the azimuth cut) and,
+// when the file goes on, section 2 (the elevation cut), each a reference gain in
+// hundredths of a dBi, a point count and the points in fields of four characters,
+// twenty to a line.
+#pragma once
+
+#include <istream>
+#include <string_view>
+
+#include "antenna_plot.h"
+#include "gain_unit.h"
+
+namespace qz {
+
+// Reads a whole plot file into `plot`. A file that ends early fails with error 62,
+// a count that does not fit 16 bits or the 361 elements of a cut with error 6.
+// On failure `plot` is unchanged; cut elements the file does not give keep their
+// earlier contents.
+void loadPlotFile(std::istream& in, const GainUnit& unit, AntennaPlot& plot);
+
+// The value of one data field: blanks and tabs ignored, the number its leading
+// characters form (0 when none).
+double fieldValue(std::string_view field);
+
+}  // namespace qz

@@ -1,0 +1,51 @@
+// The choice of a plot file: the title banner, the listings of the current
+// directory and of the plot-file directory (PLTLIB), the prompt, and the opening
+// of the named file with its fall-back to the plot-file directory.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "emulated_display.h"
+#include "keyboard.h"
+
+namespace qz {
+
+struct PlotFileSelection {
+  std::string plotDirectory;  // PLTLIB, as given
+  std::string plotAnswer;
+  std::string plotName;
+};
+
+// What the selection needs from the rest of the program.
+struct SelectionScreen {
+  EmulatedDisplay& display;
+  Keyboard& keyboard;
+  std::function<void()> selectPlainColour;
+  std::function<void()> clearPage;
+  // Reads the opened plot file; failures go on to the error trap.
+  std::function<void(std::istream&)> loadPlotFile;
+};
+
+// The start-up entry: uses the command line when it names a file, else shows the
+// banner and listings and asks. Returns once a plot has been loaded.
+void selectPlotFile(PlotFileSelection& selection, const std::string& commandLine, SelectionScreen& screen);
+
+// The entry for further plots: starts at the prompt.
+void askPlotFile(PlotFileSelection& selection, SelectionScreen& screen);
+
+// Prints one listing: heading, then the base names in cells of two blanks and
+// eight characters.
+void listPlotFiles(EmulatedDisplay& display, const std::string& listingTitle, const std::string& directory);
+
+// The answer at the prompt as one item, or nothing when a comma follows it.
+std::optional<std::string> answerItem(const std::string& typed);
+
+// The file name for an answer: the extension typed is cut from the last path
+// component and ".plt" put in its place.
+std::string plotFileName(const std::string& answer);
+
+}  // namespace qz

@@ -1,0 +1,93 @@
+#include "screen_dump.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "printer_tables.h"
+
+namespace qz {
+namespace {
+
+constexpr std::uint8_t esc = 27;
+
+struct DumpVariant {
+  int marginSpaces;
+  std::uint8_t countLow;  // the high count byte is 2
+  int innerFrameBytes;
+  std::uint8_t bottomCorner;
+  std::uint8_t bottomInner;
+  bool fourPlanes;
+};
+
+constexpr DumpVariant egaVariant{12, 164, 674, 252, 4, true};
+constexpr DumpVariant herculesVariant{8, 244, 754, 240, 16, false};
+
+void append(std::vector<std::uint8_t>& out, std::initializer_list<std::uint8_t> bytes) {
+  out.insert(out.end(), bytes);
+}
+
+void appendRepeated(std::vector<std::uint8_t>& out, int count, std::uint8_t byte) {
+  out.insert(out.end(), static_cast<std::size_t>(count), byte);
+}
+
+void appendString(std::vector<std::uint8_t>& out, const std::string& bytes) {
+  for (char c : bytes) out.push_back(static_cast<std::uint8_t>(c));
+}
+
+void startPass(std::vector<std::uint8_t>& out, const DumpVariant& variant) {
+  appendRepeated(out, variant.marginSpaces, ' ');
+  append(out, {esc, 'L', variant.countLow, 2});
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> screenDumpStream(const EmulatedDisplay& display, int displayMode, int screenRight,
+                                           int screenBottom) {
+  static const std::array<std::int16_t, 16> bitMask = buildBitMask();
+  static const std::string frameLeft = buildPrintFrameLeft();
+  static const std::string frameRight = buildPrintFrameRight();
+  const DumpVariant& variant = displayMode == 9 ? egaVariant : herculesVariant;
+
+  std::vector<std::uint8_t> out;
+  append(out, {esc, '3', 24, esc, '!', 0});
+  startPass(out, variant);
+  out.push_back(255);
+  appendRepeated(out, variant.innerFrameBytes, 128);
+  append(out, {255, 13, 10});
+
+  for (int top = 0; top <= screenBottom; top += 8) {
+    const int last = std::min(top + 7, screenBottom);
+    const std::vector<std::uint16_t> band = display.readBlock(0, top, screenRight, last);
+    const int rows = last - top + 1;
+    startPass(out, variant);
+    appendString(out, frameLeft);
+    for (int x = 0; x <= screenRight; ++x) {
+      const std::size_t word = static_cast<std::size_t>(x / 16 + 2);
+      const auto mask = static_cast<std::uint16_t>(bitMask[static_cast<std::size_t>((7 - x) & 15)]);
+      int byte = 0;
+      for (int r = 0; r < rows; ++r) {
+        std::uint16_t lit = 0;
+        if (variant.fourPlanes) {
+          const std::size_t row = static_cast<std::size_t>(160 * r) + word;
+          for (std::size_t plane = 0; plane < 160; plane += 40) lit |= band[row + plane] & mask;
+        } else {
+          lit = band[static_cast<std::size_t>(45 * r) + word] & mask;
+        }
+        if (lit != 0) byte |= 1 << (7 - r);
+      }
+      out.push_back(static_cast<std::uint8_t>(byte));
+    }
+    appendString(out, frameRight);
+    append(out, {13, 10});
+  }
+
+  startPass(out, variant);
+  out.push_back(variant.bottomCorner);
+  appendRepeated(out, variant.innerFrameBytes, variant.bottomInner);
+  out.push_back(variant.bottomCorner);
+  append(out, {13, 10, esc, '2'});
+  return out;
+}
+
+}  // namespace qz

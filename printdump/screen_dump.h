@@ -1,0 +1,18 @@
+// The printer screen dump: the shown page as an Epson ESC/P double-density bit
+// image (120 x 72 dots per inch), one dot per pixel, eight pixel rows to a pass,
+// framed by a thin rectangle.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "emulated_display.h"
+
+namespace qz {
+
+// The whole byte stream for the active page in mode 9, or the mode 3 variant for
+// any other mode. Reads pixels by absolute coordinates and changes nothing.
+std::vector<std::uint8_t> screenDumpStream(const EmulatedDisplay& display, int displayMode, int screenRight,
+                                           int screenBottom);
+
+}  // namespace qz

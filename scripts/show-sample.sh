@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and shows a sample plot: in a window where
+# there is a display, else rendered headless into a picture.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build" >/dev/null
+sample="$root/samples/array.plt"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$root/build/app/qzview" "$sample"
+fi
+out="$root/build/sample-picture"
+rm -rf "$out"
+"$root/build/app/qzview" --headless --snap-dir "$out" --keys '{Snap}' "$sample"
+echo "No display found: the sample plot is in $out/snap-01.png (text in $out/snap-01.txt)."
