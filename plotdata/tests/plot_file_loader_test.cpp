@@ -1,1 +1,217 @@
+#include "plot_file_loader.h"
+
 #include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "code_page_437.h"
+#include "qz_error.h"
+
+namespace qz {
+namespace {
+
+const GainUnit dBd{};
+
+// A section's data lines for `count` points whose field j holds `value(j)`.
+std::string dataLines(int count, const std::function<int(int)>& value) {
+  std::string text;
+  for (int j = 0; j < count; ++j) {
+    char field[8];
+    std::snprintf(field, sizeof field, "%4d", value(j));
+    text += field;
+    if (j % 20 == 19 || j == count - 1) text += "\r\n";
+  }
+  return text;
+}
+
+std::string header(const std::string& line3 = "14.2", const std::string& line4 = "0") {
+  return "Title\r\nFREE SPACE\r\n" + line3 + "\r\n" + line4 + "\r\n";
+}
+
+std::string section1(int count, const std::function<int(int)>& value, int gain = 756) {
+  return std::to_string(gain) + "\r\n" + std::to_string(count) + "\r\n" + dataLines(count, value);
+}
+
+std::string section2(int count, const std::function<int(int)>& value, const std::string& caption = "0") {
+  return caption + "\r\n215\r\n" + std::to_string(count) + "\r\n" + dataLines(count, value);
+}
+
+AntennaPlot load(const std::string& text, AntennaPlot plot = {}) {
+  std::istringstream in(text);
+  loadPlotFile(in, dBd, plot);
+  return plot;
+}
+
+int loadErrorNumber(const std::string& text) {
+  try {
+    load(text);
+  } catch (const QzError& error) {
+    return error.number();
+  }
+  return 0;
+}
+
+struct StepCase {
+  int count;
+  int angleStep;
+  int angleSpan;
+  int lastIndexRead;
+  bool mirrored;
+};
+
+TEST(PlotFileLoader, StepSpanAndMirroringByPointCount) {
+  const StepCase cases[] = {
+      {360, 1, 360, 359, false}, {181, 1, 180, 180, true}, {180, 2, 360, 358, false},
+      {91, 2, 180, 180, true},   {100, 2, 360, 198, false}, {1, 2, 360, 0, false},
+  };
+  for (const StepCase& c : cases) {
+    AntennaPlot before;
+    before.azimuthCut.fill(-99.0f);
+    // Field j holds j + 1 hundredths, so element step * j is -(j + 1) / 100.
+    const AntennaPlot plot = load(header() + section1(c.count, [](int j) { return j + 1; }), before);
+    EXPECT_EQ(plot.angleStep, c.angleStep) << c.count;
+    EXPECT_EQ(plot.angleSpan, c.angleSpan) << c.count;
+    const int lastJ = c.lastIndexRead / c.angleStep;
+    EXPECT_FLOAT_EQ(plot.azimuthCut[static_cast<std::size_t>(c.lastIndexRead)],
+                    static_cast<float>(-(lastJ + 1) / 100.0)) << c.count;
+    EXPECT_EQ(plot.azimuthCut[360], plot.azimuthCut[0]) << c.count;
+    if (c.mirrored) {
+      EXPECT_EQ(plot.azimuthCut[static_cast<std::size_t>(360 - c.angleStep)],
+                plot.azimuthCut[static_cast<std::size_t>(c.angleStep)]) << c.count;
+    }
+    if (c.angleStep == 2) {
+      EXPECT_EQ(plot.azimuthCut[1], -99.0f) << "odd elements are untouched";
+    }
+  }
+}
+
+TEST(PlotFileLoader, HeaderTextsAndLegend) {
+  const AntennaPlot plot =
+      load("My beam\r\nfree space\r\n  14.2  \r\n 0 \r\n" + section1(360, [](int) { return 0; }));
+  EXPECT_EQ(plot.title, "My beam");
+  EXPECT_FALSE(plot.overGround) << "free space in any case";
+  EXPECT_EQ(plot.frequencyLabel, "14.2  MHz");
+  EXPECT_EQ(plot.azimuthCutCaption, std::string("0 ") + degreeSign + " elevation");
+  EXPECT_FLOAT_EQ(plot.azimuthReferenceGain, 7.56f);
+  EXPECT_EQ(plot.azimuthLegend, "0 dB = 5.41 dBd");
+  EXPECT_FALSE(plot.hasElevationCut());
+  EXPECT_EQ(plot.elevationCutCaption, " ");
+}
+
+TEST(PlotFileLoader, CaptionsOfTheCuts) {
+  struct CaptionCase {
+    const char* line;
+    std::string azimuthCaption;
+  };
+  const CaptionCase cases[] = {
+      {"0", ""},
+      {"0.0", std::string("0.0") + degreeSign + " elevation"},
+      {"00", std::string("00") + degreeSign + " elevation"},
+      {"  15   ", std::string("15 ") + degreeSign + " elevation"},
+  };
+  for (const CaptionCase& c : cases) {
+    EXPECT_EQ(load(header("14", c.line) + section1(1, [](int) { return 0; })).azimuthCutCaption,
+              c.azimuthCaption) << c.line;
+  }
+}
+
+TEST(PlotFileLoader, GroundWithBlankIsOverGround) {
+  const AntennaPlot plot = load("T\r\n FREE SPACE\r\n1\r\n0\r\n" + section1(1, [](int) { return 0; }));
+  EXPECT_TRUE(plot.overGround);
+}
+
+TEST(PlotFileLoader, FieldValues) {
+  EXPECT_EQ(fieldValue("  83"), 83);
+  EXPECT_EQ(fieldValue(" 250"), 250);
+  EXPECT_EQ(fieldValue("    "), 0);
+  EXPECT_EQ(fieldValue(""), 0);
+  EXPECT_EQ(fieldValue("-123"), -123);
+  EXPECT_EQ(fieldValue("1 2\t3"), 123);
+  EXPECT_EQ(fieldValue("12ab"), 12);
+  EXPECT_EQ(fieldValue("abcd"), 0);
+}
+
+TEST(PlotFileLoader, ShortLinesAndTouchingFields) {
+  const AntennaPlot plot = load(header() + "0\r\n360\r\n  83 250-123999" + "\r\n" + dataLines(340, [](int) { return 5; }));
+  EXPECT_FLOAT_EQ(plot.azimuthCut[0], -0.83f);
+  EXPECT_FLOAT_EQ(plot.azimuthCut[1], -2.5f);
+  EXPECT_FLOAT_EQ(plot.azimuthCut[2], 1.23f);
+  EXPECT_FLOAT_EQ(plot.azimuthCut[3], -9.99f);
+  EXPECT_FLOAT_EQ(plot.azimuthCut[4], 0.0f) << "fields beyond a short line read 0";
+  EXPECT_FLOAT_EQ(plot.azimuthCut[20], -0.05f);
+}
+
+TEST(PlotFileLoader, BothSectionsWithTheirOwnCounts) {
+  const AntennaPlot plot = load(header() + section1(360, [](int) { return 0; }) +
+                                section2(181, [](int j) { return j; }, "90"));
+  EXPECT_EQ(plot.elevationCutCaption, std::string("90") + degreeSign + " azimuth");
+  EXPECT_EQ(plot.elevationLegend, "0 dB = .00 dBd");
+  EXPECT_FLOAT_EQ(plot.elevationCut[179], -1.79f);
+  EXPECT_EQ(plot.elevationCut[181], plot.elevationCut[179]) << "mirrored about 180";
+  EXPECT_EQ(plot.angleSpan, 360) << "section 2 leaves the span alone";
+}
+
+TEST(PlotFileLoader, LineFeedsAloneWork) {
+  std::string text = header() + section1(91, [](int j) { return j; }) + section2(91, [](int) { return 7; });
+  std::string lfOnly;
+  for (char c : text) {
+    if (c != '\r') lfOnly += c;
+  }
+  const AntennaPlot plot = load(lfOnly);
+  EXPECT_EQ(plot.angleStep, 2);
+  EXPECT_FLOAT_EQ(plot.elevationCut[180], -0.07f);
+}
+
+TEST(PlotFileLoader, DamagedFilesAreErrorsOfThePlotFile) {
+  const std::string good = header() + section1(181, [](int) { return 1; }) + section2(181, [](int) { return 2; });
+  // Cut off after every line: each prefix that stops before the end fails with 62.
+  std::size_t pos = 0;
+  int prefixes = 0;
+  while ((pos = good.find("\r\n", pos)) != std::string::npos) {
+    pos += 2;
+    if (pos == good.size()) break;
+    const std::string prefix = good.substr(0, pos);
+    const bool endsAfterSection1 = prefix == header() + section1(181, [](int) { return 1; });
+    EXPECT_EQ(loadErrorNumber(prefix), endsAfterSection1 ? 0 : errnum::inputPastEnd) << prefix.size();
+    ++prefixes;
+  }
+  EXPECT_GT(prefixes, 20);
+  EXPECT_EQ(loadErrorNumber(header() + section1(181, [](int) { return 1; }) + "\r\n"), errnum::inputPastEnd)
+      << "an empty line starts section 2";
+  EXPECT_EQ(loadErrorNumber(header() + "0\r\n40000\r\n"), errnum::overflow);
+  EXPECT_EQ(loadErrorNumber(header() + "0\r\n-40000\r\n"), errnum::overflow);
+  EXPECT_EQ(loadErrorNumber(header() + section1(362, [](int) { return 0; })), errnum::overflow);
+  EXPECT_EQ(loadErrorNumber(header() + "0\r\n182\r\n"), errnum::overflow) << "182 points at 2 degrees overflow";
+  EXPECT_EQ(loadErrorNumber(header() + "0\r\n0\r\n"), errnum::overflow);
+  EXPECT_EQ(loadErrorNumber(header() + "0\r\n-5\r\n"), errnum::overflow);
+  EXPECT_EQ(loadErrorNumber(header() + section1(360, [](int) { return 0; }) +
+                            section2(360, [](int) { return 0; }) ), 0);
+  EXPECT_EQ(loadErrorNumber(header() + section1(180, [](int) { return 0; }) +
+                            section2(200, [](int) { return 0; })), errnum::overflow)
+      << "section 2 at the step of section 1 must fit too";
+  EXPECT_EQ(loadErrorNumber(header() + "1e39\r\n1\r\n0\r\n"), errnum::overflow);
+}
+
+TEST(PlotFileLoader, FailedLoadLeavesThePlotAlone) {
+  AntennaPlot plot;
+  plot.title = "kept";
+  std::istringstream in(header() + "0\r\n");
+  EXPECT_THROW(loadPlotFile(in, dBd, plot), QzError);
+  EXPECT_EQ(plot.title, "kept");
+}
+
+TEST(PlotStore, StoreCopiesOnlyTheStepsElements) {
+  PlotStore store;
+  store.workingPlot.angleStep = 2;
+  store.workingPlot.title = "new";
+  store.workingPlot.azimuthCut.fill(-1.0f);
+  store.secondAntenna.azimuthCut.fill(-7.0f);
+  storeLoadedPlot(store, true);
+  EXPECT_EQ(store.secondAntenna.title, "new");
+  EXPECT_EQ(store.secondAntenna.azimuthCut[2], -1.0f);
+  EXPECT_EQ(store.secondAntenna.azimuthCut[3], -7.0f);
+  EXPECT_EQ(store.firstAntenna.title, "");
+}
+
+}  // namespace
+}  // namespace qz
