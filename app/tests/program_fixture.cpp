@@ -1,1 +1,101 @@
+#include "program_fixture.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "headless_presentation.h"
+#include "key_script.h"
+#include "qz_error.h"
+#include "script_keyboard.h"
+
+namespace qz {
+
+void RecordingPrinter::send(const std::vector<std::uint8_t>& bytes) {
+  if (failWith != 0) {
+    throw QzError(printerErrorNumber(failWith), FailLocation::PrinterWrite, std::strerror(failWith),
+                  printerDeviceName);
+  }
+  streams.push_back(bytes);
+}
+
+void RecordingPresentation::snapshot(const EmulatedDisplay& display) {
+  snapTexts.push_back(textDump(display));
+  snapFrames.push_back(display.visibleFrame());
+}
+
+void RecordingPresentation::finish(const EmulatedDisplay& display) {
+  if (finishes++ > 0) return;
+  finalText = textDump(display);
+  finalFrame = display.visibleFrame();
+}
+
+namespace {
+
+std::string section(int gain, int count, const std::function<int(int)>& field) {
+  std::ostringstream out;
+  out << gain << "\r\n" << count << "\r\n";
+  for (int j = 0; j < count; ++j) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%4d", field(j));
+    out << text;
+    if (j % 20 == 19 || j == count - 1) out << "\r\n";
+  }
+  return out.str();
+}
+
+std::string rowOf(const std::string& dump, int row) {
+  std::istringstream in(dump);
+  std::string line;
+  for (int r = 1; r <= row && std::getline(in, line); ++r) {
+  }
+  return line;
+}
+
+}  // namespace
+
+std::string plotFileText(const std::string& title, const std::string& ground, int azimuthGain, int azimuthCount,
+                         int elevationGain, int elevationCount, const std::function<int(int)>& field) {
+  std::string text = title + "\r\n" + ground + "\r\n14.2\r\n0\r\n" + section(azimuthGain, azimuthCount, field);
+  if (elevationCount > 0) text += "0\r\n" + section(elevationGain, elevationCount, field);
+  return text;
+}
+
+ProgramRun::ProgramRun() {
+  static int runs = 0;
+  directory = std::filesystem::temp_directory_path() /
+              ("qz-program-" + std::to_string(::getpid()) + "-" + std::to_string(++runs) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(directory);
+  std::filesystem::create_directories(directory);
+  previous_ = std::filesystem::current_path();
+  std::filesystem::current_path(directory);
+}
+
+ProgramRun::~ProgramRun() {
+  std::filesystem::current_path(previous_);
+  std::filesystem::remove_all(directory);
+}
+
+void ProgramRun::writeFile(const std::string& name, const std::string& text) {
+  std::ofstream(directory / name, std::ios::binary) << text;
+}
+
+int ProgramRun::run(const std::string& script, const std::string& commandLine, Adapter adapter,
+                    const std::string& db, const std::string& pltlib) {
+  display_ = std::make_unique<EmulatedDisplay>(adapter);
+  keyboard_ = std::make_unique<ScriptKeyboard>(parseKeyScript(script));
+  keyboard_->setSnapHandler([this] { presentation.snapshot(*display_); });
+  program_ = std::make_unique<Program>(*display_, *keyboard_, presentation, printer,
+                                       ProgramEnvironment{db, pltlib, commandLine});
+  return program_->run();
+}
+
+std::string ProgramRun::finalRow(int row) const { return rowOf(presentation.finalText, row); }
+
+std::string ProgramRun::snapRow(std::size_t snap, int row) const { return rowOf(presentation.snapTexts.at(snap), row); }
+
+}  // namespace qz

@@ -1,1 +1,317 @@
 #include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "error_trap.h"
+#include "help_box.h"
+#include "program_fixture.h"
+#include "qz_error.h"
+
+namespace qz {
+namespace {
+
+constexpr const char* esc = "{Esc}";
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The colour number of the top-left pixel of a text cell in a frame.
+int cellPixel(const RenderedFrame& frame, int row, int column, int dx = 0, int dy = 0) {
+  return frame.pixels[static_cast<std::size_t>(((row - 1) * 14 + dy) * frame.width + (column - 1) * 8 + dx)];
+}
+
+TEST(StartUp, NoAdapterShowsTheDriverMessage) {
+  ProgramRun run;
+  run.writeFile("a.plt", plotFileText("A", "FREE SPACE", 0, 360));
+  EXPECT_EQ(run.run("", "a", Adapter::None), 0);
+  EXPECT_EQ(run.finalRow(2), " The QZHGC plot driver must be loaded before plotting");
+  EXPECT_EQ(run.finalRow(1), "");
+  const RenderedFrame& frame = run.presentation.finalFrame;
+  EXPECT_EQ(frame.width, 640);
+  EXPECT_EQ(cellPixel(frame, 2, 1), 7) << "light grey bar";
+  EXPECT_EQ(cellPixel(frame, 2, 54), 7) << "one blank after the text";
+  EXPECT_EQ(cellPixel(frame, 2, 55), 0);
+  EXPECT_EQ(cellPixel(frame, 1, 1), 0);
+}
+
+TEST(StartUp, TitleScreenThenFileNotFoundThenLoad) {
+  ProgramRun run;
+  run.writeFile("dipole.plt", plotFileText("Dipole", "FREE SPACE", 215, 360));
+  run.writeFile("lib.plt", "x");
+  ASSERT_EQ(run.run("{Snap}nosuch{Enter}{Snap}dipole{Enter}{Snap}"), 0);
+  EXPECT_EQ(run.snapRow(0, 7), "Plot files in the current directory:");
+  EXPECT_EQ(run.snapRow(0, 9), "  dipole    lib");
+  EXPECT_EQ(run.snapRow(0, 11), "Enter plot filename:");
+  EXPECT_EQ(run.snapRow(1, 12), "File not found");
+  EXPECT_EQ(run.snapRow(1, 14), "Enter plot filename:");
+  EXPECT_EQ(run.snapRow(2, 1).substr(0, 7), "Dipole ");
+  EXPECT_EQ(run.state().store.firstAntenna.title, "Dipole");
+}
+
+TEST(StartUp, ScriptEndingAtThePromptKeepsThePrompt) {
+  ProgramRun run;
+  EXPECT_EQ(run.run("abc"), 0);
+  EXPECT_EQ(run.finalRow(11), "Enter plot filename: abc");
+}
+
+TEST(StartUp, GainUnitFromDb) {
+  ProgramRun dbi;
+  dbi.writeFile("a.plt", plotFileText("A", "FREE SPACE", 756, 360));
+  dbi.run("", "a", Adapter::Ega, "dBi");
+  EXPECT_EQ(dbi.state().store.firstAntenna.azimuthLegend, "0 dB = 7.56 dBi");
+  ProgramRun dbd;
+  dbd.writeFile("a.plt", plotFileText("A", "FREE SPACE", 756, 360));
+  dbd.run("", "a", Adapter::Ega, " dbi");
+  EXPECT_EQ(dbd.state().store.firstAntenna.azimuthLegend, "0 dB = 5.41 dBd");
+}
+
+TEST(StartUp, ColourFileOnlyInModeNine) {
+  for (Adapter adapter : {Adapter::Ega, Adapter::Hercules}) {
+    ProgramRun run;
+    run.writeFile("a.plt", plotFileText("A", "FREE SPACE", 0, 360));
+    run.writeFile("qzcolors.ega", " 1  2  3  4  5  6 \r\n");
+    run.run("", "a", adapter);
+    const int expected = adapter == Adapter::Ega ? 1 : 0;
+    EXPECT_EQ(run.state().colours.backgroundColour, expected);
+    EXPECT_EQ(run.state().screen.displayMode, adapter == Adapter::Ega ? 9 : 3);
+  }
+}
+
+TEST(ErrorTrap, DamagedPlotFile) {
+  ProgramRun run;
+  run.writeFile("bad.plt", plotFileText("A", "FREE SPACE", 0, 360).substr(0, 100));
+  EXPECT_EQ(run.run("", "bad"), 0);
+  EXPECT_EQ(run.finalRow(2), " Error in plot file");
+  EXPECT_EQ(run.state().store.firstAntenna.title, "") << "nothing of the damaged file is stored";
+}
+
+TEST(ErrorTrap, MessagesByNumber) {
+  const std::pair<int, std::string> cases[] = {
+      {6, "Error in plot file"}, {11, "Error in plot file"}, {62, "Error in plot file"}, {7, "Out of memory"},
+      {24, "LPT1timeout"},       {25, "LPT1fault"},          {27, "Out of paper"},       {52, "Out of disk space"},
+      {61, "Out of disk space"}, {67, "Too many files"},     {71, "Disk not ready"},     {72, "Disk media error"},
+      {57, "Report error 57 at line 520 to Quillon"},        {70, "Report error 70 at line 520 to Quillon"},
+  };
+  for (const auto& [number, message] : cases) {
+    EXPECT_EQ(errorMessageFor({number, 520, "LPT1"}), message) << number;
+  }
+  const TrappedError outOfMemory = classifyFailure(std::make_exception_ptr(std::bad_alloc()));
+  EXPECT_EQ(outOfMemory.number, 7);
+  EXPECT_EQ(classifyFailure(std::make_exception_ptr(std::logic_error("x"))).number, 51);
+}
+
+TEST(ErrorTrap, PrinterFailuresEndTheProgram) {
+  const std::pair<int, std::string> cases[] = {
+      {ENOSPC, " Out of paper"}, {EIO, " LPT1fault"}, {ETIMEDOUT, " LPT1timeout"}, {EBUSY, " LPT1timeout"}};
+  for (const auto& [errnoValue, message] : cases) {
+    ProgramRun run;
+    run.writeFile("a.plt", plotFileText("A", "FREE SPACE", 0, 360));
+    run.printer.failWith = errnoValue;
+    run.run("{S-F10}P", "a");
+    EXPECT_EQ(run.finalRow(2), message);
+    EXPECT_TRUE(run.state().view.polarPlot) << "the program ended at the dump";
+  }
+}
+
+class CommandLoop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run.writeFile("strong.plt", plotFileText("Strong", "FREE SPACE", 750, 360, 600, 360));
+    run.writeFile("weak.plt", plotFileText("Weak", "REAL GROUND", 400, 360, 900, 181));
+    run.writeFile("noelev.plt", plotFileText("NoElev", "FREE SPACE", 400, 180));
+  }
+  const ViewState& view() const { return run.state().view; }
+  ProgramRun run;
+};
+
+TEST_F(CommandLoop, RefusedKeysShowTheHint) {
+  for (const char* key : {"n", " ", "y", "s", "{Up}", "{F2}", "7", "x"}) {
+    ProgramRun fresh;
+    fresh.writeFile("a.plt", plotFileText("A", "FREE SPACE", 0, 360));
+    fresh.run(std::string(key) + "{Snap}", "a");
+    EXPECT_EQ(fresh.snapRow(0, 13).substr(0, 8), " Help F1") << key;
+  }
+  run.run("P{Snap}L{Snap}", "strong");
+  EXPECT_EQ(run.snapRow(1, 19).substr(11, 7), "Help F1");
+}
+
+TEST_F(CommandLoop, ModeTwoRefusesComparisonAndPrinting) {
+  run.run("c{Snap}{S-F10}{PrtSc}1", "strong", Adapter::Cga);
+  EXPECT_FALSE(view().comparisonMode);
+  EXPECT_EQ(run.snapRow(0, 13).substr(0, 8), " Help F1");
+  EXPECT_TRUE(run.printer.streams.empty());
+  EXPECT_FALSE(run.state().colours.coloursChanged);
+}
+
+TEST_F(CommandLoop, PrintRequestsAreServedOnce) {
+  run.run("{PrtSc}{PrtSc}{S-F10}", "strong");
+  EXPECT_EQ(run.printer.streams.size(), 3u);
+  ProgramRun last;
+  last.writeFile("a.plt", plotFileText("A", "FREE SPACE", 0, 360));
+  last.run("{PrtSc}", "a");
+  EXPECT_EQ(last.printer.streams.size(), 1u) << "a request still pending at the end is served";
+  EXPECT_EQ(last.printer.streams[0].size(), 6u + (12 + 4 + 676 + 2) + 44u * (12 + 4 + 676 + 2) + (12 + 4 + 676) + 4u);
+}
+
+TEST_F(CommandLoop, EscLeavesACleanTextScreen) {
+  EXPECT_EQ(run.run("{Esc}P", "strong"), 0);
+  EXPECT_TRUE(view().polarPlot);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(run.finalRow(row), "");
+  EXPECT_EQ(run.presentation.finalFrame.palette[7], (Rgb{0xAA, 0xAA, 0xAA}));
+}
+
+TEST_F(CommandLoop, ScriptRunOutKeepsThePicture) {
+  run.run("", "strong");
+  EXPECT_EQ(run.finalRow(1).substr(0, 7), "Strong ");
+}
+
+TEST_F(CommandLoop, HelpBoxLines) {
+  run.run("1cweak{Enter}{F1}{Snap}", "strong");
+  const std::string topLeft = "\u250c", bottomLeft = "\u2514", bar = "\u2502";
+  EXPECT_EQ(run.snapRow(0, 2).find(topLeft), 50u);
+  for (int row = 3; row <= 13; ++row) EXPECT_EQ(run.snapRow(0, row).find(bar), 50u) << row;
+  EXPECT_EQ(run.snapRow(0, 15).find(bar), std::string::npos);
+  EXPECT_EQ(run.snapRow(0, 8).substr(50), "\u2502    N     Normalize Gain  \u2502");
+  EXPECT_EQ(run.snapRow(0, 14).find(bottomLeft), 50u);
+  const auto hercules = helpBoxLines({true, 3, false, false});
+  EXPECT_EQ(hercules.size(), 9u);
+  EXPECT_EQ(helpBoxLines({false, 2, false, false}).size(), 8u);
+  EXPECT_EQ(helpBoxLines({false, 2, false, false})[3], "\xb3    Y     Y-axis Cutoff   \xb3");
+}
+
+TEST_F(CommandLoop, ComparisonPagesAndSpace) {
+  run.run("cweak{Enter}{Snap} {Snap}", "strong");
+  EXPECT_TRUE(view().comparisonMode);
+  EXPECT_EQ(run.snapRow(0, 1), "Weak" + std::string(65, ' ') + "REAL GROUND");
+  EXPECT_EQ(run.snapRow(1, 1), "Strong" + std::string(64, ' ') + "FREE SPACE");
+  EXPECT_FALSE(view().secondAntennaShown);
+  EXPECT_EQ(view().displayPage, 0);
+  EXPECT_EQ(run.state().store.workingPlot.title, "Strong") << "Space makes the shown antenna the working one";
+}
+
+TEST_F(CommandLoop, ViewChangeInComparisonRedrawsBothAndShowsTheOther) {
+  run.run("cweak{Enter}P{Snap} {Snap}", "strong");
+  // P drew the second antenna on its page, then the first on the other, shown.
+  EXPECT_EQ(run.snapRow(0, 1).find("Strong"), 39u) << "rectangular title, first antenna";
+  EXPECT_EQ(run.snapRow(1, 1).find("Weak"), 40u) << "the second page was redrawn too";
+  EXPECT_TRUE(view().secondAntennaShown);
+  EXPECT_EQ(view().displayPage, 1);
+}
+
+TEST_F(CommandLoop, HelpBoxThenSpaceRedrawsOnlyThePaintedPage) {
+  run.run("cweak{Enter}{F1} {Snap} {Snap}", "strong");
+  EXPECT_EQ(run.snapRow(0, 2).find("\u250c"), std::string::npos) << "the first page was not painted";
+  EXPECT_EQ(run.snapRow(1, 2).find("\u250c"), std::string::npos) << "the painted page was redrawn";
+  EXPECT_FALSE(view().helpBoxOnSecond);
+}
+
+TEST_F(CommandLoop, NormalisationOfTheWeakerAntenna) {
+  run.run("cweak{Enter}n{Snap}", "strong");
+  EXPECT_TRUE(view().normalizeGain);
+  EXPECT_FLOAT_EQ(view().secondAzimuthOffset, 3.5f);
+  EXPECT_EQ(view().firstAzimuthOffset, 0);
+  EXPECT_FLOAT_EQ(view().firstElevationOffset, 3.0f) << "the elevation cut has its own reference";
+  EXPECT_TRUE(view().secondAntennaShown);
+  EXPECT_EQ(run.snapRow(0, 25).substr(0, 15), "0 dB = 5.35 dBd") << "the stronger antenna's legend";
+  EXPECT_FLOAT_EQ(run.state().store.workingPlot.azimuthCut[0], -6.5f);
+}
+
+TEST_F(CommandLoop, NormalisationOffAgainRedrawsWithoutOffset) {
+  run.run("cweak{Enter}nn{Snap}", "strong");
+  EXPECT_FALSE(view().normalizeGain);
+  EXPECT_EQ(view().secondAzimuthOffset, 0);
+  EXPECT_TRUE(view().secondAntennaShown);
+  EXPECT_EQ(run.snapRow(0, 25).substr(0, 15), "0 dB = 1.85 dBd");
+}
+
+TEST_F(CommandLoop, EqualReferenceGainsShowTheSecond) {
+  run.writeFile("twin.plt", plotFileText("Twin", "FREE SPACE", 750, 360, 600, 360));
+  run.run("ctwin{Enter} n", "strong");
+  EXPECT_EQ(view().firstAzimuthOffset, 0);
+  EXPECT_EQ(view().secondAzimuthOffset, 0);
+  EXPECT_TRUE(view().secondAntennaShown);
+}
+
+TEST_F(CommandLoop, KeyAEndsComparisonAndNormalisation) {
+  run.run("cweak{Enter}naweak{Enter}", "strong");
+  EXPECT_FALSE(view().comparisonMode);
+  EXPECT_FALSE(view().normalizeGain);
+  EXPECT_EQ(view().secondAzimuthOffset, 0);
+  EXPECT_EQ(run.state().store.firstAntenna.title, "Strong");
+  EXPECT_EQ(run.state().store.secondAntenna.title, "Weak");
+}
+
+TEST_F(CommandLoop, LoadUnderNormalisationRecomputesOffsets) {
+  run.writeFile("strongest.plt", plotFileText("Strongest", "FREE SPACE", 900, 360, 600, 360));
+  run.run("cweak{Enter}ncstrongest{Enter}", "strong");
+  // The second C went back to the first slot and replaced it with the strongest.
+  EXPECT_EQ(run.state().store.firstAntenna.title, "Strongest");
+  EXPECT_EQ(view().firstAzimuthOffset, 0);
+  EXPECT_FLOAT_EQ(view().secondAzimuthOffset, 5.0f);
+}
+
+TEST_F(CommandLoop, CutoffPromptAndAnswers) {
+  const std::pair<const char*, float> cases[] = {{"30", -30}, {"-30", -30}, {"0.5", -1}, {"250", -100}, {"0", -50}, {"", -50}};
+  for (auto [answer, cutoff] : cases) {
+    ProgramRun fresh;
+    fresh.writeFile("a.plt", plotFileText("A", "FREE SPACE", 0, 360));
+    fresh.run(std::string("py{Snap}") + answer + "{Enter}", "a");
+    EXPECT_EQ(fresh.snapRow(0, 7), "         Enter Y-axis gain cutoff [now  -50 dB]:");
+    EXPECT_EQ(fresh.state().view.gainCutoff, cutoff) << answer;
+  }
+}
+
+TEST_F(CommandLoop, NoElevationDataAndBack) {
+  run.run("{Enter}{Snap}{Enter}{Snap}", "noelev");
+  EXPECT_EQ(run.snapRow(0, 13), std::string(33, ' ') + "No elevation data");
+  EXPECT_EQ(run.snapRow(1, 1), "NoElev" + std::string(64, ' ') + "FREE SPACE");
+}
+
+TEST_F(CommandLoop, ColourKeysRepaintTheirLayer) {
+  run.run("2{Snap}", "strong");
+  const RenderedFrame& frame = run.presentation.snapFrames.at(0);
+  // The 0 dB ring of a 3 dB-below pattern: the trace now in colour 14.
+  int traceDots = 0;
+  for (std::uint8_t p : frame.pixels) traceDots += p == 14;
+  EXPECT_GT(traceDots, 300);
+  EXPECT_EQ(run.state().colours.patternColour, 14);
+}
+
+TEST_F(CommandLoop, ColourKeysOnAPageWithoutPlotOnlyChangeTheColour) {
+  run.run("{Enter}{Snap}234{Snap}", "noelev");
+  EXPECT_EQ(run.presentation.snapFrames.at(0).pixels, run.presentation.snapFrames.at(1).pixels);
+  EXPECT_EQ(run.state().colours.gridColour, 14);
+}
+
+TEST_F(CommandLoop, ColourKeysOutsideModeNineShowTheHint) {
+  run.run("1{Snap}", "strong", Adapter::Hercules);
+  EXPECT_FALSE(run.state().colours.coloursChanged);
+  EXPECT_EQ(run.snapRow(0, 13).substr(0, 8), " Help F1");
+}
+
+TEST_F(CommandLoop, BackgroundKeyAndSave) {
+  run.run("1s", "strong");
+  EXPECT_EQ(readFile(run.directory / "qzcolors.ega"), " 1 15 15 15 15 15 \r\n");
+  EXPECT_EQ(run.presentation.finalFrame.palette[0], (Rgb{0x00, 0x00, 0xAA}));
+}
+
+TEST_F(CommandLoop, DumpAfterColourKeyRedrawsInPlace) {
+  run.run("{S-F10}2{Snap}", "strong");
+  ProgramRun plain;
+  plain.writeFile("strong.plt", plotFileText("Strong", "FREE SPACE", 750, 360, 600, 360));
+  plain.run("2{Snap}", "strong");
+  EXPECT_EQ(run.presentation.snapFrames.at(0).pixels, plain.presentation.snapFrames.at(0).pixels);
+}
+
+TEST_F(CommandLoop, SpaceThenColourKeyPaintsTheShownAntenna) {
+  run.run("cweak{Enter} 2{Snap}", "strong");
+  ProgramRun single;
+  single.writeFile("strong.plt", plotFileText("Strong", "FREE SPACE", 750, 360, 600, 360));
+  single.run("2{Snap}", "strong");
+  EXPECT_EQ(run.presentation.snapFrames.at(0).pixels, single.presentation.snapFrames.at(0).pixels);
+}
+
+}  // namespace
+}  // namespace qz
