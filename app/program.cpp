@@ -37,8 +37,12 @@ Program::Program(EmulatedDisplay& display, Keyboard& keyboard, Presentation& pre
       environment_(std::move(environment)),
       colours_(display, state_.colours, state_.screen.displayMode),
       context_{display,          keyboard,        state_.screen, colours_, state_.geometry,
-               state_.view,      state_.store,    state_.selection, state_.unit} {
+               state_.view,      state_.store,    state_.selection, state_.unit},
+      selectionScreen_{display, keyboard, [this] { colours_.selectPlainColour(); }, [this] { clearPage(context_); },
+                       [this](std::istream& in) { loadPlotFile(in, state_.unit, state_.store.workingPlot); },
+                       [this](const std::string& name) { presentation_.plotFileOpened(name); }} {
   state_.colours = ColourScheme{0, 0, 0, 0, 0, 0, false};
+  context_.selectionScreen = &selectionScreen_;
 }
 
 int Program::run() {
@@ -52,7 +56,7 @@ int Program::run() {
       errorTrap(std::current_exception());
     }
   } catch (const ProgramEnd& end) {
-    if (end.reason == EndReason::ScriptExhausted) {
+    if (end.reason == EndReason::InputEnded) {
       presentation_.finish(display_);
       leaveGraphics();
       colours_.restoreTextColour();
@@ -74,10 +78,7 @@ void Program::startUp() {
   }
   // From here on every failure goes to the error trap (run's handler).
   state_.selection.plotDirectory = environment_.plotLibrary;
-  SelectionScreen screen{display_, keyboard_, [this] { colours_.selectPlainColour(); },
-                         [this] { clearPage(context_); },
-                         [this](std::istream& in) { loadPlotFile(in, state_.unit, state_.store.workingPlot); }};
-  selectPlotFile(state_.selection, environment_.commandLine, screen);
+  selectPlotFile(state_.selection, environment_.commandLine, selectionScreen_);
   selectPlotViewport(state_.geometry, display_, state_.screen.displayMode, state_.view.polarPlot);
   storeLoadedPlot(state_.store, state_.view.secondAntennaShown);
   showLoadedPlot(context_);
@@ -106,7 +107,10 @@ void Program::commandLoop() {
       printScreen();
       continue;
     }
-    if (state_.lastKey.empty()) continue;
+    if (state_.lastKey.empty()) {
+      keyboard_.waitForInput();
+      continue;
+    }
     state_.lastKey = upperCase(state_.lastKey);
     dispatch();
   }

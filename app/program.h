@@ -45,6 +45,7 @@ class Program {
   ProgramState state_;
   ColourSelector colours_;
   PlotContext context_;
+  SelectionScreen selectionScreen_;
 };
 
 }  // namespace qz

@@ -9,5 +9,6 @@
 namespace qz {
 
 int runInWindow(const ProgramOptions& options, const ProgramEnvironment& environment);
+int runWithoutDisplay(const ProgramOptions& options, const ProgramEnvironment& environment);
 
 }  // namespace qz

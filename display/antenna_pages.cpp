@@ -1,7 +1,8 @@
 #include "antenna_pages.h"
 
+#include <cassert>
+
 #include "plot_driver.h"
-#include "plot_file_loader.h"
 #include "view_options.h"
 
 namespace qz {
@@ -33,10 +34,8 @@ void comparisonAntenna(PlotContext& context) {
 void loadAnotherAntenna(PlotContext& context) {
   context.colours.selectPlainColour();
   context.display.locate(12, 1);
-  SelectionScreen screen{context.display, context.keyboard, [&] { context.colours.selectPlainColour(); },
-                         [&] { clearPage(context); },
-                         [&](std::istream& in) { loadPlotFile(in, context.unit, context.workingPlot()); }};
-  askPlotFile(context.selection, screen);
+  assert(context.selectionScreen != nullptr);
+  askPlotFile(context.selection, *context.selectionScreen);
   storeLoadedPlot(context.store, context.view.secondAntennaShown);
   showLoadedPlot(context);
 }

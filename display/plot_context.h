@@ -31,6 +31,8 @@ struct PlotContext {
   PlotStore& store;
   PlotFileSelection& selection;
   const GainUnit& unit;
+  // How keys A and C ask for a further plot file; set by the program.
+  SelectionScreen* selectionScreen = nullptr;
 
   PlotCanvas canvas() { return PlotCanvas(display, geometry); }
   AntennaPlot& workingPlot() { return store.workingPlot; }

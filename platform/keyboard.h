@@ -30,6 +30,9 @@ class Keyboard {
   // True once the keys on offer have run out; the Esc polled after that was not
   // pressed by anyone.
   virtual bool exhausted() const = 0;
+  // Blocks until something may have arrived (a key, the print key); the command
+  // loop calls it when a poll found nothing, so it does not spin while it waits.
+  virtual void waitForInput() {}
 
   void setPrintTrap(std::function<void()> handler) { printTrap_ = std::move(handler); }
 

@@ -18,6 +18,8 @@ class Presentation {
   virtual void snapshot(const EmulatedDisplay& display) = 0;
   // The program ends now; display shows what the final picture is to show.
   virtual void finish(const EmulatedDisplay& display) = 0;
+  // A plot file was opened, by the name given here.
+  virtual void plotFileOpened(const std::string& /*name*/) {}
 };
 
 }  // namespace qz

@@ -52,8 +52,9 @@ class QzError : public std::runtime_error {
   std::string deviceName_;
 };
 
-// Why the program ends normally (exit code 0 in both cases).
-enum class EndReason { EscapeKey, ScriptExhausted, FatalMessage };
+// Why the program ends normally (exit code 0 in every case). InputEnded: no key
+// can come any more (the key script ran out, or the window was closed at a prompt).
+enum class EndReason { EscapeKey, InputEnded, FatalMessage };
 
 // Thrown to unwind to the top when the program ends; not a failure.
 struct ProgramEnd {

@@ -26,7 +26,7 @@ std::string ScriptKeyboard::waitKey() {
   for (;;) {
     if (next_ >= tokens_.size()) {
       exhausted_ = true;
-      throw ProgramEnd{EndReason::ScriptExhausted};
+      throw ProgramEnd{EndReason::InputEnded};
     }
     std::string key = pollKey();
     if (!key.empty()) return key;

@@ -56,6 +56,7 @@ void promptAndLoad(PlotFileSelection& selection, SelectionScreen& screen, bool a
       file = openPlotFile(selection.plotName);
     }
     if (file) {
+      if (screen.fileOpened) screen.fileOpened(selection.plotName);
       screen.loadPlotFile(*file);
       return;
     }

@@ -28,6 +28,8 @@ struct SelectionScreen {
   std::function<void()> clearPage;
   // Reads the opened plot file; failures go on to the error trap.
   std::function<void(std::istream&)> loadPlotFile;
+  // Told the name of each plot file opened, before it is read.
+  std::function<void(const std::string&)> fileOpened = {};
 };
 
 // The start-up entry: uses the command line when it names a file, else shows the

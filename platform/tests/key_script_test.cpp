@@ -72,7 +72,7 @@ TEST(ScriptKeyboard, ExhaustedScriptPollsEscAndEndsAPrompt) {
     keyboard.waitKey();
     FAIL() << "a waiting prompt must end the program";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.reason, EndReason::ScriptExhausted);
+    EXPECT_EQ(end.reason, EndReason::InputEnded);
   }
 }
 

@@ -1,0 +1,24 @@
+// A run without a display: every graphics mode fails, as on a machine without a
+// graphics adapter, so the program shows the driver message; standard error says
+// that --headless exists.
+#include <iostream>
+
+#include "headless_presentation.h"
+#include "printer_channel.h"
+#include "program.h"
+#include "script_keyboard.h"
+#include "window_presentation.h"
+
+namespace qz {
+
+int runWithoutDisplay(const ProgramOptions& options, const ProgramEnvironment& environment) {
+  std::cerr << "qzview: no display found; run with --headless to render into pictures\n";
+  EmulatedDisplay display(Adapter::None);
+  ScriptKeyboard keyboard({});
+  HeadlessPresentation presentation(options.snapDirectory);
+  DevicePrinterChannel printer(printerPath(options.printer));
+  Program program(display, keyboard, presentation, printer, environment);
+  return program.run();
+}
+
+}  // namespace qz

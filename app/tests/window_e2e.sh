@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# End-to-end test of the window: runs qzview in a real window under Xvfb, types
+# with xdotool, and checks each screenshot against the headless picture of the
+# same keys. The window shows the page scaled to 4:3; sampling the screenshot at
+# the centre of every screen pixel must give back the headless picture exactly.
+# Usage: window_e2e.sh QZVIEW CLOSE_X11_WINDOW SAMPLES_DIR
+set -euo pipefail
+qzview=$1
+closer=$2
+samples=$3
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+cp "$samples"/array.plt "$samples"/vertical.plt .
+
+# A free display number of Xvfb's own choosing.
+exec 3<> "$work/display-number"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display-number" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display-number")"
+export SDL_RENDER_DRIVER=software
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+start_window() {
+  "$qzview" array.plt &
+  app_pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name '^QZVIEW' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window appeared"
+}
+
+# Waits until two screenshots in a row are equal, then keeps the last one.
+settled_shot() {
+  local out=$1 previous=""
+  for _ in $(seq 40); do
+    sleep 0.15
+    import -window "$window" "$work/shot.png" 2>/dev/null || continue
+    local sum
+    sum=$(md5sum < "$work/shot.png")
+    if [ "$sum" = "$previous" ]; then
+      convert "$work/shot.png" -sample "$(identify -format '%[fx:w*1]x%[fx:h*1]' "$work/expected.png")!" "$out"
+      return
+    fi
+    previous=$sum
+  done
+  fail "the window never settled"
+}
+
+check_step() {
+  local number=$1 what=$2
+  local expected
+  expected=$(printf 'headless/snap-%02d.png' "$number")
+  cp "$expected" "$work/expected.png"
+  settled_shot "$work/got-$number.png"
+  local differing
+  differing=$(compare -metric AE "$work/got-$number.png" "$expected" null: 2>&1 || true)
+  [ "$differing" = "0" ] || fail "step $number ($what): $differing pixels differ from the headless picture"
+  echo "ok $number - $what"
+}
+
+# The same keys headless, one picture per step.
+"$qzview" --headless --snap-dir headless \
+  --keys '{Snap}P{Snap}{Enter}{Snap}Cvertical{Enter}{Snap} {Snap}{F1}{Snap}{Esc}' array.plt
+
+start_window
+check_step 1 "first plot"
+xdotool key --window "$window" p
+check_step 2 "P: rectangular"
+xdotool key --window "$window" Return
+check_step 3 "Enter: elevation"
+xdotool key --window "$window" c
+sleep 0.3
+xdotool type --window "$window" --delay 30 vertical
+xdotool key --window "$window" Return
+check_step 4 "C and a file name"
+xdotool key --window "$window" space
+check_step 5 "Space: the first antenna again"
+xdotool key --window "$window" F1
+check_step 6 "F1: help box"
+xdotool key --window "$window" Escape
+wait "$app_pid" || fail "exit code after Esc was $?"
+app_pid=""
+echo "ok 7 - Esc ends with exit code 0"
+
+start_window
+settled_shot "$work/ignored.png"
+"$closer" "$window"
+wait "$app_pid" || fail "exit code after closing the window was $?"
+app_pid=""
+echo "ok 8 - closing the window ends with exit code 0"
+echo "8 passed, 0 failed"
