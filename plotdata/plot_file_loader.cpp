@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "code_page_437.h"
@@ -17,9 +18,23 @@ namespace {
 constexpr int pointsPerLine = 20;
 constexpr int fieldWidth = 4;
 
+// A text of an optional sign and digits only, the usual form of a field; nothing
+// for any other text. Saves the general parse for the common case.
+std::optional<double> plainInteger(const std::string& text) {
+  std::size_t i = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+  if (i == text.size() || text.size() - i > 9) return std::nullopt;
+  long value = 0;
+  for (; i < text.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  return static_cast<double>(text[0] == '-' ? -value : value);
+}
+
 // The number that the leading characters of a text form: sign, digits, point,
 // exponent; 0 when there is none.
 double leadingNumber(const std::string& text) {
+  if (auto value = plainInteger(text)) return *value;
   std::size_t i = 0;
   std::string number;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
@@ -154,7 +169,7 @@ void loadPlotFile(std::istream& in, const GainUnit& unit, AntennaPlot& plot) {
   loaded.angleSpan = isHalfPattern(azimuthCount) ? 180 : 360;
 
   if (reader.atEnd()) {
-    loaded.elevationCutCaption = noElevationCaption;
+    loaded.elevationCutCaption.assign(1, noElevationCaption[0]);
   } else {
     loaded.elevationCutCaption = cutCaption(reader.line(), " azimuth");
     loaded.elevationReferenceGain = reader.gainLine();
