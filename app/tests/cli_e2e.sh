@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# End-to-end checks of the qzview command line, headless: exit codes, usage
+# errors, the driver message, the printer destination and the print preview.
+# Usage: cli_e2e.sh QZVIEW QZVIEW_PREVIEW SAMPLES_DIR
+set -uo pipefail
+qzview=$1
+preview=$2
+samples=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+passed=0
+failed=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then passed=$((passed + 1)); echo "ok - $what"; else failed=$((failed + 1)); echo "FAIL - $what"; fi
+}
+
+"$qzview" --headless --adapter none --snap-dir none
+check "no adapter exits 0" test $? -eq 0
+check "driver message on row 2" test "$(sed -n 2p none/final.txt)" = " The QZHGC plot driver must be loaded before plotting"
+check "final picture written" test -s none/final.png
+
+"$qzview" --bogus 2>err.txt
+check "bad option exits 2" test $? -eq 2
+check "one usage line" test "$(grep -c '^usage: qzview' err.txt)" -eq 1
+
+"$qzview" --headless --keys '{Nope}' 2>err.txt
+check "bad key name exits 2" test $? -eq 2
+
+"$qzview" --headless --snap-dir pics --keys '{Snap}nosuch{Enter}{Snap}' 
+check "title screen exits 0 when the script runs out" test $? -eq 0
+check "banner on row 4" grep -q "QZVIEW Version 3.20" pics/snap-01.txt
+check "file not found" grep -q "^File not found$" pics/snap-02.txt
+
+"$qzview" --headless --printer /dev/full --snap-dir full --keys '{PrtSc}' "$samples/array.plt"
+check "printer out of paper exits 0" test $? -eq 0
+check "out of paper message" test "$(sed -n 2p full/final.txt)" = " Out of paper"
+
+QZVIEW_PRINTER=env.prn "$qzview" --headless --keys '{S-F10}' "$samples/array.plt"
+check "QZVIEW_PRINTER names the destination" test -s env.prn
+"$preview" env.prn env.png
+check "preview draws the print" test -s env.png
+printf 'plain text' > text.prn
+"$preview" text.prn text.png 2>err.txt
+check "preview refuses a foreign stream" test $? -ne 0 -a ! -e text.png
+
+echo "$passed passed, $failed failed"
+test "$failed" -eq 0
