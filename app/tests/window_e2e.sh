@@ -28,6 +28,9 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display-number" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display-number")"
 export SDL_RENDER_DRIVER=software
+# The desktop libraries behind SDL keep allocations until exit, which a
+# sanitizer build would report as leaks of the program.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
