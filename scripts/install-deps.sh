@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev
           libfreetype-dev fonts-pc libsdl2-dev googletest libgtest-dev
-          libgmock-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick)
+          libgmock-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick nec2c)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

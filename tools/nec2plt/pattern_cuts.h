@@ -1,0 +1,32 @@
+// The two cuts of a plot file taken from NEC's radiation pattern rows: the
+// azimuth cut at one elevation and the elevation cut at one azimuth, from the
+// horizon over the zenith (and, in free space, on below the horizon).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "nec_output.h"
+
+namespace qz::nec {
+
+struct CutRequest {
+  std::optional<double> elevationDeg;  // of the azimuth cut; else where the gain is greatest
+  double azimuthDeg = 0;               // of the elevation cut
+  int stepDeg = 1;                     // 1 or 2
+  bool half = false;                   // 0 to 180 degrees only (181 or 91 points)
+};
+
+struct PatternCuts {
+  double elevationDeg;
+  std::vector<double> azimuthGains;    // dBi by azimuth, noRadiationDb where none
+  std::vector<double> elevationGains;  // dBi by elevation angle 0, step, ...
+};
+
+// The number of points of each cut.
+int pointCount(const CutRequest& request);
+
+// Throws ConversionError when the rows do not cover a point of a cut.
+PatternCuts extractCuts(const std::vector<PatternRow>& rows, bool freeSpace, const CutRequest& request);
+
+}  // namespace qz::nec

@@ -1,0 +1,79 @@
+#include "plot_file_writer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "nec_output.h"
+
+namespace qz::nec {
+namespace {
+
+constexpr const char* lineEnd = "\r\n";
+constexpr int fieldsPerLine = 20;
+constexpr long largestField = 9999;
+
+bool radiates(double gain) { return gain > noRadiationDb + 0.005; }
+
+}  // namespace
+
+double referenceGain(const std::vector<double>& gainsDbi) {
+  double best = noRadiationDb;
+  for (double gain : gainsDbi) {
+    if (radiates(gain)) best = std::max(best, gain);
+  }
+  if (!radiates(best)) throw ConversionError("a cut of the pattern has no radiation at all");
+  return best;
+}
+
+std::string cutSection(const std::vector<double>& gainsDbi) {
+  const double reference = referenceGain(gainsDbi);
+  const long referenceHundredths = std::lround(reference * 100);
+  std::string text = std::to_string(referenceHundredths) + lineEnd + std::to_string(gainsDbi.size()) + lineEnd;
+  for (std::size_t j = 0; j < gainsDbi.size(); ++j) {
+    long below = largestField;
+    if (radiates(gainsDbi[j])) below = std::min(largestField, referenceHundredths - std::lround(gainsDbi[j] * 100));
+    char field[8];
+    std::snprintf(field, sizeof field, "%4ld", std::max(below, 0L));
+    text += field;
+    if (j % fieldsPerLine == fieldsPerLine - 1 || j + 1 == gainsDbi.size()) text += lineEnd;
+  }
+  return text;
+}
+
+std::string decimalText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+std::string plotFileText(const PlotHeader& header, const PatternCuts& cuts, double azimuthDeg) {
+  return header.title + lineEnd + header.ground + lineEnd + decimalText(header.frequencyMhz) + lineEnd +
+         decimalText(cuts.elevationDeg) + lineEnd + cutSection(cuts.azimuthGains) + decimalText(azimuthDeg) +
+         lineEnd + cutSection(cuts.elevationGains);
+}
+
+void writeFileWhole(const std::string& path, const std::string& text) {
+  const std::string temporary = path + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      std::remove(temporary.c_str());
+      throw ConversionError("cannot write " + path);
+    }
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    std::remove(temporary.c_str());
+    throw ConversionError("cannot write " + path + ": " + std::strerror(error));
+  }
+}
+
+}  // namespace qz::nec

@@ -1,0 +1,34 @@
+// Writes the two cuts as a plot file: four header lines, the azimuth section and
+// the elevation section, each a reference gain (the cut's greatest gain, in
+// hundredths of a dBi), a point count and the points twenty to a line in fields
+// of four characters (hundredths of a dB below the reference, at most 9999).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pattern_cuts.h"
+
+namespace qz::nec {
+
+struct PlotHeader {
+  std::string title;
+  std::string ground;
+  double frequencyMhz;
+};
+
+// The text of a cut's section from its reference gain line on.
+std::string cutSection(const std::vector<double>& gainsDbi);
+
+// The reference gain of a cut: its greatest gain, in dBi.
+double referenceGain(const std::vector<double>& gainsDbi);
+
+std::string plotFileText(const PlotHeader& header, const PatternCuts& cuts, double azimuthDeg);
+
+// Writes the file through a temporary name, so a failure leaves no partial file.
+void writeFileWhole(const std::string& path, const std::string& text);
+
+// An angle or frequency as a short decimal text: 15, 7.5, 14.2.
+std::string decimalText(double value);
+
+}  // namespace qz::nec
