@@ -64,21 +64,7 @@ std::string plotFileText(const std::string& title, const std::string& ground, in
   return text;
 }
 
-ProgramRun::ProgramRun() {
-  static int runs = 0;
-  directory = std::filesystem::temp_directory_path() /
-              ("qz-program-" + std::to_string(::getpid()) + "-" + std::to_string(++runs) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(directory);
-  std::filesystem::create_directories(directory);
-  previous_ = std::filesystem::current_path();
-  std::filesystem::current_path(directory);
-}
-
-ProgramRun::~ProgramRun() {
-  std::filesystem::current_path(previous_);
-  std::filesystem::remove_all(directory);
-}
+ProgramRun::ProgramRun() { scratch.enter(); }
 
 void ProgramRun::writeFile(const std::string& name, const std::string& text) {
   std::ofstream(directory / name, std::ios::binary) << text;

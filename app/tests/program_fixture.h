@@ -12,6 +12,8 @@
 #include "presentation.h"
 #include "printer_channel.h"
 #include "program.h"
+#include "scratch_directory.h"
+#include "script_keyboard.h"
 
 namespace qz {
 
@@ -45,7 +47,6 @@ std::string plotFileText(const std::string& title, const std::string& ground, in
 class ProgramRun {
  public:
   ProgramRun();
-  ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
 
@@ -57,15 +58,15 @@ class ProgramRun {
   const ProgramState& state() const { return program_->state(); }
   std::string finalRow(int row) const;
   std::string snapRow(std::size_t snap, int row) const;
-  std::filesystem::path directory;
+  testing::ScratchDirectory scratch;
+  const std::filesystem::path directory = scratch.path();
   RecordingPrinter printer;
   RecordingPresentation presentation;
 
  private:
-  std::filesystem::path previous_;
   std::unique_ptr<EmulatedDisplay> display_;
   std::unique_ptr<Program> program_;
-  std::unique_ptr<class ScriptKeyboard> keyboard_;
+  std::unique_ptr<ScriptKeyboard> keyboard_;
 };
 
 }  // namespace qz

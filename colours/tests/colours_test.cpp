@@ -7,6 +7,7 @@
 #include "colour_file.h"
 #include "colour_keys.h"
 #include "qz_error.h"
+#include "scratch_directory.h"
 
 namespace qz {
 namespace {
@@ -60,24 +61,14 @@ TEST(ColourSelector, UserColoursOnlyInModeNine) {
 
 class ColourFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("qz-colours-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    path = (dir / "qzcolors.ega").string();
-  }
-  void TearDown() override {
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir);
-  }
   void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
   std::string read() {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  fs::path dir;
-  std::string path;
+  testing::ScratchDirectory scratch;
+  const fs::path dir = scratch.path();
+  const std::string path = (dir / "qzcolors.ega").string();
 };
 
 TEST_F(ColourFileTest, DefaultsAreTwentyExactBytes) {

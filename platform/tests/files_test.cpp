@@ -10,6 +10,7 @@
 #include "printer_channel.h"
 #include "program_options.h"
 #include "qz_error.h"
+#include "scratch_directory.h"
 #include "text_line_reader.h"
 
 namespace qz {
@@ -37,18 +38,9 @@ TEST(TextLineReader, LineEnds) {
 
 class TempDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("qz-files-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir);
-  }
   void touch(const std::string& name) { std::ofstream(dir / name) << "x"; }
-  fs::path dir;
+  testing::ScratchDirectory scratch;
+  const fs::path dir = scratch.path();
 };
 
 TEST_F(TempDir, ListsPlotFilesSortedInByteOrder) {

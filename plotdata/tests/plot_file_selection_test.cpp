@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "key_script.h"
+#include "scratch_directory.h"
 #include "script_keyboard.h"
 #include "title_banner.h"
 
@@ -59,17 +60,9 @@ TEST(PlotFileSelection, AnswerItem) {
 class SelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("qz-select-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
     fs::create_directories(dir / "lib");
-    previous = fs::current_path();
-    fs::current_path(dir);
+    scratch.enter();
     display.setMode(9, 0, 0);
-  }
-  void TearDown() override {
-    fs::current_path(previous);
-    fs::remove_all(dir);
   }
   void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
@@ -87,7 +80,8 @@ class SelectionTest : public ::testing::Test {
   }
   std::string row(int r) { return display.textOf(0).rowText(r); }
 
-  fs::path dir, previous;
+  testing::ScratchDirectory scratch;
+  const fs::path dir = scratch.path();
   EmulatedDisplay display{Adapter::Ega};
   PlotFileSelection selection;
 };

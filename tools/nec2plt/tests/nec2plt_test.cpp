@@ -14,6 +14,7 @@
 #include "pattern_cuts.h"
 #include "plot_file_loader.h"
 #include "plot_file_writer.h"
+#include "scratch_directory.h"
 
 namespace qz::nec {
 namespace {
@@ -116,8 +117,8 @@ TEST(Nec2plt, MissingNec2cNamesThePackage) {
 }
 
 TEST(Nec2plt, OutputWithoutPatternsOrCoverage) {
-  const fs::path dir = fs::temp_directory_path() / ("nec2plt-test-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  qz::testing::ScratchDirectory scratch;
+  const fs::path dir = scratch.path();
   const fs::path noTable = dir / "none.out";
   std::ofstream(noTable) << necOutput("FREE SPACE", "", false);
   ConversionOptions options;
@@ -129,7 +130,6 @@ TEST(Nec2plt, OutputWithoutPatternsOrCoverage) {
   EXPECT_NE(messageOf([&] { convertToPlotText(options); }).find("does not cover"), std::string::npos);
   options.fromOutput = (dir / "missing.out").string();
   EXPECT_NE(messageOf([&] { convertToPlotText(options); }).find("cannot read"), std::string::npos);
-  fs::remove_all(dir);
 }
 
 TEST(Nec2plt, ReadsAnOutputFileMadeBefore) {
@@ -150,13 +150,13 @@ TEST(Nec2plt, ReadsAnOutputFileMadeBefore) {
       "                            FINITE GROUND - SOMMERFELD SOLUTION\n"
       "                            RELATIVE DIELECTRIC CONST: 13.000\n"
       "                            CONDUCTIVITY:  5.000E-03 MHOS/METER\n";
-  const fs::path file = fs::temp_directory_path() / ("nec2plt-made-" + std::to_string(::getpid()) + ".out");
+  qz::testing::ScratchDirectory scratch;
+  const fs::path file = scratch.path() / "made.out";
   std::ofstream(file) << necOutput(environment, rows);
   ConversionOptions options;
   options.fromOutput = file.string();
   options.request = {10.0, 0, 2, false};
   const AntennaPlot plot = loadText(convertToPlotText(options));
-  fs::remove(file);
   EXPECT_EQ(plot.title, "Test antenna");
   EXPECT_EQ(plot.groundText, "REAL GROUND (SOMMERFELD) EPS 13 SIG 0.005");
   EXPECT_TRUE(plot.overGround);
