@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     if (options.headless) return runHeadless(options, environment);
     return qz::runInWindow(options, environment);
   } catch (const std::invalid_argument& error) {
-    std::cerr << "qzview: " << error.what() << "\n" << qz::usageLine << "\n";
+    // One line: what was wrong, with the usage.
+    std::cerr << qz::usageLine << "  (" << error.what() << ")\n";
     return 2;
   } catch (const std::exception& error) {
     std::cerr << "qzview: " << error.what() << "\n";

@@ -31,9 +31,9 @@ std::string panelLine(const std::string& left, const std::string& centre, const 
 
 std::array<std::string, 5> titleBannerLines() {
   return {frameLine(213, 209, 184),
-          panelLine("Antenna pattern", "Veldranor", "Plot"),
-          panelLine("viewer for the", "Veldra", "viewer"),
-          panelLine("Veldra plot files", "QZVIEW Version 3.20", "free, 2026"),
+          panelLine("Made by the", "Veldranor", "Antenna"),
+          panelLine("QZVIEW developers", "Veldra", "pattern"),
+          panelLine("(c) 2026", "QZVIEW Version 3.20", "viewer"),
           frameLine(212, 207, 190)};
 }
 
