@@ -1,6 +1,5 @@
 #include "program.h"
 
-#include <fstream>
 
 #include "antenna_pages.h"
 #include "colour_file.h"
@@ -41,6 +40,7 @@ Program::Program(EmulatedDisplay& display, Keyboard& keyboard, Presentation& pre
       selectionScreen_{display, keyboard, [this] { colours_.selectPlainColour(); }, [this] { clearPage(context_); },
                        [this](std::istream& in) { loadPlotFile(in, state_.unit, state_.store.workingPlot); },
                        [this](const std::string& name) { presentation_.plotFileOpened(name); }} {
+  // Outside mode 9 the user colours stay 0; mode 9 reads them from the colour file.
   state_.colours = ColourScheme{0, 0, 0, 0, 0, 0, false};
   context_.selectionScreen = &selectionScreen_;
 }
