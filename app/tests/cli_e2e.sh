@@ -3,19 +3,13 @@
 # errors, the driver message, the printer destination and the print preview.
 # Usage: cli_e2e.sh QZVIEW QZVIEW_PREVIEW SAMPLES_DIR
 set -uo pipefail
+source "$(dirname "$0")/../../scripts/check-lib.sh"
 qzview=$1
 preview=$2
 samples=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-passed=0
-failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); echo "ok - $what"; else failed=$((failed + 1)); echo "FAIL - $what"; fi
-}
 
 "$qzview" --headless --adapter none --snap-dir none
 check "no adapter exits 0" test $? -eq 0
@@ -46,5 +40,4 @@ printf 'plain text' > text.prn
 "$preview" text.prn text.png 2>err.txt
 check "preview refuses a foreign stream" test $? -ne 0 -a ! -e text.png
 
-echo "$passed passed, $failed failed"
-test "$failed" -eq 0
+summary

@@ -79,7 +79,7 @@ NecOutput parseNecOutput(std::istream& in) {
     switch (section) {
       case Section::Comments:
         if (!text.empty() && output.firstComment.empty()) output.firstComment = text;
-        if (contains(line, "STRUCTURE SPECIFICATION")) section = Section::None;
+        if (contains(line, "STRUCTURE SPECIF")) section = Section::None;  // the geometry follows
         break;
       case Section::Environment:
         if (text.empty()) {

@@ -2,18 +2,12 @@
 # nec2plt from the command line: exit codes, messages, and no partial output.
 # Usage: nec2plt_cli.sh NEC2PLT SAMPLES_DIR
 set -uo pipefail
+source "$(dirname "$0")/../../../scripts/check-lib.sh"
 nec2plt=$1
 samples=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-passed=0
-failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); echo "ok - $what"; else failed=$((failed + 1)); echo "FAIL - $what"; fi
-}
 
 "$nec2plt" --step 3 a.nec b.plt 2>err.txt
 check "bad step is a usage error" test $? -eq 2
@@ -34,5 +28,4 @@ check "a deck converts" test $? -eq 0
 check "with the title given" test "$(head -n1 v.plt | tr -d '\r')" = "My vertical"
 check "91 points at 2 degrees" test "$(sed -n 6p v.plt | tr -d '\r')" = "91"
 
-echo "$passed passed, $failed failed"
-test "$failed" -eq 0
+summary

@@ -49,7 +49,6 @@ std::string necOutput(const std::string& environment, const std::string& rows, b
   std::string text =
       "                               ---------------- COMMENTS ----------------\n"
       "                               Test antenna\n\n"
-      "                               -------- STRUCTURE SPECIFICATION --------\n"
       "                               --------- FREQUENCY --------\n"
       "                                FREQUENCY : 1.4200E+01 MHz\n\n"
       "                            -------- ANTENNA ENVIRONMENT --------\n" +
