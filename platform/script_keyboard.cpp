@@ -4,7 +4,7 @@
 
 namespace qz {
 
-std::string ScriptKeyboard::pollKey() {
+std::optional<std::string> ScriptKeyboard::nextKey(bool stopAtPrintKey) {
   while (next_ < tokens_.size()) {
     const ScriptToken& token = tokens_[next_++];
     switch (token.kind) {
@@ -13,24 +13,24 @@ std::string ScriptKeyboard::pollKey() {
         break;
       case ScriptToken::Kind::PrintScreen:
         firePrintTrap();
-        return {};
+        if (stopAtPrintKey) return std::string();
+        break;
       case ScriptToken::Kind::Key:
         return token.key;
     }
   }
   exhausted_ = true;
-  return std::string(1, keys::escape);
+  return std::nullopt;
+}
+
+std::string ScriptKeyboard::pollKey() {
+  // The print key is no key: that poll returns nothing.
+  return nextKey(true).value_or(std::string(1, keys::escape));
 }
 
 std::string ScriptKeyboard::waitKey() {
-  for (;;) {
-    if (next_ >= tokens_.size()) {
-      exhausted_ = true;
-      throw ProgramEnd{EndReason::InputEnded};
-    }
-    std::string key = pollKey();
-    if (!key.empty()) return key;
-  }
+  if (auto key = nextKey(false)) return *key;
+  throw ProgramEnd{EndReason::InputEnded};
 }
 
 }  // namespace qz

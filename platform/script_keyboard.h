@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "key_script.h"
@@ -18,11 +20,16 @@ class ScriptKeyboard : public Keyboard {
   // Runs where the script says {Snap}.
   void setSnapHandler(std::function<void()> handler) { snap_ = std::move(handler); }
 
+  // Every poll after the end of the script returns Esc.
   std::string pollKey() override;
   std::string waitKey() override;
   bool exhausted() const override { return exhausted_; }
 
  private:
+  // The next key, running {Snap} and the print key on the way; an empty key for
+  // the print key when stopAtPrintKey; nothing at the end of the script.
+  std::optional<std::string> nextKey(bool stopAtPrintKey);
+
   std::vector<ScriptToken> tokens_;
   std::size_t next_ = 0;
   bool exhausted_ = false;

@@ -51,9 +51,11 @@ TEST(StartUp, TitleScreenThenFileNotFoundThenLoad) {
 }
 
 TEST(StartUp, ScriptEndingAtThePromptKeepsThePrompt) {
-  ProgramRun run;
-  EXPECT_EQ(run.run("abc"), 0);
-  EXPECT_EQ(run.finalRow(11), "Enter plot filename: abc");
+  for (const char* script : {"abc", "abc{Snap}", "abc{PrtSc}"}) {
+    ProgramRun run;
+    EXPECT_EQ(run.run(script), 0);
+    EXPECT_EQ(run.finalRow(11), "Enter plot filename: abc") << script;
+  }
 }
 
 TEST(StartUp, GainUnitFromDb) {
