@@ -1,5 +1,5 @@
 Half-wave dipole 10 m over average ground, 14.2 MHz
-REAL GROUND (SOMMERFELD) EPS 13 SIG 0.005
+SOMMERFELD 13, 0.005
 14.2
 29
 712

@@ -1,5 +1,5 @@
 3-element yagi 12 m over average ground, 28.5 MHz
-REAL GROUND EPS 13 SIG 0.005
+REAL GROUND 13, 0.005
 28.5
 12
 1311

@@ -118,23 +118,20 @@ bool isFreeSpace(const std::vector<std::string>& environment) {
 }
 
 std::string groundDescription(const std::vector<std::string>& environment) {
+  // Short enough (at most 23 characters) for the polar plot to show it whole:
+  // the kind of ground, then its relative dielectric constant and conductivity.
   if (isFreeSpace(environment)) return "FREE SPACE";
   std::optional<double> dielectric, conductivity;
   std::string kind = "REAL GROUND";
-  std::string radials;
   for (const std::string& line : environment) {
     if (contains(line, "PERFECT GROUND")) kind = "PERFECT GROUND";
-    if (contains(line, "SOMMERFELD")) kind = "REAL GROUND (SOMMERFELD)";
-    if (contains(line, "RADIAL WIRE GROUND SCREEN")) radials = "RADIALS";
-    if (!radials.empty() && contains(line, " WIRES")) radials = trimmed(line.substr(0, line.find(" WIRES"))) + " RADIALS";
+    if (contains(line, "SOMMERFELD")) kind = "SOMMERFELD";
+    if (contains(line, " WIRES")) kind = trimmed(line.substr(0, line.find(" WIRES"))) + " RADIALS";
     if (contains(line, "DIELECTRIC CONST:") && !contains(line, "COMPLEX")) dielectric = valueAfterColon(line);
     if (contains(line, "CONDUCTIVITY:")) conductivity = valueAfterColon(line);
   }
-  std::string description = radials.empty() ? kind : radials + ", " + kind;
-  if (kind != "PERFECT GROUND" && dielectric && conductivity) {
-    description += " EPS " + shortNumber(*dielectric) + " SIG " + shortNumber(*conductivity);
-  }
-  return description;
+  if (kind == "PERFECT GROUND" || !dielectric || !conductivity) return kind;
+  return kind + " " + shortNumber(*dielectric) + ", " + shortNumber(*conductivity);
 }
 
 }  // namespace qz::nec

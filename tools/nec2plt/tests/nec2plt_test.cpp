@@ -157,7 +157,7 @@ TEST(Nec2plt, ReadsAnOutputFileMadeBefore) {
   options.request = {10.0, 0, 2, false};
   const AntennaPlot plot = loadText(convertToPlotText(options));
   EXPECT_EQ(plot.title, "Test antenna");
-  EXPECT_EQ(plot.groundText, "REAL GROUND (SOMMERFELD) EPS 13 SIG 0.005");
+  EXPECT_EQ(plot.groundText, "SOMMERFELD 13, 0.005");
   EXPECT_TRUE(plot.overGround);
   EXPECT_EQ(plot.frequencyLabel, "14.2 MHz");
   EXPECT_EQ(plot.angleStep, 2);
@@ -192,11 +192,11 @@ TEST(Nec2plt, GroundDescriptions) {
   EXPECT_EQ(groundDescription({"PERFECT GROUND"}), "PERFECT GROUND");
   EXPECT_EQ(groundDescription({"FINITE GROUND - REFLECTION COEFFICIENT APPROXIMATION",
                                "RELATIVE DIELECTRIC CONST: 13.000", "CONDUCTIVITY:  5.000E-03 MHOS/METER"}),
-            "REAL GROUND EPS 13 SIG 0.005");
+            "REAL GROUND 13, 0.005");
   EXPECT_EQ(groundDescription({"RADIAL WIRE GROUND SCREEN", "4 WIRES", "WIRE LENGTH:     3.00 METERS",
                                "MEDIUM UNDER SCREEN -", "FINITE GROUND - REFLECTION COEFFICIENT APPROXIMATION",
                                "RELATIVE DIELECTRIC CONST: 13.000", "CONDUCTIVITY:  5.000E-03 MHOS/METER"}),
-            "4 RADIALS, REAL GROUND EPS 13 SIG 0.005");
+            "4 RADIALS 13, 0.005");
 }
 
 TEST(Nec2plt, DeckGetsItsOwnPatternCards) {
