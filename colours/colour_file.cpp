@@ -28,7 +28,11 @@ bool validColour(int index, long value) {
 ColourScheme loadColours(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return ColourScheme::defaults();
-  std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Six numbers of two digits fit in far less; a larger file is not read whole.
+  constexpr std::streamsize enough = 4096;
+  std::string content(static_cast<std::size_t>(enough), '\0');
+  file.read(content.data(), enough);
+  content.resize(static_cast<std::size_t>(file.gcount()));
   for (char& c : content) {
     if (c == ',' || c == '\r' || c == '\n' || c == '\t') c = ' ';
   }
