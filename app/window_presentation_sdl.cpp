@@ -1,17 +1,40 @@
-// Runs the program in a desktop window.
+// Runs the program in a desktop window; with --snap-dir the final picture is
+// also written there, as headless runs write it.
+#include "headless_presentation.h"
 #include "printer_channel.h"
 #include "program.h"
 #include "sdl_window.h"
 #include "window_presentation.h"
 
 namespace qz {
+namespace {
+
+class WindowWithPictures : public Presentation {
+ public:
+  WindowWithPictures(SdlWindow& window, HeadlessPresentation& pictures) : window_(window), pictures_(pictures) {}
+  void refresh(const EmulatedDisplay& display) override { window_.refresh(display); }
+  void snapshot(const EmulatedDisplay& display) override { pictures_.snapshot(display); }
+  void finish(const EmulatedDisplay& display) override {
+    window_.finish(display);
+    pictures_.finish(display);
+  }
+  void plotFileOpened(const std::string& name) override { window_.plotFileOpened(name); }
+
+ private:
+  SdlWindow& window_;
+  HeadlessPresentation& pictures_;
+};
+
+}  // namespace
 
 int runInWindow(const ProgramOptions& options, const ProgramEnvironment& environment) {
   EmulatedDisplay display(options.adapter);
   std::unique_ptr<SdlWindow> window = SdlWindow::open(display);
   if (!window) return runWithoutDisplay(options, environment);
   DevicePrinterChannel printer(printerPath(options.printer));
-  Program program(display, *window, *window, printer, environment);
+  HeadlessPresentation pictures(options.snapDirectory);
+  WindowWithPictures presentation(*window, pictures);
+  Program program(display, *window, presentation, printer, environment);
   return program.run();
 }
 

@@ -59,6 +59,9 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments) {
     }
   }
   if (options.keys && options.keysFile) throw UsageError("--keys and --keys-file exclude each other");
+  if ((options.keys || options.keysFile) && !options.headless) {
+    throw UsageError("a key script needs --headless; the window reads the real keyboard");
+  }
   if (positional.size() > 1) throw UsageError("more than one plot file named");
   if (!positional.empty()) {
     const std::string& name = positional.front();

@@ -119,8 +119,8 @@ TEST(ProgramOptions, ParsesEveryOption) {
 
 TEST(ProgramOptions, RejectsBadUse) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--nope"}, {"--adapter", "vga"}, {"--keys"}, {"--keys", "a", "--keys-file", "f"}, {"a", "b"},
-      {"--headless=1"}};
+      {"--nope"}, {"--adapter", "vga"}, {"--keys"}, {"--headless", "--keys", "a", "--keys-file", "f"},
+      {"a", "b"}, {"--headless=1"}, {"--keys", "P"}};
   for (const auto& arguments : bad) EXPECT_THROW(parseProgramOptions(arguments), UsageError) << arguments[0];
 }
 
