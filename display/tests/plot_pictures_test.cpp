@@ -220,6 +220,7 @@ TEST(Labels, PolarTitleBreaking) {
   const TitleCase cases[] = {
       {std::string(29, 'a'), {std::string(29, 'a')}},
       {"abcd efgh ijkl mnop qrst uvwx yz", {"abcd efgh ijkl mnop qrst", "uvwx yz"}},
+      {"abcd efgh ijkl mnop qrst uvwxy", {"abcd efgh ijkl mnop qrst", "uvwxy"}},
       {std::string(40, 'b'), {std::string(28, 'b'), std::string(12, 'b')}},
       {std::string(28, 'c') + " " + std::string(30, 'd') + " " + std::string(30, 'e'),
        {std::string(28, 'c'), std::string(24, 'd'), std::string(6, 'd'), std::string(30, 'e')}},
