@@ -14,10 +14,6 @@ void TextCells::put(int row, int column, std::uint8_t code) {
   cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = code;
 }
 
-std::uint8_t TextCells::at(int row, int column) const {
-  return cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
-}
-
 void TextCells::scrollUp() {
   std::rotate(cells_.begin(), cells_.begin() + 1, cells_.end());
   cells_.back().fill(' ');

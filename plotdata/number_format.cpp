@@ -19,7 +19,7 @@ struct Rounded {
 };
 
 Rounded roundDecimal(double x, int decimals) {
-  Rounded result{"", std::signbit(x) && x != 0};
+  Rounded result{"", x < 0};
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.6e", std::fabs(x));
   // buffer: d.dddddde[+-]XX
@@ -50,7 +50,6 @@ Rounded roundDecimal(double x, int decimals) {
   while (static_cast<int>(kept.size()) < decimals + 1) kept.insert(kept.begin(), '0');
   while (static_cast<int>(kept.size()) > decimals + 1 && kept[0] == '0') kept.erase(kept.begin());
   result.digits = kept;
-  if (x == 0 || kept.find_first_not_of('0') == std::string::npos) result.negative = result.negative && x < 0;
   return result;
 }
 
