@@ -1,9 +1,10 @@
-#include "error_trap.h"
+#include "app/error_trap.h"
 
 #include <filesystem>
 #include <new>
 
-#include "qz_error.h"
+#include "platform/host/errno_mapping.h"
+#include "platform/machine/qz_error.h"
 
 namespace qz {
 namespace {
@@ -53,6 +54,23 @@ std::string errorMessageFor(const TrappedError& error) {
       return "Report error " + std::to_string(error.number) + " at line " + std::to_string(error.location) +
              " to Quillon";
   }
+}
+
+void leaveGraphics(EmulatedDisplay& display, std::optional<DisplayMode> displayMode) {
+  if (displayMode) display.setMode(*displayMode, 0, 0);
+  display.setMode(DisplayMode::Text, 0, 0);
+  display.resetViewport();
+  display.clearViewport();
+  display.locate(1, 1);
+}
+
+void showFatalMessageScreen(EmulatedDisplay& display, const ColourSelector& colours,
+                            std::optional<DisplayMode> displayMode, const std::string& message) {
+  leaveGraphics(display, displayMode);
+  colours.selectReverseColour();
+  display.lineEnd();
+  display.printLine(" " + message + " ");
+  colours.restoreTextColour();
 }
 
 }  // namespace qz

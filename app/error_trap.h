@@ -4,9 +4,12 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <string>
 
-#include "fail_location.h"
+#include "colours/colour_scheme.h"
+#include "platform/machine/display_mode.h"
+#include "platform/machine/emulated_display.h"
 
 namespace qz {
 
@@ -25,5 +28,13 @@ TrappedError classifyFailure(std::exception_ptr failure);
 std::string errorMessageFor(const TrappedError& error);
 
 inline constexpr const char* driverMessage = "The QZHGC plot driver must be loaded before plotting";
+
+// Returns the pages to 0, switches to text mode and clears the screen.
+void leaveGraphics(EmulatedDisplay& display, std::optional<DisplayMode> displayMode);
+
+// The fatal message screen: the message on row 2 in a reverse-video bar one
+// blank wider than the text on each side, on a cleared text screen.
+void showFatalMessageScreen(EmulatedDisplay& display, const ColourSelector& colours,
+                            std::optional<DisplayMode> displayMode, const std::string& message);
 
 }  // namespace qz

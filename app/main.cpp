@@ -5,13 +5,13 @@
 #include <memory>
 #include <sstream>
 
-#include "headless_presentation.h"
-#include "key_script.h"
-#include "printer_channel.h"
-#include "program.h"
-#include "program_options.h"
-#include "script_keyboard.h"
-#include "window_presentation.h"
+#include "app/program.h"
+#include "app/window_presentation.h"
+#include "platform/host/headless_presentation.h"
+#include "platform/host/printer_channel.h"
+#include "platform/host/program_options.h"
+#include "platform/machine/key_script.h"
+#include "platform/machine/script_keyboard.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // that --headless exists.
 #include <iostream>
 
-#include "headless_presentation.h"
-#include "printer_channel.h"
-#include "program.h"
-#include "script_keyboard.h"
-#include "window_presentation.h"
+#include "app/program.h"
+#include "app/window_presentation.h"
+#include "platform/host/headless_presentation.h"
+#include "platform/host/printer_channel.h"
+#include "platform/machine/script_keyboard.h"
 
 namespace qz {
 

@@ -1,31 +1,36 @@
-#include "program.h"
+#include "app/program.h"
 
-
-#include "antenna_pages.h"
-#include "colour_file.h"
-#include "colour_keys.h"
-#include "error_trap.h"
-#include "help_box.h"
-#include "plot_driver.h"
-#include "plot_file_loader.h"
-#include "plot_layers.h"
-#include "qz_error.h"
-#include "screen_dump.h"
-#include "text_rules.h"
-#include "view_options.h"
+#include "app/antenna_commands.h"
+#include "app/colour_commands.h"
+#include "app/error_trap.h"
+#include "app/help_box.h"
+#include "colours/colour_file.h"
+#include "display/normalization.h"
+#include "display/view_options.h"
+#include "platform/host/host_error.h"
+#include "plotdata/text_rules.h"
+#include "printdump/screen_dump.h"
 
 namespace qz {
 namespace {
 
-struct ModeAttempt {
-  int mode;
-  int screenRight;
-  int screenBottom;
-};
-
-constexpr ModeAttempt modeAttempts[] = {{9, 639, 349}, {3, 719, 347}, {2, 639, 199}};
+// The modes tried at start, best first.
+constexpr DisplayMode modeAttempts[] = {DisplayMode::Ega, DisplayMode::Hercules, DisplayMode::Cga};
 
 }  // namespace
+
+int exitStatusFor(EndReason reason) {
+  switch (reason) {
+    case EndReason::EscapeKey:
+    case EndReason::WindowClosed:
+      return 0;
+    case EndReason::FatalMessage:
+      return 3;
+    case EndReason::ScriptEnded:
+      return 4;
+  }
+  return 0;
+}
 
 Program::Program(EmulatedDisplay& display, Keyboard& keyboard, Presentation& presentation, PrinterChannel& printer,
                  ProgramEnvironment environment)
@@ -33,16 +38,9 @@ Program::Program(EmulatedDisplay& display, Keyboard& keyboard, Presentation& pre
       keyboard_(keyboard),
       presentation_(presentation),
       printer_(printer),
-      environment_(std::move(environment)),
-      colours_(display, state_.colours, state_.screen.displayMode),
-      context_{display,          keyboard,        state_.screen, colours_, state_.geometry,
-               state_.view,      state_.store,    state_.selection, state_.unit},
-      selectionScreen_{display, keyboard, [this] { colours_.selectPlainColour(); }, [this] { clearPage(context_); },
-                       [this](std::istream& in) { loadPlotFile(in, state_.unit, state_.store.workingPlot); },
-                       [this](const std::string& name) { presentation_.plotFileOpened(name); }} {
+      environment_(std::move(environment)) {
   // Outside mode 9 the user colours stay 0; mode 9 reads them from the colour file.
   state_.colours = ColourScheme{0, 0, 0, 0, 0, 0, false};
-  context_.selectionScreen = &selectionScreen_;
 }
 
 int Program::run() {
@@ -52,47 +50,49 @@ int Program::run() {
       commandLoop();
     } catch (const ProgramEnd&) {
       throw;
+    } catch (const HostError&) {
+      throw;
     } catch (...) {
       errorTrap(std::current_exception());
     }
   } catch (const ProgramEnd& end) {
-    if (end.reason == EndReason::InputEnded) {
+    if (end.reason == EndReason::WindowClosed || end.reason == EndReason::ScriptEnded) {
+      // The last picture shows the screen as it stood when no key could come.
       presentation_.finish(display_);
-      leaveGraphics();
-      colours_.restoreTextColour();
+      leaveGraphics(display_, state_.displayMode);
+      colourSelector().restoreTextColour();
     }
+    presentation_.finish(display_);
+    return exitStatusFor(end.reason);
   }
-  presentation_.finish(display_);
   return 0;
 }
 
 void Program::startUp() {
-  buildTrigTables(state_.geometry);
+  trigTables();
   state_.unit = gainUnitFor(environment_.dbVariable);
-  if (!selectDisplayMode()) {
-    state_.errorMessage = driverMessage;
-    showFatalMessage();
-  }
-  if (state_.screen.displayMode != 2) {
+  if (!selectDisplayMode()) showFatalMessage(driverMessage);
+  if (*state_.displayMode != DisplayMode::Cga) {
     keyboard_.setPrintTrap([this] { state_.printRequested = 1; });
   }
   // From here on every failure goes to the error trap (run's handler).
   state_.selection.plotDirectory = environment_.plotLibrary;
-  selectPlotFile(state_.selection, environment_.commandLine, selectionScreen_);
-  selectPlotViewport(state_.geometry, display_, state_.screen.displayMode, state_.view.polarPlot);
-  storeLoadedPlot(state_.store, state_.view.secondAntennaShown);
-  showLoadedPlot(context_);
+  SelectionScreen selection = selectionScreen();
+  AntennaPlot loaded = selectPlotFile(state_.selection, environment_.commandLine, selection);
+  storeLoadedPlot(state_.pages, std::move(loaded));
+  PatternScreen screen = patternScreen();
+  showLoadedPlot(screen);
 }
 
 bool Program::selectDisplayMode() {
-  for (const ModeAttempt& attempt : modeAttempts) {
+  for (DisplayMode mode : modeAttempts) {
     try {
-      display_.setMode(attempt.mode, state_.view.displayPage, state_.view.displayPage);
+      display_.setMode(mode, state_.pages.displayPage, state_.pages.displayPage);
     } catch (const QzError&) {
       continue;
     }
-    state_.screen = {attempt.mode, attempt.screenRight, attempt.screenBottom};
-    if (attempt.mode == 9) state_.colours = loadColours();
+    state_.displayMode = mode;
+    if (mode == DisplayMode::Ega) state_.colours = loadColours();
     return true;
   }
   return false;
@@ -101,154 +101,103 @@ bool Program::selectDisplayMode() {
 void Program::commandLoop() {
   for (;;) {
     presentation_.refresh(display_);
-    state_.lastKey = keyboard_.pollKey();
+    std::string lastKey = keyboard_.pollKey();
     if (state_.printRequested == 1) {
       state_.printRequested = 0;
       printScreen();
       continue;
     }
-    if (state_.lastKey.empty()) {
+    if (lastKey.empty()) {
       keyboard_.waitForInput();
       continue;
     }
-    state_.lastKey = upperCase(state_.lastKey);
-    dispatch();
+    dispatch(upperCase(lastKey));
   }
 }
 
-void Program::dispatch() {
-  const std::string& key = state_.lastKey;
-  ViewState& view = state_.view;
-  const int mode = state_.screen.displayMode;
+void Program::dispatch(const std::string& key) {
+  const DisplayMode mode = *state_.displayMode;
+  const bool comparison = state_.pages.comparisonMode;
+  const bool polar = state_.view.polarPlot;
+  PatternScreen screen = patternScreen();
   if (key == "A") {
-    anotherAntenna(context_);
-  } else if (key == "C" && mode != 2) {
-    comparisonAntenna(context_);
-  } else if (key == "N" && view.comparisonMode) {
-    toggleNormalization(context_);
+    SelectionScreen selection = selectionScreen();
+    anotherAntenna(screen, state_.selection, selection);
+  } else if (key == "C" && mode != DisplayMode::Cga) {
+    SelectionScreen selection = selectionScreen();
+    comparisonAntenna(screen, state_.selection, selection);
+  } else if (key == "N" && comparison) {
+    toggleNormalization(screen);
   } else if (key == "P") {
-    togglePlotKind(context_);
-  } else if (key == "L" && view.polarPlot) {
-    toggleLogScale(context_);
-  } else if (key == "Y" && !view.polarPlot) {
-    askGainCutoff(context_);
+    togglePlotKind(screen);
+  } else if (key == "L" && polar) {
+    toggleLogScale(screen);
+  } else if (key == "Y" && !polar) {
+    askGainCutoff(screen, keyboard_);
   } else if (key == "S" && state_.colours.coloursChanged) {
     saveColours(state_.colours);
-  } else if (key == " " && view.comparisonMode) {
-    switchAntennas(context_);
+  } else if (key == " " && comparison) {
+    switchAntennas(screen);
   } else if (key == std::string(1, keys::escape)) {
     exitProgram();
   } else if (key == keys::f1) {
     showHelpBox();
-  } else if (key == keys::shiftF10 && mode != 2) {
+  } else if (key == keys::shiftF10 && mode != DisplayMode::Cga) {
     printScreen();
   } else if (key == std::string(1, keys::enter)) {
-    toggleElevationView(context_);
+    toggleElevationView(screen);
   } else if (key >= "1" && key <= "6") {
-    changeColour();
+    changeColour(key[0]);
   } else {
     showHelpHint();
   }
-}
-
-void Program::showHelpHint() {
-  if (state_.view.polarPlot) {
-    display_.locate(13, 2);
-  } else {
-    display_.locate(19, 12);
-  }
-  colours_.selectTextColour();
-  display_.print("Help F1");
 }
 
 void Program::showHelpBox() {
-  ViewState& view = state_.view;
-  if (view.secondAntennaShown) {
-    view.helpBoxOnSecond = true;
-  } else {
-    view.helpBoxOnFirst = true;
-  }
-  colours_.selectHelpColour();
-  const auto lines = helpBoxLines({view.polarPlot, state_.screen.displayMode, view.comparisonMode,
-                                   state_.colours.coloursChanged});
-  int row = 2;
-  for (const std::string& line : lines) {
-    display_.locate(row++, 51);
-    display_.printLine(line);
-  }
+  state_.pages.shown().helpBoxShown = true;
+  const HelpBoxConditions conditions{state_.view.polarPlot, *state_.displayMode, state_.pages.comparisonMode,
+                                     state_.colours.coloursChanged};
+  drawHelpBox(display_, colourSelector(), conditions);
 }
 
-void Program::changeColour() {
-  if (state_.screen.displayMode != 9) {
+void Program::showHelpHint() { drawHelpHint(display_, colourSelector(), state_.view.polarPlot); }
+
+void Program::changeColour(char key) {
+  if (*state_.displayMode != DisplayMode::Ega) {
     showHelpHint();
     return;
   }
-  const ColourLayer layer = stepColour(state_.colours, state_.lastKey[0]);
-  // A page with "No elevation data" holds no plot whose layers could be painted.
-  const bool noPlot = showsNoElevationData(context_);
-  switch (layer) {
-    case ColourLayer::Background:
-      display_.setForeground(state_.colours.textColour);
-      display_.setBackground(state_.colours.backgroundColour);
-      break;
-    case ColourLayer::Pattern:
-      if (noPlot) break;
-      if (state_.view.elevationView) {
-        drawElevationTrace(context_);
-      } else {
-        drawAzimuthTrace(context_);
-      }
-      break;
-    case ColourLayer::Grid:
-      if (!noPlot) drawGrid(context_);
-      break;
-    case ColourLayer::Scales:
-      if (!noPlot) drawScales(context_);
-      break;
-    case ColourLayer::Texts:
-      drawTitle(context_);
-      drawLegend(context_);
-      break;
-    case ColourLayer::HelpBox:
-      showHelpBox();
-      break;
-  }
+  PatternScreen screen = patternScreen();
+  if (repaintForColourKey(screen, state_.colours, key) == ColourLayer::HelpBox) showHelpBox();
 }
 
-void Program::printScreen() {
-  printer_.send(screenDumpStream(display_, state_.screen.displayMode, state_.screen.screenRight,
-                                 state_.screen.screenBottom));
-}
+void Program::printScreen() { printer_.send(screenDumpStream(display_, *state_.displayMode)); }
 
 void Program::exitProgram() {
   // An Esc that only means the script ran out keeps the last picture.
   if (keyboard_.exhausted()) presentation_.finish(display_);
-  leaveGraphics();
-  colours_.restoreTextColour();
+  leaveGraphics(display_, state_.displayMode);
+  colourSelector().restoreTextColour();
   throw ProgramEnd{EndReason::EscapeKey};
 }
 
-void Program::leaveGraphics() {
-  if (state_.screen.displayMode != 0) display_.setMode(state_.screen.displayMode, 0, 0);
-  display_.setMode(EmulatedDisplay::textMode, 0, 0);
-  display_.resetViewport();
-  display_.clearViewport();
-  display_.locate(1, 1);
-}
+void Program::errorTrap(std::exception_ptr failure) { showFatalMessage(errorMessageFor(classifyFailure(failure))); }
 
-void Program::errorTrap(std::exception_ptr failure) {
-  state_.errorMessage = errorMessageFor(classifyFailure(failure));
-  showFatalMessage();
-}
-
-void Program::showFatalMessage() {
-  leaveGraphics();
-  colours_.selectReverseColour();
-  display_.lineEnd();
-  display_.printLine(" " + state_.errorMessage + " ");
-  colours_.restoreTextColour();
+void Program::showFatalMessage(const std::string& message) {
+  showFatalMessageScreen(display_, colourSelector(), state_.displayMode, message);
   presentation_.finish(display_);
   throw ProgramEnd{EndReason::FatalMessage};
 }
+
+PatternScreen Program::patternScreen() {
+  return PatternScreen{display_, *state_.displayMode, state_.colours, state_.view, state_.pages};
+}
+
+SelectionScreen Program::selectionScreen() {
+  return SelectionScreen{display_, keyboard_, colourSelector(), state_.unit,
+                         [this](const std::string& name) { presentation_.plotFileOpened(name); }};
+}
+
+ColourSelector Program::colourSelector() { return ColourSelector(display_, state_.colours, state_.displayMode); }
 
 }  // namespace qz

@@ -1,24 +1,32 @@
 // One run of the program: start-up (mode selection, colours, print-key trap, the
-// first plot file), the command loop with its dispatch table, the help box, the
-// exit and the error trap's fatal message screen.
+// first plot file), the command loop with its dispatch table, the exit and the
+// error trap's fatal message screen.
 #pragma once
 
-#include "colour_scheme.h"
-#include "emulated_display.h"
-#include "keyboard.h"
-#include "plot_context.h"
-#include "presentation.h"
-#include "printer_channel.h"
-#include "program_state.h"
+#include <exception>
+#include <string>
+
+#include "app/plot_file_selection.h"
+#include "app/program_state.h"
+#include "display/pattern_screen.h"
+#include "platform/host/printer_channel.h"
+#include "platform/machine/emulated_display.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/presentation.h"
+#include "platform/machine/qz_error.h"
 
 namespace qz {
+
+// The exit status of each way the program can end.
+int exitStatusFor(EndReason reason);
 
 class Program {
  public:
   Program(EmulatedDisplay& display, Keyboard& keyboard, Presentation& presentation, PrinterChannel& printer,
           ProgramEnvironment environment);
 
-  // Runs to the end; the exit code is always 0.
+  // Runs to the end and returns the exit status. A failure of the host
+  // (HostError) is not the emulated program's: it leaves run() as it is.
   int run();
 
   const ProgramState& state() const { return state_; }
@@ -27,15 +35,17 @@ class Program {
   void startUp();
   bool selectDisplayMode();
   void commandLoop();
-  void dispatch();
-  void showHelpHint();
+  void dispatch(const std::string& key);
   void showHelpBox();
-  void changeColour();
+  void showHelpHint();
+  void changeColour(char key);
   void printScreen();
   void exitProgram();
-  void leaveGraphics();
   void errorTrap(std::exception_ptr failure);
-  [[noreturn]] void showFatalMessage();
+  [[noreturn]] void showFatalMessage(const std::string& message);
+  PatternScreen patternScreen();
+  SelectionScreen selectionScreen();
+  ColourSelector colourSelector();
 
   EmulatedDisplay& display_;
   Keyboard& keyboard_;
@@ -43,9 +53,6 @@ class Program {
   PrinterChannel& printer_;
   ProgramEnvironment environment_;
   ProgramState state_;
-  ColourSelector colours_;
-  PlotContext context_;
-  SelectionScreen selectionScreen_;
 };
 
 }  // namespace qz

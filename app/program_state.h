@@ -2,36 +2,33 @@
 // program uses, alive for the whole run.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "antenna_plot.h"
-#include "colour_scheme.h"
-#include "gain_unit.h"
-#include "plot_context.h"
-#include "plot_file_selection.h"
-#include "plot_geometry.h"
-#include "view_state.h"
+#include "app/plot_file_selection.h"
+#include "colours/colour_scheme.h"
+#include "display/antenna_pages.h"
+#include "display/view_state.h"
+#include "platform/machine/display_mode.h"
+#include "plotdata/gain_unit.h"
 
 namespace qz {
 
 struct ProgramState {
-  ScreenSetup screen;
+  std::optional<DisplayMode> displayMode;  // nothing until a mode is set
   GainUnit unit;
   ViewState view;
-  PlotGeometry geometry;
-  PlotStore store;
+  AntennaPages pages;
   PlotFileSelection selection;
   ColourScheme colours;
   int printRequested = 0;
-  std::string lastKey;
-  std::string errorMessage;
 };
 
 // What the program takes from its surroundings at start.
 struct ProgramEnvironment {
-  std::string dbVariable;      // DB
-  std::string plotLibrary;     // PLTLIB
-  std::string commandLine;     // the plot file named on the command line
+  std::string dbVariable;   // DB
+  std::string plotLibrary;  // PLTLIB
+  std::string commandLine;  // the plot file named on the command line
 };
 
 }  // namespace qz

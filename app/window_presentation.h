@@ -3,8 +3,8 @@
 // graphics adapter, and standard error says that --headless exists.
 #pragma once
 
-#include "program_options.h"
-#include "program_state.h"
+#include "app/program_state.h"
+#include "platform/host/program_options.h"
 
 namespace qz {
 

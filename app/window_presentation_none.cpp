@@ -1,5 +1,5 @@
 // Builds without SDL2 have no window.
-#include "window_presentation.h"
+#include "app/window_presentation.h"
 
 namespace qz {
 

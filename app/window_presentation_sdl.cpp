@@ -1,10 +1,10 @@
 // Runs the program in a desktop window; with --snap-dir the final picture is
 // also written there, as headless runs write it.
-#include "headless_presentation.h"
-#include "printer_channel.h"
-#include "program.h"
-#include "sdl_window.h"
-#include "window_presentation.h"
+#include "app/program.h"
+#include "app/window_presentation.h"
+#include "platform/host/headless_presentation.h"
+#include "platform/host/printer_channel.h"
+#include "platform/window/sdl_window.h"
 
 namespace qz {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "display_fixture.h"
+#include "display/tests/display_fixture.h"
 
 namespace qz {
 namespace {
@@ -17,23 +17,22 @@ AntennaPlot lobedPlot() {
   return plot;
 }
 
-void drawViewIn(benchmark::State& state, ModeLimits limits, bool polar) {
-  DisplayFixture f(limits);
-  f.store.firstAntenna = lobedPlot();
+void drawViewIn(benchmark::State& state, DisplayMode mode, bool polar) {
+  DisplayFixture f(mode);
+  f.pages.first().plot = lobedPlot();
   f.view.polarPlot = polar;
-  selectPlotViewport(f.geometry, f.display, limits.mode, polar);
   for (auto _ : state) {
-    drawView(f.context);
+    drawView(f.screen);
     benchmark::ClobberMemory();
   }
 }
 
-BENCHMARK_CAPTURE(drawViewIn, ega_polar, egaLimits, true);
-BENCHMARK_CAPTURE(drawViewIn, ega_rectangular, egaLimits, false);
-BENCHMARK_CAPTURE(drawViewIn, hercules_polar, herculesLimits, true);
-BENCHMARK_CAPTURE(drawViewIn, hercules_rectangular, herculesLimits, false);
-BENCHMARK_CAPTURE(drawViewIn, cga_polar, cgaLimits, true);
-BENCHMARK_CAPTURE(drawViewIn, cga_rectangular, cgaLimits, false);
+BENCHMARK_CAPTURE(drawViewIn, ega_polar, DisplayMode::Ega, true);
+BENCHMARK_CAPTURE(drawViewIn, ega_rectangular, DisplayMode::Ega, false);
+BENCHMARK_CAPTURE(drawViewIn, hercules_polar, DisplayMode::Hercules, true);
+BENCHMARK_CAPTURE(drawViewIn, hercules_rectangular, DisplayMode::Hercules, false);
+BENCHMARK_CAPTURE(drawViewIn, cga_polar, DisplayMode::Cga, true);
+BENCHMARK_CAPTURE(drawViewIn, cga_rectangular, DisplayMode::Cga, false);
 
 }  // namespace
 }  // namespace qz

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "plot_file_loader.h"
+#include "plotdata/plot_file_loader.h"
 
 namespace qz {
 namespace {
@@ -22,10 +22,9 @@ std::string section(int count) {
 void loadFullFile(benchmark::State& state) {
   const std::string file = "Bench\r\nFREE SPACE\r\n14.2\r\n0\r\n" + section(360) + "0\r\n" + section(360);
   const GainUnit unit;
-  AntennaPlot plot;
   for (auto _ : state) {
     std::istringstream in(file);
-    loadPlotFile(in, unit, plot);
+    AntennaPlot plot = loadPlotFile(in, unit);
     benchmark::DoNotOptimize(plot.azimuthCut.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(file.size()));

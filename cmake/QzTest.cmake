@@ -7,7 +7,6 @@ function(qz_add_test name)
   cmake_parse_arguments(QT "" "" "LIBS" ${ARGN})
   add_executable(${name} ${QT_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${QT_LIBS} GTest::gtest GTest::gtest_main qzview::warnings)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform/tests)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30
                        PROPERTIES ENVIRONMENT "QZVIEW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

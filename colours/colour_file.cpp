@@ -1,6 +1,5 @@
-#include "colour_file.h"
+#include "colours/colour_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,9 +7,11 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
-#include "number_format.h"
-#include "qz_error.h"
+#include "platform/host/errno_mapping.h"
+#include "platform/host/file_output.h"
+#include "platform/machine/qz_error.h"
 
 namespace qz {
 namespace {
@@ -52,8 +53,14 @@ ColourScheme loadColours(const std::string& path) {
 }
 
 std::string colourFileText(const ColourScheme& scheme) {
+  // Each value right-aligned in two columns and a blank ("## "); every value a
+  // key can give has at most two digits.
   std::string text;
-  for (int value : scheme.inFileOrder()) text += formatNumberPicture("## ", value);
+  for (int value : scheme.inFileOrder()) {
+    char field[16];
+    std::snprintf(field, sizeof field, "%2d ", value);
+    text += field;
+  }
   return text + "\r\n";
 }
 
@@ -62,34 +69,14 @@ void saveColours(const ColourScheme& scheme, const std::string& path) {
   if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
     saveFailure(errno, FailLocation::SaveColoursOpen, path);
   }
-  const std::string temporary = path + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) saveFailure(errno, FailLocation::SaveColoursOpen, path);
-  const std::string text = colourFileText(scheme);
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      const int saved = written < 0 ? errno : ENOSPC;
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      saveFailure(saved, FailLocation::SaveColoursWrite, path);
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  const bool synced = ::fsync(fd) == 0;
-  const int syncError = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!synced || !closed) {
-    const int saved = synced ? errno : syncError;
-    ::unlink(temporary.c_str());
-    saveFailure(saved, FailLocation::SaveColoursWrite, path);
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int saved = errno;
-    ::unlink(temporary.c_str());
-    saveFailure(saved, FailLocation::SaveColoursReplace, path);
+  try {
+    ReplacingFile file(path);
+    file.write(colourFileText(scheme));
+    file.commit(Durability::Synced);
+  } catch (const NotRegularFileError& error) {
+    throw QzError(errnum::pathFileAccessError, FailLocation::SaveColoursOpen, error.what());
+  } catch (const std::system_error& error) {
+    saveFailure(error.code().value(), FailLocation::SaveColoursWrite, path);
   }
 }
 

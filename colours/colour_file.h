@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "colour_scheme.h"
+#include "colours/colour_scheme.h"
 
 namespace qz {
 
@@ -19,7 +19,8 @@ ColourScheme loadColours(const std::string& path = colourFileName);
 std::string colourFileText(const ColourScheme& scheme);
 
 // Writes a new file beside the old one and renames it over it, so a failed save
-// leaves the old file whole. Throws QzError with the file system's error.
+// leaves the old file whole. Throws QzError with the file system's error; a
+// colour file that is not a regular file is never replaced (error 75).
 void saveColours(const ColourScheme& scheme, const std::string& path = colourFileName);
 
 }  // namespace qz

@@ -1,4 +1,4 @@
-#include "colour_keys.h"
+#include "colours/colour_keys.h"
 
 namespace qz {
 namespace {

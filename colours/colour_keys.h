@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "colour_scheme.h"
+#include "colours/colour_scheme.h"
 
 namespace qz {
 

@@ -1,4 +1,4 @@
-#include "colour_scheme.h"
+#include "colours/colour_scheme.h"
 
 namespace qz {
 
@@ -11,26 +11,27 @@ void ColourScheme::setFromFileOrder(const std::array<int, 6>& values) {
   helpColour = values[5];
 }
 
-void ColourSelector::selectUser(int foreground) {
-  if (displayMode_ != 9) return;
+void ColourSelector::selectUser(int foreground) const {
+  if (!userColours()) return;
   display_.setForeground(foreground);
   display_.setBackground(scheme_.backgroundColour);
 }
 
-void ColourSelector::selectPlainColour() {
-  if (displayMode_ != 9) return;
+void ColourSelector::selectPlainColour() const {
+  if (!userColours()) return;
   display_.setForeground(7);
   display_.setBackground(0);
 }
 
-void ColourSelector::selectReverseColour() {
+void ColourSelector::selectReverseColour() const {
   display_.setForeground(0);
   display_.setBackground(7);
 }
 
-void ColourSelector::restoreTextColour() {
+void ColourSelector::restoreTextColour() const {
   display_.setForeground(7);
-  if (displayMode_ != 3) display_.setBackground(0);
+  // The monochrome adapter's text attribute keeps its background.
+  if (displayMode_ != DisplayMode::Hercules) display_.setBackground(0);
 }
 
 }  // namespace qz

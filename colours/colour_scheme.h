@@ -3,8 +3,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
-#include "emulated_display.h"
+#include "platform/machine/emulated_display.h"
 
 namespace qz {
 
@@ -24,27 +25,32 @@ struct ColourScheme {
   static ColourScheme defaults() { return {}; }
 };
 
-// Every selection reads the mode the program chose, even after a switch to text.
+// The colour selections, made for the graphics mode the program chose (nothing
+// before one is chosen), even after a switch to text mode. A selector is made
+// where it is needed and lives no longer than one step of drawing.
 class ColourSelector {
  public:
-  ColourSelector(EmulatedDisplay& display, const ColourScheme& scheme, const int& displayMode)
+  ColourSelector(EmulatedDisplay& display, const ColourScheme& scheme, std::optional<DisplayMode> displayMode)
       : display_(display), scheme_(scheme), displayMode_(displayMode) {}
 
-  void selectPatternColour() { selectUser(scheme_.patternColour); }
-  void selectGridColour() { selectUser(scheme_.gridColour); }
-  void selectScaleColour() { selectUser(scheme_.scaleColour); }
-  void selectTextColour() { selectUser(scheme_.textColour); }
-  void selectHelpColour() { selectUser(scheme_.helpColour); }
-  void selectPlainColour();
-  void selectReverseColour();
-  void restoreTextColour();
+  void selectPatternColour() const { selectUser(scheme_.patternColour); }
+  void selectGridColour() const { selectUser(scheme_.gridColour); }
+  void selectScaleColour() const { selectUser(scheme_.scaleColour); }
+  void selectTextColour() const { selectUser(scheme_.textColour); }
+  void selectHelpColour() const { selectUser(scheme_.helpColour); }
+  void selectPlainColour() const;
+  void selectReverseColour() const;
+  void restoreTextColour() const;
+
+  // The user's colours are those of the EGA mode only.
+  bool userColours() const { return displayMode_ == DisplayMode::Ega; }
 
  private:
-  void selectUser(int foreground);
+  void selectUser(int foreground) const;
 
   EmulatedDisplay& display_;
   const ColourScheme& scheme_;
-  const int& displayMode_;
+  std::optional<DisplayMode> displayMode_;
 };
 
 }  // namespace qz

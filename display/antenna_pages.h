@@ -1,13 +1,52 @@
-// Keys A and C: load a further plot file into the slot of the shown antenna. C
-// first switches to the other antenna and its page, so that both are held.
+// The two antennas the program holds, each in its slot with its normalisation
+// offsets and whether the help box covers its page; which of them is shown, on
+// which display page, and whether they are compared and normalised.
 #pragma once
 
-#include "plot_context.h"
+#include <array>
+#include <cstddef>
+
+#include "plotdata/antenna_plot.h"
 
 namespace qz {
 
-void anotherAntenna(PlotContext& context);  // A
-void comparisonAntenna(PlotContext& context);  // C
-void loadAnotherAntenna(PlotContext& context);
+// The dB subtracted from every gain of a cut when it is drawn; never negative.
+struct CutOffsets {
+  float azimuth = 0;
+  float elevation = 0;
+
+  float forCut(bool elevationView) const { return elevationView ? elevation : azimuth; }
+};
+
+struct Antenna {
+  AntennaPlot plot;
+  CutOffsets offsets;
+  bool helpBoxShown = false;
+};
+
+struct AntennaPages {
+  std::array<Antenna, 2> antennas;
+  bool comparisonMode = false;
+  bool normalizeGain = false;
+  bool secondAntennaShown = false;
+  int displayPage = 0;
+
+  std::size_t shownIndex() const { return secondAntennaShown ? 1 : 0; }
+  Antenna& shown() { return antennas[shownIndex()]; }
+  const Antenna& shown() const { return antennas[shownIndex()]; }
+  Antenna& other() { return antennas[1 - shownIndex()]; }
+  const Antenna& other() const { return antennas[1 - shownIndex()]; }
+  Antenna& first() { return antennas[0]; }
+  Antenna& second() { return antennas[1]; }
+  const Antenna& first() const { return antennas[0]; }
+  const Antenna& second() const { return antennas[1]; }
+
+  void clearOffsets() {
+    for (Antenna& antenna : antennas) antenna.offsets = {};
+  }
+};
+
+// The plot just loaded becomes the antenna in the shown slot.
+inline void storeLoadedPlot(AntennaPages& pages, AntennaPlot loaded) { pages.shown().plot = std::move(loaded); }
 
 }  // namespace qz

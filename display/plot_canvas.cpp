@@ -1,22 +1,26 @@
-#include "plot_canvas.h"
+#include "display/plot_canvas.h"
 
 #include <cmath>
 
 namespace qz {
 
+PlotCanvas::PlotCanvas(EmulatedDisplay& display, const PlotMapping& mapping) : display_(display), mapping_(mapping) {
+  display_.setViewport(mapping_.viewport);
+}
+
 // Pixels relative to the viewport's corner, which is the plot's top-left corner;
 // the absolute pixel must fit 16 bits as well.
 int PlotCanvas::pixelX(float x) const {
-  const PlotWindow& w = g_.plotWindow;
+  const PlotWindow& w = mapping_.window;
   const int offset = nearestInt16((static_cast<double>(x) - w.xMin) * static_cast<double>(w.scaleX));
-  nearestInt16(static_cast<double>(g_.plotLeft) + offset);
+  nearestInt16(static_cast<double>(mapping_.viewport.left) + offset);
   return offset;
 }
 
 int PlotCanvas::pixelY(float y) const {
-  const PlotWindow& w = g_.plotWindow;
+  const PlotWindow& w = mapping_.window;
   const int offset = nearestInt16((static_cast<double>(w.yMax) - y) * static_cast<double>(w.scaleY));
-  nearestInt16(static_cast<double>(g_.plotTop) + offset);
+  nearestInt16(static_cast<double>(mapping_.viewport.top) + offset);
   return offset;
 }
 
@@ -27,35 +31,37 @@ void PlotCanvas::drawLine(float x1, float y1, float x2, float y2) {
 }
 
 void PlotCanvas::moveTo(float x, float y) {
-  g_.penX = x;
-  g_.penY = y;
+  penX_ = x;
+  penY_ = y;
   plotPoint(x, y);
 }
 
 void PlotCanvas::drawTo(float x, float y) {
-  const float penX = g_.penX;
-  const float penY = g_.penY;
-  const double a = std::fabs((static_cast<double>(x) - penX) / g_.pixelWidth);
-  const double b = std::fabs((static_cast<double>(y) - penY) / g_.pixelHeight);
+  const float penX = penX_;
+  const float penY = penY_;
+  const float pixelWidth = mapping_.pixelWidth;
+  const float pixelHeight = mapping_.pixelHeight;
+  const double a = std::fabs((static_cast<double>(x) - penX) / pixelWidth);
+  const double b = std::fabs((static_cast<double>(y) - penY) / pixelHeight);
   if (b > a) {
     const float slope = static_cast<float>((static_cast<double>(x) - penX) / (static_cast<double>(y) - penY));
-    const float step = y > penY ? g_.pixelHeight : -g_.pixelHeight;
+    const float step = y > penY ? pixelHeight : -pixelHeight;
     float v = penY;
-    while (std::fabs(static_cast<double>(v) - y) >= g_.pixelHeight) {
+    while (std::fabs(static_cast<double>(v) - y) >= pixelHeight) {
       v = v + step;
       plotPoint(static_cast<float>((static_cast<double>(v) - penY) * slope + penX), v);
     }
   } else if (a > 0) {
     const float slope = static_cast<float>((static_cast<double>(y) - penY) / (static_cast<double>(x) - penX));
-    const float step = x > penX ? g_.pixelWidth : -g_.pixelWidth;
+    const float step = x > penX ? pixelWidth : -pixelWidth;
     float u = penX;
-    while (std::fabs(static_cast<double>(x) - u) >= g_.pixelWidth) {
+    while (std::fabs(static_cast<double>(x) - u) >= pixelWidth) {
       u = u + step;
       plotPoint(u, static_cast<float>((static_cast<double>(u) - penX) * slope + penY));
     }
   }
-  g_.penX = x;
-  g_.penY = y;
+  penX_ = x;
+  penY_ = y;
   plotPoint(x, y);
 }
 

@@ -1,22 +1,23 @@
-#include "plot_geometry.h"
+#include "display/plot_geometry.h"
 
 #include <cmath>
 
-#include "qz_error.h"
+#include "platform/machine/qz_error.h"
 
 namespace qz {
 namespace {
 
 struct ViewportRow {
-  int mode;
+  DisplayMode mode;
   PixelRect polar;
   PixelRect rectangular;
 };
 
+// Any mode not listed uses the EGA row.
 constexpr ViewportRow viewportTable[] = {
-    {9, {92, 1, 562, 349}, {52, 21, 620, 301}},
-    {3, {103, 1, 633, 347}, {58, 21, 697, 301}},
-    {2, {92, 1, 562, 199}, {51, 11, 619, 171}},
+    {DisplayMode::Ega, {92, 1, 562, 349}, {52, 21, 620, 301}},
+    {DisplayMode::Hercules, {103, 1, 633, 347}, {58, 21, 697, 301}},
+    {DisplayMode::Cga, {92, 1, 562, 199}, {51, 11, 619, 171}},
 };
 
 constexpr float pixelFraction = 0.995f;
@@ -32,13 +33,14 @@ int nearestInt16(double value) {
   return static_cast<int>(rounded);
 }
 
-void buildTrigTables(PlotGeometry& g) {
-  g.degToRad = static_cast<float>(4.0 * std::atan(1.0) / 180.0);
-  auto& sine = g.sineTable;
-  auto& cosine = g.cosineTable;
+TrigTables buildTrigTables() {
+  TrigTables t;
+  t.degToRad = static_cast<float>(4.0 * std::atan(1.0) / 180.0);
+  auto& sine = t.sineTable;
+  auto& cosine = t.cosineTable;
   for (int d = 0; d <= 90; ++d) {
     const auto i = static_cast<std::size_t>(d);
-    const double angle = static_cast<double>(d) * static_cast<double>(g.degToRad);
+    const double angle = static_cast<double>(d) * static_cast<double>(t.degToRad);
     sine[i] = static_cast<float>(std::sin(angle));
     sine[180 - i] = sine[i];
     sine[180 + i] = -sine[i];
@@ -48,25 +50,26 @@ void buildTrigTables(PlotGeometry& g) {
     cosine[180 + i] = -cosine[i];
     cosine[360 - i] = cosine[i];
   }
+  return t;
 }
 
-void selectPlotViewport(PlotGeometry& g, EmulatedDisplay& display, int displayMode, bool polarPlot) {
+const TrigTables& trigTables() {
+  static const TrigTables tables = buildTrigTables();
+  return tables;
+}
+
+PixelRect selectPlotViewport(DisplayMode mode, bool polarPlot) {
   const ViewportRow* row = &viewportTable[0];
   for (const ViewportRow& candidate : viewportTable) {
-    if (candidate.mode == displayMode) row = &candidate;
+    if (candidate.mode == mode) row = &candidate;
   }
-  const PixelRect& rect = polarPlot ? row->polar : row->rectangular;
-  g.plotLeft = rect.left;
-  g.plotTop = rect.top;
-  g.plotRight = rect.right;
-  g.plotBottom = rect.bottom;
-  g.plotWidth = static_cast<float>(g.plotRight - g.plotLeft);
-  g.plotHeight = static_cast<float>(g.plotBottom - g.plotTop);
-  display.setViewport(rect);
+  return polarPlot ? row->polar : row->rectangular;
 }
 
-void setPlotWindow(PlotGeometry& g, WindowKind kind, int angleSpan, float gainCutoff) {
-  PlotWindow& w = g.plotWindow;
+PlotMapping setPlotWindow(const PixelRect& viewport, WindowKind kind, int angleSpan, float gainCutoff) {
+  PlotMapping m;
+  m.viewport = viewport;
+  PlotWindow& w = m.window;
   switch (kind) {
     case WindowKind::Rectangular:
       w.xMin = 0;
@@ -87,24 +90,27 @@ void setPlotWindow(PlotGeometry& g, WindowKind kind, int angleSpan, float gainCu
       w.yMax = 1;
       break;
   }
+  const auto plotWidth = static_cast<float>(viewport.right - viewport.left);
+  const auto plotHeight = static_cast<float>(viewport.bottom - viewport.top);
   w.windowWidth = w.xMax - w.xMin;
   w.windowHeight = w.yMax - w.yMin;
-  w.scaleX = static_cast<float>(static_cast<double>(g.plotRight - g.plotLeft) /
+  w.scaleX = static_cast<float>(static_cast<double>(viewport.right - viewport.left) /
                                 (static_cast<double>(w.xMax) - static_cast<double>(w.xMin)));
-  w.scaleY = static_cast<float>(static_cast<double>(g.plotBottom - g.plotTop) /
+  w.scaleY = static_cast<float>(static_cast<double>(viewport.bottom - viewport.top) /
                                 (static_cast<double>(w.yMax) - static_cast<double>(w.yMin)));
-  g.pixelWidth = static_cast<float>(static_cast<double>(pixelFraction) * w.windowWidth / g.plotWidth);
-  g.pixelHeight = static_cast<float>(static_cast<double>(pixelFraction) * w.windowHeight / g.plotHeight);
+  m.pixelWidth = static_cast<float>(static_cast<double>(pixelFraction) * w.windowWidth / plotWidth);
+  m.pixelHeight = static_cast<float>(static_cast<double>(pixelFraction) * w.windowHeight / plotHeight);
+  return m;
 }
 
-float gainToRadius(const PlotGeometry& g, bool logScale, float gain) {
+float gainToRadius(bool logScale, float gain, float radiusFloor) {
   float t;
   if (logScale) {
     t = static_cast<float>(std::pow(static_cast<double>(logRadiusBase), -static_cast<double>(gain) / 2.0));
   } else {
     t = static_cast<float>(static_cast<double>(gain) / 50.0 + 1.0);
   }
-  return t < g.pixelWidth ? g.pixelWidth : t;
+  return t < radiusFloor ? radiusFloor : t;
 }
 
 }  // namespace qz

@@ -5,9 +5,31 @@
 
 #include <array>
 
-#include "emulated_display.h"
+#include "platform/machine/display_mode.h"
+#include "platform/machine/emulated_display.h"
 
 namespace qz {
+
+struct TrigTables {
+  float degToRad = 0;
+  std::array<float, 361> sineTable{};
+  std::array<float, 361> cosineTable{};
+};
+
+// Only 0 to 90 degrees are computed; the rest are copies with a sign, stored in
+// a fixed order (which leaves cosineTable[90] and [270] a tiny negative number).
+TrigTables buildTrigTables();
+
+// The tables of the program, built once on first use.
+const TrigTables& trigTables();
+
+// Nearest integer, ties to even, as a 16-bit value; error 6 when it does not fit.
+int nearestInt16(double value);
+
+// The plot viewport of the plot kind in the mode, in absolute pixels.
+PixelRect selectPlotViewport(DisplayMode mode, bool polarPlot);
+
+enum class WindowKind { Rectangular, PolarHalf, PolarFull };
 
 struct PlotWindow {
   float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
@@ -15,31 +37,19 @@ struct PlotWindow {
   float windowWidth = 0, windowHeight = 0;
 };
 
-struct PlotGeometry {
-  float degToRad = 0;
-  std::array<float, 361> sineTable{};
-  std::array<float, 361> cosineTable{};
-  int plotLeft = 0, plotTop = 0, plotRight = 0, plotBottom = 0;
-  float plotWidth = 0, plotHeight = 0;
-  PlotWindow plotWindow;
-  float pixelWidth = 0, pixelHeight = 0;
-  float penX = 0, penY = 0;
-
-  PixelRect plotRect() const { return {plotLeft, plotTop, plotRight, plotBottom}; }
+// How world points of one picture map to pixels: the viewport, the world window
+// and 0.995 of a pixel in world units across and down.
+struct PlotMapping {
+  PixelRect viewport{0, 0, 0, 0};
+  PlotWindow window;
+  float pixelWidth = 0;
+  float pixelHeight = 0;
 };
 
-// Nearest integer, ties to even, as a 16-bit value; error 6 when it does not fit.
-int nearestInt16(double value);
+PlotMapping setPlotWindow(const PixelRect& viewport, WindowKind kind, int angleSpan, float gainCutoff);
 
-void buildTrigTables(PlotGeometry& geometry);
-
-// The viewport of the plot kind in the mode, stored and made the display's.
-void selectPlotViewport(PlotGeometry& geometry, EmulatedDisplay& display, int displayMode, bool polarPlot);
-
-enum class WindowKind { Rectangular, PolarHalf, PolarFull };
-
-void setPlotWindow(PlotGeometry& geometry, WindowKind kind, int angleSpan, float gainCutoff);
-
-float gainToRadius(const PlotGeometry& geometry, bool logScale, float gain);
+// The polar radius of a gain in dB; never below radiusFloor (the picture's
+// pixelWidth), so the deepest gains land on a one-pixel ring about the centre.
+float gainToRadius(bool logScale, float gain, float radiusFloor);
 
 }  // namespace qz

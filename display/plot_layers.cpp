@@ -1,34 +1,54 @@
-#include "plot_layers.h"
+#include "display/plot_layers.h"
 
-#include "polar_plot.h"
-#include "rectangular_plot.h"
+#include "display/polar_plot.h"
+#include "display/rectangular_plot.h"
+#include "display/scales_and_labels.h"
+#include "display/text_placement.h"
 
 namespace qz {
 
-void drawGrid(PlotContext& context) {
-  context.colours.selectGridColour();
-  if (context.view.polarPlot) {
-    drawPolarGrid(context);
-  } else {
-    drawRectangularGrid(context);
+void drawLayer(EmulatedDisplay& display, const ShownPlot& plot, const ColourSelector& colours, PlotLayer layer) {
+  switch (layer) {
+    case PlotLayer::Grid: {
+      if (!plot.hasPlot) return;
+      colours.selectGridColour();
+      PlotCanvas canvas(display, plot.mapping);
+      plot.polarPlot ? drawPolarGrid(canvas, plot) : drawRectangularGrid(canvas, plot);
+      return;
+    }
+    case PlotLayer::Trace: {
+      if (!plot.hasPlot) return;
+      colours.selectPatternColour();
+      PlotCanvas canvas(display, plot.mapping);
+      plot.polarPlot ? drawPolarTrace(canvas, plot) : drawRectangularTrace(canvas, plot);
+      return;
+    }
+    case PlotLayer::Scales:
+      if (!plot.hasPlot) return;
+      colours.selectScaleColour();
+      drawScales(display, plot);
+      return;
+    case PlotLayer::Title:
+      colours.selectTextColour();
+      drawTitle(display, plot);
+      return;
+    case PlotLayer::Legend:
+      colours.selectTextColour();
+      drawLegend(display, plot);
+      return;
   }
 }
 
-void drawAzimuthTrace(PlotContext& context) {
-  context.colours.selectPatternColour();
-  if (context.view.polarPlot) {
-    drawPolarAzimuthTrace(context);
-  } else {
-    drawRectangularTrace(context, context.workingPlot().azimuthCut);
+void drawPicture(EmulatedDisplay& display, const ShownPlot& plot, const ColourSelector& colours) {
+  if (!plot.hasPlot) {
+    drawLayer(display, plot, colours, PlotLayer::Title);
+    drawLayer(display, plot, colours, PlotLayer::Legend);
+    colours.selectTextColour();
+    writeLineAt(display, 13, 34, "No elevation data");
+    return;
   }
-}
-
-void drawElevationTrace(PlotContext& context) {
-  context.colours.selectPatternColour();
-  if (context.view.polarPlot) {
-    drawPolarElevationTrace(context);
-  } else {
-    drawRectangularTrace(context, context.workingPlot().elevationCut);
+  for (PlotLayer layer : {PlotLayer::Grid, PlotLayer::Trace, PlotLayer::Scales, PlotLayer::Title, PlotLayer::Legend}) {
+    drawLayer(display, plot, colours, layer);
   }
 }
 

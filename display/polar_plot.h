@@ -1,16 +1,35 @@
 // The polar plot: dotted gain circles and spokes (with the horizon dots of a half
-// circle over ground) and the traces of the azimuth and elevation cuts.
+// circle over ground) and the trace of the azimuth or elevation cut, 0 dB on the
+// unit circle. The facts of the grid are functions of their own so that every
+// picture of a polar plot draws the same circles and spokes.
 #pragma once
 
-#include "plot_context.h"
+#include <array>
+
+#include "display/plot_canvas.h"
+#include "display/shown_plot.h"
 
 namespace qz {
 
 inline constexpr int spokeDots = 46;
 
-void dotCircle(PlotContext& context, float radius);
-void drawPolarGrid(PlotContext& context);
-void drawPolarAzimuthTrace(PlotContext& context);
-void drawPolarElevationTrace(PlotContext& context);
+// The gains of the dotted circles, outermost first.
+inline constexpr std::array<float, 5> gridCircleGains = {0.0f, -10.0f, -20.0f, -30.0f, -40.0f};
+
+// The gain where the spokes begin: -30 dB on the logarithmic scale, else -40 dB.
+float innerSpokeGain(bool logScale);
+
+// The radius of a gain in the picture.
+float radiusOf(const ShownPlot& plot, float gain);
+
+// One dotted circle about the centre, from the right-hand end of the horizontal
+// axis counter-clockwise over `angleSpan` degrees.
+void dotCircle(PlotCanvas& canvas, float radius, int angleSpan);
+
+void drawPolarGrid(PlotCanvas& canvas, const ShownPlot& plot);
+
+// The azimuth cut with 0 degrees at the top, growing counter-clockwise; the
+// elevation cut from the right-hand horizon over the zenith.
+void drawPolarTrace(PlotCanvas& canvas, const ShownPlot& plot);
 
 }  // namespace qz

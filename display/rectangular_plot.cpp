@@ -1,4 +1,4 @@
-#include "rectangular_plot.h"
+#include "display/rectangular_plot.h"
 
 namespace qz {
 
@@ -11,34 +11,35 @@ float angleLineGainStep(float gainCutoff) {
   return -2.0f;
 }
 
-void drawRectangularGrid(PlotContext& context) {
-  PlotCanvas canvas = context.canvas();
-  const float cutoff = context.view.gainCutoff;
-  const int span = context.workingPlot().angleSpan;
-  const auto spanF = static_cast<float>(span);
-  canvas.drawLine(0, cutoff, spanF, cutoff);
+int levelAngleStep(int angleSpan) { return nearestInt16(angleSpan / 90.0); }
+
+int angleLineStep(int angleSpan) { return nearestInt16(angleSpan / 18.0); }
+
+void drawRectangularGrid(PlotCanvas& canvas, const ShownPlot& plot) {
+  const float cutoff = plot.gainCutoff;
+  const int span = plot.angleSpan;
+  canvas.drawLine(0, cutoff, static_cast<float>(span), cutoff);
   canvas.drawLine(0, cutoff, 0, 0);
 
-  const int levelAngleStep = nearestInt16(span / 90.0);
-  const float levelStep = cutoff / 10.0f;
-  for (int i = levelAngleStep; i <= span; i += levelAngleStep) {
-    for (float y = 0; y >= cutoff; y = y + levelStep) canvas.plotPoint(static_cast<float>(i), y);
+  // The levels are summed in single precision, so the last one can fall just
+  // below the cutoff and be skipped.
+  const int levelStep = levelAngleStep(span);
+  const float levelGainStep = cutoff / 10.0f;
+  for (int i = levelStep; i <= span; i += levelStep) {
+    for (float y = 0; y >= cutoff; y = y + levelGainStep) canvas.plotPoint(static_cast<float>(i), y);
   }
 
   const float gainStep = angleLineGainStep(cutoff);
-  const int lineAngleStep = nearestInt16(span / 18.0);
+  const int lineStep = angleLineStep(span);
   for (float y = 0; y >= cutoff; y = y + gainStep) {
-    for (int i = lineAngleStep; i <= span; i += lineAngleStep) canvas.plotPoint(static_cast<float>(i), y);
+    for (int i = lineStep; i <= span; i += lineStep) canvas.plotPoint(static_cast<float>(i), y);
   }
 }
 
-void drawRectangularTrace(PlotContext& context, const PlotCut& cut) {
-  const AntennaPlot& plot = context.workingPlot();
-  PlotCanvas canvas = context.canvas();
-  canvas.moveTo(0, cut[0]);
-  const int step = plot.angleStep > 0 ? plot.angleStep : 1;
-  for (int i = step; i <= plot.angleSpan; i += step) {
-    canvas.drawTo(static_cast<float>(i), cut[static_cast<std::size_t>(i)]);
+void drawRectangularTrace(PlotCanvas& canvas, const ShownPlot& plot) {
+  canvas.moveTo(0, plot.trace[0]);
+  for (int i = plot.angleStep; i <= plot.angleSpan; i += plot.angleStep) {
+    canvas.drawTo(static_cast<float>(i), plot.trace[static_cast<std::size_t>(i)]);
   }
 }
 

@@ -1,11 +1,10 @@
-// The texts of a plot page: scale numbers, title and legend, placed by text row
-// and column so that they fall on the grid lines they label in every mode.
+#include "display/scales_and_labels.h"
+
 #include <string>
 
-#include "code_page_437.h"
-#include "number_format.h"
-#include "plot_layers.h"
-#include "text_placement.h"
+#include "display/text_placement.h"
+#include "platform/machine/code_page_437.h"
+#include "plotdata/number_format.h"
 
 namespace qz {
 namespace {
@@ -20,10 +19,9 @@ std::string withDegrees(const char* text) {
   return out;
 }
 
-void drawRectangularScales(PlotContext& context) {
-  EmulatedDisplay& display = context.display;
-  const float cutoff = context.view.gainCutoff;
-  const char* angles = context.workingPlot().angleSpan == 180
+void drawRectangularScales(EmulatedDisplay& display, const ShownPlot& plot) {
+  const float cutoff = plot.gainCutoff;
+  const char* angles = plot.angleSpan == 180
                            ? "0`     20`     40`     60`     80`    100`    120`    140`    160`    180`"
                            : "0`     40`     80`    120`    160`    200`    240`    280`    320`    360`";
   writeAt(display, 23, 7, withDegrees(angles));
@@ -37,16 +35,15 @@ void drawRectangularScales(PlotContext& context) {
   }
 }
 
-void drawPolarScales(PlotContext& context) {
-  EmulatedDisplay& display = context.display;
-  const bool logScale = context.view.logScale;
-  if (context.view.elevationView && context.workingPlot().angleSpan == 180) {
+void drawPolarScales(EmulatedDisplay& display, const ShownPlot& plot) {
+  const bool logScale = plot.logScale;
+  if (plot.elevationView && plot.angleSpan == 180) {
     if (logScale) {
       writeLineAt(display, 18, 43, "-40-30 -20    -10");
     } else {
       writeLineAt(display, 18, 46, "-40   -30   -20   -10");
     }
-  } else if (context.view.elevationView) {
+  } else if (plot.elevationView) {
     if (logScale) {
       writeLineAt(display, 13, 43, "-40-30");
       writeLineAt(display, 13, 50, "-20");
@@ -83,10 +80,9 @@ std::string breakLine(std::string& rest, std::size_t searchFrom) {
   return line;
 }
 
-void drawPolarTitle(PlotContext& context) {
-  EmulatedDisplay& display = context.display;
+void drawPolarTitle(EmulatedDisplay& display, const std::string& title) {
   display.locate(1, 1);
-  std::string rest = context.workingPlot().title;
+  std::string rest = title;
   if (rest.size() < 30) {
     display.printLine(rest);
     return;
@@ -105,60 +101,50 @@ void drawPolarTitle(PlotContext& context) {
   display.printLine(rest);
 }
 
-void drawRectangularLegend(PlotContext& context) {
-  const AntennaPlot& plot = context.workingPlot();
-  const bool elevation = context.view.elevationView;
-  std::string caption = elevation ? plot.elevationCutCaption : plot.azimuthCutCaption;
+void drawRectangularLegend(EmulatedDisplay& display, const ShownPlot& plot) {
+  std::string caption = plot.cutCaption;
   if (!caption.empty()) caption += labelSeparator;
-  std::string legend = (elevation ? plot.elevationLegend : plot.azimuthLegend) + labelSeparator + caption +
-                       plot.frequencyLabel + labelSeparator + plot.groundText;
+  std::string legend = plot.legend + labelSeparator + caption + plot.frequencyLabel + labelSeparator + plot.groundText;
   if (legend.size() > textColumns) legend.resize(textColumns);
-  writeCentred(context.display, 24, legend);
-  if (elevation) {
-    writeAt(context.display, 25, 34, "E l e v a t i o n");
+  writeCentred(display, 24, legend);
+  if (plot.elevationView) {
+    writeAt(display, 25, 34, "E l e v a t i o n");
   } else {
-    writeAt(context.display, 25, 36, "A z i m u t h");
+    writeAt(display, 25, 36, "A z i m u t h");
   }
 }
 
-void drawPolarLegend(PlotContext& context) {
-  AntennaPlot& plot = context.workingPlot();
-  EmulatedDisplay& display = context.display;
-  const bool elevation = context.view.elevationView;
-  constexpr std::size_t groundTextWidth = 23;
-  if (plot.groundText.size() > groundTextWidth) plot.groundText.resize(groundTextWidth);
+// None of these texts ends its line, so nothing scrolls.
+void drawPolarLegend(EmulatedDisplay& display, const ShownPlot& plot) {
   writeEndingAtColumn80(display, 1, plot.groundText);
-  writeAt(display, 25, 1, elevation ? plot.elevationLegend : plot.azimuthLegend);
+  writeAt(display, 25, 1, plot.legend);
   writeEndingAtColumn80(display, 25, plot.frequencyLabel);
-  writeAt(display, 24, 1, elevation ? plot.elevationCutCaption : plot.azimuthCutCaption);
+  writeAt(display, 24, 1, plot.cutCaption);
 }
 
 }  // namespace
 
-void drawScales(PlotContext& context) {
-  context.colours.selectScaleColour();
-  if (context.view.polarPlot) {
-    drawPolarScales(context);
+void drawScales(EmulatedDisplay& display, const ShownPlot& plot) {
+  if (plot.polarPlot) {
+    drawPolarScales(display, plot);
   } else {
-    drawRectangularScales(context);
+    drawRectangularScales(display, plot);
   }
 }
 
-void drawTitle(PlotContext& context) {
-  context.colours.selectTextColour();
-  if (context.view.polarPlot) {
-    drawPolarTitle(context);
+void drawTitle(EmulatedDisplay& display, const ShownPlot& plot) {
+  if (plot.polarPlot) {
+    drawPolarTitle(display, plot.title);
   } else {
-    writeCentred(context.display, 1, context.workingPlot().title);
+    writeCentred(display, 1, plot.title);
   }
 }
 
-void drawLegend(PlotContext& context) {
-  context.colours.selectTextColour();
-  if (context.view.polarPlot) {
-    drawPolarLegend(context);
+void drawLegend(EmulatedDisplay& display, const ShownPlot& plot) {
+  if (plot.polarPlot) {
+    drawPolarLegend(display, plot);
   } else {
-    drawRectangularLegend(context);
+    drawRectangularLegend(display, plot);
   }
 }
 

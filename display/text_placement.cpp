@@ -1,6 +1,6 @@
-#include "text_placement.h"
+#include "display/text_placement.h"
 
-#include "plot_geometry.h"
+#include "display/plot_geometry.h"
 
 namespace qz {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "emulated_display.h"
+#include "platform/machine/emulated_display.h"
 
 namespace qz {
 

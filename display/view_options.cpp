@@ -1,79 +1,41 @@
-#include "view_options.h"
+#include "display/view_options.h"
 
 #include <cmath>
 
-#include "line_input.h"
-#include "number_format.h"
-#include "plot_driver.h"
+#include "platform/machine/line_input.h"
+#include "plotdata/number_format.h"
 
 namespace qz {
-namespace {
 
-void showPage(PlotContext& context, int activePage, int visiblePage) {
-  context.display.setMode(context.screen.displayMode, activePage, visiblePage);
+void redrawView(PatternScreen& screen) {
+  drawView(screen);
+  if (!screen.pages.comparisonMode) return;
+  screen.pages.secondAntennaShown = !screen.pages.secondAntennaShown;
+  redrawOnOtherPage(screen);
 }
 
-void computeFirstIsReference(PlotContext& context) {
-  ViewState& view = context.view;
-  view.firstIsReference = view.elevationView ? view.firstElevationOffset == 0 : view.firstAzimuthOffset == 0;
+void redrawOnOtherPage(PatternScreen& screen) {
+  AntennaPages& pages = screen.pages;
+  showPage(screen, 1 - pages.displayPage, pages.displayPage);
+  clearPage(screen.display);
+  pages.displayPage = 1 - pages.displayPage;
+  showPage(screen, pages.displayPage, pages.displayPage);
+  drawView(screen);
 }
 
-// Shows the antenna that is not the reference, redrawing only its page.
-void showNonReference(PlotContext& context) {
-  ViewState& view = context.view;
-  if (view.firstIsReference != view.secondAntennaShown) {
-    view.secondAntennaShown = view.firstIsReference;
-    redrawOnOtherPage(context);
-  } else {
-    clearPage(context);
-    drawView(context);
-  }
+void togglePlotKind(PatternScreen& screen) {
+  screen.view.polarPlot = !screen.view.polarPlot;
+  redrawView(screen);
 }
 
-// Offsets of a pair of reference gains: the weaker antenna is lowered by the
-// amount the stronger one exceeds it.
-void offsetsFor(float first, float second, float& firstOffset, float& secondOffset) {
-  if (first > second) {
-    firstOffset = 0;
-    secondOffset = first - second;
-  } else {
-    secondOffset = 0;
-    firstOffset = second - first;
-  }
+void toggleLogScale(PatternScreen& screen) {
+  screen.view.logScale = !screen.view.logScale;
+  redrawView(screen);
 }
 
-}  // namespace
-
-void redrawView(PlotContext& context) {
-  drawView(context);
-  if (!context.view.comparisonMode) return;
-  context.view.secondAntennaShown = !context.view.secondAntennaShown;
-  redrawOnOtherPage(context);
-}
-
-void redrawOnOtherPage(PlotContext& context) {
-  ViewState& view = context.view;
-  showPage(context, 1 - view.displayPage, view.displayPage);
-  clearPage(context);
-  view.displayPage = 1 - view.displayPage;
-  showPage(context, view.displayPage, view.displayPage);
-  drawView(context);
-}
-
-void togglePlotKind(PlotContext& context) {
-  context.view.polarPlot = !context.view.polarPlot;
-  selectPlotViewport(context.geometry, context.display, context.screen.displayMode, context.view.polarPlot);
-  redrawView(context);
-}
-
-void toggleLogScale(PlotContext& context) {
-  context.view.logScale = !context.view.logScale;
-  redrawView(context);
-}
-
-void toggleElevationView(PlotContext& context) {
-  context.view.elevationView = !context.view.elevationView;
-  redrawView(context);
+void toggleElevationView(PatternScreen& screen) {
+  screen.view.elevationView = !screen.view.elevationView;
+  redrawView(screen);
 }
 
 float cutoffForAnswer(double answer, float oldCutoff) {
@@ -84,96 +46,28 @@ float cutoffForAnswer(double answer, float oldCutoff) {
   return -magnitude;
 }
 
-void askGainCutoff(PlotContext& context) {
-  clearPage(context);
-  context.display.locate(7, 10);
-  context.colours.selectTextColour();
-  context.display.print(formatNumberPicture("Enter Y-axis gain cutoff [now #### dB]: ", context.view.gainCutoff));
-  const double answer = readNumber(context.display, context.keyboard);
-  if (answer != 0) {
-    context.view.gainCutoff = cutoffForAnswer(answer, context.view.gainCutoff);
-    selectPlotViewport(context.geometry, context.display, context.screen.displayMode, context.view.polarPlot);
-  }
-  redrawView(context);
+void askGainCutoff(PatternScreen& screen, Keyboard& keyboard) {
+  EmulatedDisplay& display = screen.display;
+  clearPage(display);
+  display.locate(7, 10);
+  screen.selector().selectTextColour();
+  display.print(formatNumberPicture("Enter Y-axis gain cutoff [now #### dB]: ", screen.view.gainCutoff));
+  const double answer = readNumber(display, keyboard);
+  screen.view.gainCutoff = cutoffForAnswer(answer, screen.view.gainCutoff);
+  redrawView(screen);
 }
 
-void switchAntennas(PlotContext& context) {
-  ViewState& view = context.view;
-  view.secondAntennaShown = !view.secondAntennaShown;
-  if (view.secondAntennaShown ? view.helpBoxOnSecond : view.helpBoxOnFirst) {
-    redrawOnOtherPage(context);
+void switchAntennas(PatternScreen& screen) {
+  AntennaPages& pages = screen.pages;
+  pages.secondAntennaShown = !pages.secondAntennaShown;
+  // A page the help box has painted over is drawn again; any other page still
+  // holds its antenna's picture and is only shown.
+  if (pages.shown().helpBoxShown) {
+    redrawOnOtherPage(screen);
     return;
   }
-  view.displayPage = 1 - view.displayPage;
-  showPage(context, view.displayPage, view.displayPage);
-  // Later colour keys repaint the antenna now on the screen.
-  prepareShownPlot(context);
-}
-
-void computeOffsets(PlotContext& context) {
-  ViewState& view = context.view;
-  const AntennaPlot& first = context.store.firstAntenna;
-  const AntennaPlot& second = context.store.secondAntenna;
-  offsetsFor(first.azimuthReferenceGain, second.azimuthReferenceGain, view.firstAzimuthOffset,
-             view.secondAzimuthOffset);
-  offsetsFor(first.elevationReferenceGain, second.elevationReferenceGain, view.firstElevationOffset,
-             view.secondElevationOffset);
-}
-
-void toggleNormalization(PlotContext& context) {
-  ViewState& view = context.view;
-  view.normalizeGain = !view.normalizeGain;
-  if (view.normalizeGain) {
-    computeOffsets(context);
-    computeFirstIsReference(context);
-  } else {
-    computeFirstIsReference(context);
-    view.firstAzimuthOffset = view.firstElevationOffset = 0;
-    view.secondAzimuthOffset = view.secondElevationOffset = 0;
-  }
-  showNonReference(context);
-}
-
-void normalizeAfterLoad(PlotContext& context) {
-  ViewState& view = context.view;
-  const AntennaPlot& first = context.store.firstAntenna;
-  const AntennaPlot& second = context.store.secondAntenna;
-  view.redrawBoth = true;
-  if (view.elevationView) {
-    if (!view.secondAntennaShown && second.elevationReferenceGain > first.elevationReferenceGain &&
-        view.secondElevationOffset == 0) {
-      view.redrawBoth = false;
-    }
-    if (view.secondAntennaShown && first.elevationReferenceGain > second.elevationReferenceGain &&
-        view.firstElevationOffset == 0) {
-      view.redrawBoth = false;
-    }
-  } else {
-    if (!view.secondAntennaShown && second.azimuthReferenceGain > first.azimuthReferenceGain &&
-        view.secondAzimuthOffset == 0) {
-      view.redrawBoth = false;
-    }
-    if (view.secondAntennaShown && first.azimuthReferenceGain > second.azimuthReferenceGain &&
-        view.firstAzimuthOffset == 0) {
-      view.redrawBoth = false;
-    }
-  }
-  computeOffsets(context);
-  if (view.redrawBoth) {
-    view.redrawBoth = false;
-    redrawView(context);
-    return;
-  }
-  computeFirstIsReference(context);
-  showNonReference(context);
-}
-
-void showLoadedPlot(PlotContext& context) {
-  if (context.view.normalizeGain) {
-    normalizeAfterLoad(context);
-  } else {
-    drawView(context);
-  }
+  pages.displayPage = 1 - pages.displayPage;
+  showPage(screen, pages.displayPage, pages.displayPage);
 }
 
 }  // namespace qz

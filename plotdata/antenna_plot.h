@@ -1,6 +1,5 @@
-// The pattern store: everything taken from one plot file (an AntennaPlot with its
-// azimuth and elevation cuts), and the three records the program keeps: the
-// working copy that is drawn, and the two stored antennas.
+// Everything taken from one plot file: an AntennaPlot with its texts, reference
+// gains and its azimuth and elevation cuts.
 #pragma once
 
 #include <array>
@@ -35,15 +34,5 @@ struct AntennaPlot {
 
   bool hasElevationCut() const { return elevationCutCaption != noElevationCaption; }
 };
-
-struct PlotStore {
-  AntennaPlot workingPlot;
-  AntennaPlot firstAntenna;
-  AntennaPlot secondAntenna;
-};
-
-// Copies the working plot into the slot of the shown antenna: the texts, gains
-// and flags whole, of the cuts only the elements the step carries.
-void storeLoadedPlot(PlotStore& store, bool secondAntennaShown);
 
 }  // namespace qz

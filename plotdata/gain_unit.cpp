@@ -1,6 +1,6 @@
-#include "gain_unit.h"
+#include "plotdata/gain_unit.h"
 
-#include "text_rules.h"
+#include "plotdata/text_rules.h"
 
 namespace qz {
 

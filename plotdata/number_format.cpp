@@ -1,4 +1,4 @@
-#include "number_format.h"
+#include "plotdata/number_format.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <algorithm>
 
-#include "qz_error.h"
+#include "platform/machine/qz_error.h"
 
 namespace qz {
 namespace {

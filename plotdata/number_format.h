@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "gain_unit.h"
+#include "plotdata/gain_unit.h"
 
 namespace qz {
 

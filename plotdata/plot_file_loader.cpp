@@ -1,4 +1,4 @@
-#include "plot_file_loader.h"
+#include "plotdata/plot_file_loader.h"
 
 #include <cctype>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "code_page_437.h"
-#include "number_format.h"
-#include "qz_error.h"
-#include "text_line_reader.h"
-#include "text_rules.h"
+#include "platform/host/text_line_reader.h"
+#include "platform/machine/code_page_437.h"
+#include "platform/machine/qz_error.h"
+#include "plotdata/number_format.h"
+#include "plotdata/text_rules.h"
 
 namespace qz {
 namespace {
@@ -150,9 +150,9 @@ double fieldValue(std::string_view field) {
   return leadingNumber(packed);
 }
 
-void loadPlotFile(std::istream& in, const GainUnit& unit, AntennaPlot& plot) {
+AntennaPlot loadPlotFile(std::istream& in, const GainUnit& unit) {
   PlotFileReader reader(in);
-  AntennaPlot loaded = plot;
+  AntennaPlot loaded;
   loaded.title = reader.line();
   loaded.groundText = reader.line();
   loaded.overGround = upperCase(loaded.groundText) != "FREE SPACE";
@@ -178,7 +178,7 @@ void loadPlotFile(std::istream& in, const GainUnit& unit, AntennaPlot& plot) {
     reader.points(elevationCount, loaded.angleStep, loaded.elevationCut);
     completeCut(loaded.elevationCut, elevationCount, loaded.angleStep);
   }
-  plot = std::move(loaded);
+  return loaded;
 }
 
 }  // namespace qz

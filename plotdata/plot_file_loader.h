@@ -7,16 +7,16 @@
 #include <istream>
 #include <string_view>
 
-#include "antenna_plot.h"
-#include "gain_unit.h"
+#include "plotdata/antenna_plot.h"
+#include "plotdata/gain_unit.h"
 
 namespace qz {
 
-// Reads a whole plot file into `plot`. A file that ends early fails with error 62,
-// a count that does not fit 16 bits or the 361 elements of a cut with error 6.
-// On failure `plot` is unchanged; cut elements the file does not give keep their
-// earlier contents.
-void loadPlotFile(std::istream& in, const GainUnit& unit, AntennaPlot& plot);
+// Reads a whole plot file. A file that ends early fails with error 62, a count
+// that does not fit 16 bits or the 361 elements of a cut with error 6. What the
+// file does not give (the elevation cut of a file without it, the odd degrees of
+// a cut at a step of 2) is 0; it is never shown.
+AntennaPlot loadPlotFile(std::istream& in, const GainUnit& unit);
 
 // The value of one data field: blanks and tabs ignored, the number its leading
 // characters form (0 when none).

@@ -1,4 +1,4 @@
-#include "text_rules.h"
+#include "plotdata/text_rules.h"
 
 namespace qz {
 

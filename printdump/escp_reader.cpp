@@ -1,4 +1,4 @@
-#include "escp_reader.h"
+#include "printdump/escp_reader.h"
 
 #include <algorithm>
 #include <string>

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "rendered_frame.h"
+#include "platform/machine/rendered_frame.h"
 
 namespace qz {
 

@@ -1,4 +1,4 @@
-#include "printer_tables.h"
+#include "printdump/printer_tables.h"
 
 #include <cmath>
 

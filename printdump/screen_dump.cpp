@@ -1,10 +1,10 @@
-#include "screen_dump.h"
+#include "printdump/screen_dump.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "printer_tables.h"
+#include "printdump/printer_tables.h"
 
 namespace qz {
 namespace {
@@ -42,12 +42,13 @@ void startPass(std::vector<std::uint8_t>& out, const DumpVariant& variant) {
 
 }  // namespace
 
-std::vector<std::uint8_t> screenDumpStream(const EmulatedDisplay& display, int displayMode, int screenRight,
-                                           int screenBottom) {
+std::vector<std::uint8_t> screenDumpStream(const EmulatedDisplay& display, DisplayMode displayMode) {
   static const std::array<std::int16_t, 16> bitMask = buildBitMask();
   static const std::string frameLeft = buildPrintFrameLeft();
   static const std::string frameRight = buildPrintFrameRight();
-  const DumpVariant& variant = displayMode == 9 ? egaVariant : herculesVariant;
+  const DumpVariant& variant = displayMode == DisplayMode::Ega ? egaVariant : herculesVariant;
+  const int screenRight = screenRightOf(displayMode);
+  const int screenBottom = screenBottomOf(displayMode);
 
   std::vector<std::uint8_t> out;
   append(out, {esc, '3', 24, esc, '!', 0});

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "emulated_display.h"
+#include "platform/machine/emulated_display.h"
 
 namespace qz {
 
-// The whole byte stream for the active page in mode 9, or the mode 3 variant for
-// any other mode. Reads pixels by absolute coordinates and changes nothing.
-std::vector<std::uint8_t> screenDumpStream(const EmulatedDisplay& display, int displayMode, int screenRight,
-                                           int screenBottom);
+// The whole byte stream for the active page: the EGA variant in the EGA mode, the
+// Hercules variant otherwise. Reads pixels by absolute coordinates and changes
+// nothing.
+std::vector<std::uint8_t> screenDumpStream(const EmulatedDisplay& display, DisplayMode displayMode);
 
 }  // namespace qz

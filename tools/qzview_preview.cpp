@@ -4,8 +4,8 @@
 #include <iostream>
 #include <iterator>
 
-#include "escp_reader.h"
-#include "png_writer.h"
+#include "platform/host/png_writer.h"
+#include "printdump/escp_reader.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

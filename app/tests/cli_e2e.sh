@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 "$qzview" --headless --adapter none --snap-dir none
-check "no adapter exits 0" test $? -eq 0
+check "no adapter ends with the fatal message's status 3" test $? -eq 3
 check "driver message on row 2" test "$(sed -n 2p none/final.txt)" = " The QZHGC plot driver must be loaded before plotting"
 check "final picture written" test -s none/final.png
 
@@ -24,12 +24,12 @@ check "one usage line" test "$(wc -l < err.txt)" -eq 1 -a "$(grep -c '^usage: qz
 check "bad key name exits 2" test $? -eq 2
 
 "$qzview" --headless --snap-dir pics --keys '{Snap}nosuch{Enter}{Snap}' 
-check "title screen exits 0 when the script runs out" test $? -eq 0
+check "a prompt left waiting by the script exits 4" test $? -eq 4
 check "banner on row 4" grep -q "QZVIEW Version 3.20" pics/snap-01.txt
 check "file not found" grep -q "^File not found$" pics/snap-02.txt
 
 "$qzview" --headless --printer /dev/full --snap-dir full --keys '{PrtSc}' "$samples/array.plt"
-check "printer out of paper exits 0" test $? -eq 0
+check "printer out of paper exits 3" test $? -eq 3
 check "out of paper message" test "$(sed -n 2p full/final.txt)" = " Out of paper"
 
 QZVIEW_PRINTER=env.prn "$qzview" --headless --keys '{S-F10}' "$samples/array.plt"

@@ -1,4 +1,4 @@
-#include "program_fixture.h"
+#include "app/tests/program_fixture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,10 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "headless_presentation.h"
-#include "key_script.h"
-#include "qz_error.h"
-#include "script_keyboard.h"
+#include "platform/host/errno_mapping.h"
+#include "platform/host/headless_presentation.h"
+#include "platform/machine/key_script.h"
+#include "platform/machine/qz_error.h"
+#include "platform/machine/script_keyboard.h"
 
 namespace qz {
 
@@ -35,18 +36,6 @@ void RecordingPresentation::finish(const EmulatedDisplay& display) {
 
 namespace {
 
-std::string section(int gain, int count, const std::function<int(int)>& field) {
-  std::ostringstream out;
-  out << gain << "\r\n" << count << "\r\n";
-  for (int j = 0; j < count; ++j) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%4d", field(j));
-    out << text;
-    if (j % 20 == 19 || j == count - 1) out << "\r\n";
-  }
-  return out.str();
-}
-
 std::string rowOf(const std::string& dump, int row) {
   std::istringstream in(dump);
   std::string line;
@@ -56,13 +45,6 @@ std::string rowOf(const std::string& dump, int row) {
 }
 
 }  // namespace
-
-std::string plotFileText(const std::string& title, const std::string& ground, int azimuthGain, int azimuthCount,
-                         int elevationGain, int elevationCount, const std::function<int(int)>& field) {
-  std::string text = title + "\r\n" + ground + "\r\n14.2\r\n0\r\n" + section(azimuthGain, azimuthCount, field);
-  if (elevationCount > 0) text += "0\r\n" + section(elevationGain, elevationCount, field);
-  return text;
-}
 
 ProgramRun::ProgramRun() { scratch.enter(); }
 

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "emulated_display.h"
-#include "presentation.h"
-#include "printer_channel.h"
-#include "program.h"
-#include "scratch_directory.h"
-#include "script_keyboard.h"
+#include "app/program.h"
+#include "platform/host/printer_channel.h"
+#include "platform/machine/emulated_display.h"
+#include "platform/machine/presentation.h"
+#include "platform/machine/script_keyboard.h"
+#include "testsupport/plot_file_builder.h"
+#include "testsupport/scratch_directory.h"
 
 namespace qz {
 
@@ -38,11 +39,7 @@ class RecordingPresentation : public Presentation {
   int finishes = 0;
 };
 
-// A plot file: title, ground, frequency, elevation of the azimuth cut, then the
-// sections; gains in hundredths below the reference.
-std::string plotFileText(const std::string& title, const std::string& ground, int azimuthGain, int azimuthCount,
-                         int elevationGain = 0, int elevationCount = 0,
-                         const std::function<int(int)>& field = [](int) { return 300; });
+using testing::plotFileText;
 
 class ProgramRun {
  public:

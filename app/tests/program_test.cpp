@@ -2,10 +2,11 @@
 
 #include <fstream>
 
-#include "error_trap.h"
-#include "help_box.h"
-#include "program_fixture.h"
-#include "qz_error.h"
+#include "app/error_trap.h"
+#include "app/help_box.h"
+#include "app/tests/program_fixture.h"
+#include "display/shown_plot.h"
+#include "platform/machine/qz_error.h"
 
 namespace qz {
 namespace {
@@ -25,7 +26,7 @@ int cellPixel(const RenderedFrame& frame, int row, int column, int dx = 0, int d
 TEST(StartUp, NoAdapterShowsTheDriverMessage) {
   ProgramRun run;
   run.writeFile("a.plt", plotFileText("A", "FREE SPACE", 0, 360));
-  EXPECT_EQ(run.run("", "a", Adapter::None), 0);
+  EXPECT_EQ(run.run("", "a", Adapter::None), 3) << "the fatal message ends with exit status 3";
   EXPECT_EQ(run.finalRow(2), " The QZHGC plot driver must be loaded before plotting");
   EXPECT_EQ(run.finalRow(1), "");
   const RenderedFrame& frame = run.presentation.finalFrame;
@@ -47,13 +48,13 @@ TEST(StartUp, TitleScreenThenFileNotFoundThenLoad) {
   EXPECT_EQ(run.snapRow(1, 12), "File not found");
   EXPECT_EQ(run.snapRow(1, 14), "Enter plot filename:");
   EXPECT_EQ(run.snapRow(2, 1).substr(0, 7), "Dipole ");
-  EXPECT_EQ(run.state().store.firstAntenna.title, "Dipole");
+  EXPECT_EQ(run.state().pages.first().plot.title, "Dipole");
 }
 
 TEST(StartUp, ScriptEndingAtThePromptKeepsThePrompt) {
   for (const char* script : {"abc", "abc{Snap}", "abc{PrtSc}"}) {
     ProgramRun run;
-    EXPECT_EQ(run.run(script), 0);
+    EXPECT_EQ(run.run(script), 4) << "the script ran out at a prompt";
     EXPECT_EQ(run.finalRow(11), "Enter plot filename: abc") << script;
   }
 }
@@ -62,11 +63,11 @@ TEST(StartUp, GainUnitFromDb) {
   ProgramRun dbi;
   dbi.writeFile("a.plt", plotFileText("A", "FREE SPACE", 756, 360));
   dbi.run("", "a", Adapter::Ega, "dBi");
-  EXPECT_EQ(dbi.state().store.firstAntenna.azimuthLegend, "0 dB = 7.56 dBi");
+  EXPECT_EQ(dbi.state().pages.first().plot.azimuthLegend, "0 dB = 7.56 dBi");
   ProgramRun dbd;
   dbd.writeFile("a.plt", plotFileText("A", "FREE SPACE", 756, 360));
   dbd.run("", "a", Adapter::Ega, " dbi");
-  EXPECT_EQ(dbd.state().store.firstAntenna.azimuthLegend, "0 dB = 5.41 dBd");
+  EXPECT_EQ(dbd.state().pages.first().plot.azimuthLegend, "0 dB = 5.41 dBd");
 }
 
 TEST(StartUp, ColourFileOnlyInModeNine) {
@@ -77,16 +78,16 @@ TEST(StartUp, ColourFileOnlyInModeNine) {
     run.run("", "a", adapter);
     const int expected = adapter == Adapter::Ega ? 1 : 0;
     EXPECT_EQ(run.state().colours.backgroundColour, expected);
-    EXPECT_EQ(run.state().screen.displayMode, adapter == Adapter::Ega ? 9 : 3);
+    EXPECT_EQ(run.state().displayMode, adapter == Adapter::Ega ? DisplayMode::Ega : DisplayMode::Hercules);
   }
 }
 
 TEST(ErrorTrap, DamagedPlotFile) {
   ProgramRun run;
   run.writeFile("bad.plt", plotFileText("A", "FREE SPACE", 0, 360).substr(0, 100));
-  EXPECT_EQ(run.run("", "bad"), 0);
+  EXPECT_EQ(run.run("", "bad"), 3);
   EXPECT_EQ(run.finalRow(2), " Error in plot file");
-  EXPECT_EQ(run.state().store.firstAntenna.title, "") << "nothing of the damaged file is stored";
+  EXPECT_EQ(run.state().pages.first().plot.title, "") << "nothing of the damaged file is stored";
 }
 
 TEST(ErrorTrap, MessagesByNumber) {
@@ -125,6 +126,7 @@ class CommandLoop : public ::testing::Test {
     run.writeFile("noelev.plt", plotFileText("NoElev", "FREE SPACE", 400, 180));
   }
   const ViewState& view() const { return run.state().view; }
+  const AntennaPages& pages() const { return run.state().pages; }
   ProgramRun run;
 };
 
@@ -141,7 +143,7 @@ TEST_F(CommandLoop, RefusedKeysShowTheHint) {
 
 TEST_F(CommandLoop, ModeTwoRefusesComparisonAndPrinting) {
   run.run("c{Snap}{S-F10}{PrtSc}1", "strong", Adapter::Cga);
-  EXPECT_FALSE(view().comparisonMode);
+  EXPECT_FALSE(pages().comparisonMode);
   EXPECT_EQ(run.snapRow(0, 13).substr(0, 8), " Help F1");
   EXPECT_TRUE(run.printer.streams.empty());
   EXPECT_FALSE(run.state().colours.coloursChanged);
@@ -177,20 +179,20 @@ TEST_F(CommandLoop, HelpBoxLines) {
   EXPECT_EQ(run.snapRow(0, 15).find(bar), std::string::npos);
   EXPECT_EQ(run.snapRow(0, 8).substr(50), "\u2502    N     Normalize Gain  \u2502");
   EXPECT_EQ(run.snapRow(0, 14).find(bottomLeft), 50u);
-  const auto hercules = helpBoxLines({true, 3, false, false});
+  const auto hercules = helpBoxLines({true, DisplayMode::Hercules, false, false});
   EXPECT_EQ(hercules.size(), 9u);
-  EXPECT_EQ(helpBoxLines({false, 2, false, false}).size(), 8u);
-  EXPECT_EQ(helpBoxLines({false, 2, false, false})[3], "\xb3    Y     Y-axis Cutoff   \xb3");
+  EXPECT_EQ(helpBoxLines({false, DisplayMode::Cga, false, false}).size(), 8u);
+  EXPECT_EQ(helpBoxLines({false, DisplayMode::Cga, false, false})[3], "\xb3    Y     Y-axis Cutoff   \xb3");
 }
 
 TEST_F(CommandLoop, ComparisonPagesAndSpace) {
   run.run("cweak{Enter}{Snap} {Snap}", "strong");
-  EXPECT_TRUE(view().comparisonMode);
+  EXPECT_TRUE(pages().comparisonMode);
   EXPECT_EQ(run.snapRow(0, 1), "Weak" + std::string(65, ' ') + "REAL GROUND");
   EXPECT_EQ(run.snapRow(1, 1), "Strong" + std::string(64, ' ') + "FREE SPACE");
-  EXPECT_FALSE(view().secondAntennaShown);
-  EXPECT_EQ(view().displayPage, 0);
-  EXPECT_EQ(run.state().store.workingPlot.title, "Strong") << "Space makes the shown antenna the working one";
+  EXPECT_FALSE(pages().secondAntennaShown);
+  EXPECT_EQ(pages().displayPage, 0);
+  EXPECT_EQ(pages().shown().plot.title, "Strong");
 }
 
 TEST_F(CommandLoop, ViewChangeInComparisonRedrawsBothAndShowsTheOther) {
@@ -198,60 +200,71 @@ TEST_F(CommandLoop, ViewChangeInComparisonRedrawsBothAndShowsTheOther) {
   // P drew the second antenna on its page, then the first on the other, shown.
   EXPECT_EQ(run.snapRow(0, 1).find("Strong"), 39u) << "rectangular title, first antenna";
   EXPECT_EQ(run.snapRow(1, 1).find("Weak"), 40u) << "the second page was redrawn too";
-  EXPECT_TRUE(view().secondAntennaShown);
-  EXPECT_EQ(view().displayPage, 1);
+  EXPECT_TRUE(pages().secondAntennaShown);
+  EXPECT_EQ(pages().displayPage, 1);
 }
 
 TEST_F(CommandLoop, HelpBoxThenSpaceRedrawsOnlyThePaintedPage) {
   run.run("cweak{Enter}{F1} {Snap} {Snap}", "strong");
   EXPECT_EQ(run.snapRow(0, 2).find("\u250c"), std::string::npos) << "the first page was not painted";
   EXPECT_EQ(run.snapRow(1, 2).find("\u250c"), std::string::npos) << "the painted page was redrawn";
-  EXPECT_FALSE(view().helpBoxOnSecond);
+  EXPECT_FALSE(pages().second().helpBoxShown);
 }
 
 TEST_F(CommandLoop, NormalisationOfTheWeakerAntenna) {
   run.run("cweak{Enter}n{Snap}", "strong");
-  EXPECT_TRUE(view().normalizeGain);
-  EXPECT_FLOAT_EQ(view().secondAzimuthOffset, 3.5f);
-  EXPECT_EQ(view().firstAzimuthOffset, 0);
-  EXPECT_FLOAT_EQ(view().firstElevationOffset, 3.0f) << "the elevation cut has its own reference";
-  EXPECT_TRUE(view().secondAntennaShown);
+  EXPECT_TRUE(pages().normalizeGain);
+  EXPECT_FLOAT_EQ(pages().second().offsets.azimuth, 3.5f);
+  EXPECT_EQ(pages().first().offsets.azimuth, 0);
+  EXPECT_FLOAT_EQ(pages().first().offsets.elevation, 3.0f) << "the elevation cut has its own reference";
+  EXPECT_TRUE(pages().secondAntennaShown);
   EXPECT_EQ(run.snapRow(0, 25).substr(0, 15), "0 dB = 5.35 dBd") << "the stronger antenna's legend";
-  EXPECT_FLOAT_EQ(run.state().store.workingPlot.azimuthCut[0], -6.5f);
+  EXPECT_FLOAT_EQ(prepareShownPlot(pages().shown(), pages().other(), view(), DisplayMode::Ega).trace[0], -6.5f);
 }
 
 TEST_F(CommandLoop, NormalisationOffAgainRedrawsWithoutOffset) {
   run.run("cweak{Enter}nn{Snap}", "strong");
-  EXPECT_FALSE(view().normalizeGain);
-  EXPECT_EQ(view().secondAzimuthOffset, 0);
-  EXPECT_TRUE(view().secondAntennaShown);
+  EXPECT_FALSE(pages().normalizeGain);
+  EXPECT_EQ(pages().second().offsets.azimuth, 0);
+  EXPECT_TRUE(pages().secondAntennaShown);
   EXPECT_EQ(run.snapRow(0, 25).substr(0, 15), "0 dB = 1.85 dBd");
 }
 
 TEST_F(CommandLoop, EqualReferenceGainsShowTheSecond) {
   run.writeFile("twin.plt", plotFileText("Twin", "FREE SPACE", 750, 360, 600, 360));
   run.run("ctwin{Enter} n", "strong");
-  EXPECT_EQ(view().firstAzimuthOffset, 0);
-  EXPECT_EQ(view().secondAzimuthOffset, 0);
-  EXPECT_TRUE(view().secondAntennaShown);
+  EXPECT_EQ(pages().first().offsets.azimuth, 0);
+  EXPECT_EQ(pages().second().offsets.azimuth, 0);
+  EXPECT_TRUE(pages().secondAntennaShown);
 }
 
 TEST_F(CommandLoop, KeyAEndsComparisonAndNormalisation) {
   run.run("cweak{Enter}naweak{Enter}", "strong");
-  EXPECT_FALSE(view().comparisonMode);
-  EXPECT_FALSE(view().normalizeGain);
-  EXPECT_EQ(view().secondAzimuthOffset, 0);
-  EXPECT_EQ(run.state().store.firstAntenna.title, "Strong");
-  EXPECT_EQ(run.state().store.secondAntenna.title, "Weak");
+  EXPECT_FALSE(pages().comparisonMode);
+  EXPECT_FALSE(pages().normalizeGain);
+  EXPECT_EQ(pages().second().offsets.azimuth, 0);
+  EXPECT_EQ(run.state().pages.first().plot.title, "Strong");
+  EXPECT_EQ(run.state().pages.second().plot.title, "Weak");
 }
 
 TEST_F(CommandLoop, LoadUnderNormalisationRecomputesOffsets) {
   run.writeFile("strongest.plt", plotFileText("Strongest", "FREE SPACE", 900, 360, 600, 360));
   run.run("cweak{Enter}ncstrongest{Enter}", "strong");
   // The second C went back to the first slot and replaced it with the strongest.
-  EXPECT_EQ(run.state().store.firstAntenna.title, "Strongest");
-  EXPECT_EQ(view().firstAzimuthOffset, 0);
-  EXPECT_FLOAT_EQ(view().secondAzimuthOffset, 5.0f);
+  EXPECT_EQ(run.state().pages.first().plot.title, "Strongest");
+  EXPECT_EQ(pages().first().offsets.azimuth, 0);
+  EXPECT_FLOAT_EQ(pages().second().offsets.azimuth, 5.0f);
+}
+
+TEST_F(CommandLoop, ElevationCutsAreComparedOnlyWhenBothAntennasHaveOne) {
+  // The second antenna has no elevation cut: neither elevation cut is lowered,
+  // and the first keeps its own legend (elevation reference 6.00 dBi).
+  run.run("cnoelev{Enter}cstrong{Enter}{Enter}n{Space}{Snap}", "weak");
+  EXPECT_EQ(pages().first().plot.title, "Strong");
+  EXPECT_EQ(pages().first().offsets.elevation, 0);
+  EXPECT_EQ(pages().second().offsets.elevation, 0);
+  EXPECT_FLOAT_EQ(pages().second().offsets.azimuth, 3.5f) << "the azimuth cuts are compared as ever";
+  EXPECT_EQ(run.snapRow(0, 25).substr(0, 15), "0 dB = 3.85 dBd");
 }
 
 TEST_F(CommandLoop, CutoffPromptAndAnswers) {

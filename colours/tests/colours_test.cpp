@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
-#include "colour_file.h"
-#include "colour_keys.h"
-#include "qz_error.h"
-#include "scratch_directory.h"
+#include "colours/colour_file.h"
+#include "colours/colour_keys.h"
+#include "platform/machine/qz_error.h"
+#include "testsupport/scratch_directory.h"
 
 namespace qz {
 namespace {
@@ -44,20 +46,41 @@ TEST(ColourSelector, UserColoursOnlyInModeNine) {
   ColourScheme scheme;
   scheme.backgroundColour = 3;
   scheme.gridColour = 9;
-  int mode = 9;
-  ColourSelector selector(display, scheme, mode);
-  display.setMode(9, 0, 0);
-  selector.selectGridColour();
+  const ColourSelector ega(display, scheme, DisplayMode::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  ega.selectGridColour();
   EXPECT_EQ(display.foreground(), 9);
   EXPECT_EQ(display.background(), 3);
-  selector.selectPlainColour();
+  ega.selectPlainColour();
   EXPECT_EQ(display.foreground(), 7);
   EXPECT_EQ(display.background(), 0);
-  mode = 3;
-  display.setMode(3, 0, 0);
-  selector.selectGridColour();
+  const ColourSelector hercules(display, scheme, DisplayMode::Hercules);
+  display.setMode(DisplayMode::Hercules, 0, 0);
+  hercules.selectGridColour();
   EXPECT_EQ(display.foreground(), 1);
 }
+
+// Lets files grow to `bytes` only while it lives; a write beyond fails with EFBIG.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
 
 class ColourFileTest : public ::testing::Test {
  protected:
@@ -77,7 +100,7 @@ TEST_F(ColourFileTest, DefaultsAreTwentyExactBytes) {
   EXPECT_EQ(read().size(), 20u);
   saveColours(ColourScheme::defaults(), path);
   EXPECT_EQ(read(), " 0 15 15 15 15 15 \r\n") << "saving twice writes the same file";
-  EXPECT_FALSE(fs::exists(path + ".new"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file stays";
 }
 
 TEST_F(ColourFileTest, RoundTrip) {
@@ -121,9 +144,24 @@ TEST_F(ColourFileTest, FailedSaveLeavesTheOldFileWhole) {
 
 TEST_F(ColourFileTest, SaveThatCannotWriteItsNewFileKeepsTheOld) {
   write(" 1  2  3  4  5  6 \r\n");
-  fs::create_directory(path + ".new");  // the new file cannot be created
-  EXPECT_THROW(saveColours(ColourScheme::defaults(), path), QzError);
+  {
+    // Files may grow to 5 bytes only: writing the new file fails, even for root.
+    const FileSizeLimit limit(5);
+    EXPECT_THROW(saveColours(ColourScheme::defaults(), path), QzError);
+  }
   EXPECT_EQ(read(), " 1  2  3  4  5  6 \r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file stays";
+}
+
+TEST_F(ColourFileTest, ColourFileThatIsNotARegularFileIsNeverReplaced) {
+  fs::create_directory(path);
+  try {
+    saveColours(ColourScheme::defaults(), path);
+    FAIL();
+  } catch (const QzError& error) {
+    EXPECT_EQ(error.number(), errnum::pathFileAccessError);
+  }
+  EXPECT_TRUE(fs::is_directory(path));
 }
 
 TEST_F(ColourFileTest, ReadOnlyFileFailsTheSave) {

@@ -7,10 +7,10 @@
 #include <random>
 #include <sstream>
 
-#include "display_fixture.h"
-#include "plot_file_loader.h"
-#include "qz_error.h"
-#include "view_options.h"
+#include "display/tests/display_fixture.h"
+#include "display/view_options.h"
+#include "platform/machine/qz_error.h"
+#include "plotdata/plot_file_loader.h"
 
 namespace qz {
 namespace {
@@ -55,21 +55,19 @@ TEST(DamagedPlotFiles, LoadOrFailCleanlyAndDrawInEveryView) {
     DisplayFixture f;
     std::istringstream in(text);
     try {
-      loadPlotFile(in, f.unit, f.store.workingPlot);
+      f.pages.first().plot = loadPlotFile(in, GainUnit{});
     } catch (const QzError& error) {
       EXPECT_TRUE(error.number() == errnum::inputPastEnd || error.number() == errnum::overflow) << error.what();
       ++refused;
       continue;
     }
     ++loaded;
-    storeLoadedPlot(f.store, false);
     for (bool polar : {true, false}) {
       for (bool elevation : {false, true}) {
         f.view.polarPlot = polar;
         f.view.elevationView = elevation;
-        selectPlotViewport(f.geometry, f.display, 9, polar);
         try {
-          drawView(f.context);
+          drawView(f.screen);
         } catch (const QzError& error) {
           EXPECT_EQ(error.number(), errnum::overflow) << "only a point beyond the screen's numbers fails";
         }

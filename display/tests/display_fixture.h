@@ -4,30 +4,16 @@
 
 #include <string>
 
-#include "antenna_plot.h"
-#include "code_page_437.h"
-#include "plot_context.h"
-#include "plot_driver.h"
-#include "script_keyboard.h"
+#include "display/pattern_screen.h"
+#include "display/plot_layers.h"
+#include "platform/machine/code_page_437.h"
+#include "plotdata/antenna_plot.h"
 
 namespace qz {
 
-struct ModeLimits {
-  int mode;
-  int right;
-  int bottom;
-};
-
-inline constexpr ModeLimits egaLimits{9, 639, 349};
-inline constexpr ModeLimits herculesLimits{3, 719, 347};
-inline constexpr ModeLimits cgaLimits{2, 639, 199};
-
 struct DisplayFixture {
-  explicit DisplayFixture(ModeLimits limits = egaLimits) {
-    screen = {limits.mode, limits.right, limits.bottom};
-    display.setMode(limits.mode, 0, 0);
-    buildTrigTables(geometry);
-    selectPlotViewport(geometry, display, limits.mode, view.polarPlot);
+  explicit DisplayFixture(DisplayMode displayMode = DisplayMode::Ega) : mode(displayMode) {
+    display.setMode(mode, 0, 0);
   }
 
   static AntennaPlot constantPlot(float gainDb, int step = 1, int span = 360, bool overGround = false) {
@@ -45,11 +31,18 @@ struct DisplayFixture {
     return plot;
   }
 
+  // Draws the plot as the first antenna, as the view commands draw it.
   void show(const AntennaPlot& plot, bool polar = true) {
-    store.firstAntenna = plot;
+    pages.first().plot = plot;
     view.polarPlot = polar;
-    selectPlotViewport(geometry, display, screen.displayMode, polar);
-    drawView(context);
+    drawView(screen);
+  }
+  ShownPlot shown() const { return shownPlotOf(screen); }
+  ColourSelector selector() const { return screen.selector(); }
+  // A fresh page with one layer of the shown plot.
+  void layerOnly(PlotLayer layer) {
+    clearPage(display);
+    drawLayer(display, shown(), selector(), layer);
   }
 
   int pixel(int x, int y) const { return display.pixelAt(display.activePage(), x, y); }
@@ -70,17 +63,12 @@ struct DisplayFixture {
   }
   std::string row(int r) const { return display.textOf(display.activePage()).rowText(r); }
 
+  DisplayMode mode;
   EmulatedDisplay display{Adapter::Ega};
-  ScriptKeyboard keyboard{{}};
-  ScreenSetup screen;
   ColourScheme scheme;
-  ColourSelector colours{display, scheme, screen.displayMode};
-  PlotGeometry geometry;
   ViewState view;
-  PlotStore store;
-  PlotFileSelection selection;
-  GainUnit unit;
-  PlotContext context{display, keyboard, screen, colours, geometry, view, store, selection, unit};
+  AntennaPages pages;
+  PatternScreen screen{display, mode, scheme, view, pages};
 };
 
 inline std::string degrees(const std::string& text) {

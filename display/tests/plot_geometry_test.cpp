@@ -1,19 +1,26 @@
-#include "plot_geometry.h"
+#include "display/plot_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "display_fixture.h"
-#include "plot_canvas.h"
-#include "qz_error.h"
+#include "display/plot_canvas.h"
+#include "display/tests/display_fixture.h"
+#include "platform/machine/qz_error.h"
 
 namespace qz {
 namespace {
 
+PlotMapping polarMapping(DisplayMode mode) {
+  return setPlotWindow(selectPlotViewport(mode, true), WindowKind::PolarFull, 360, -50);
+}
+
+PlotMapping rectangularMapping() {
+  return setPlotWindow(selectPlotViewport(DisplayMode::Ega, false), WindowKind::Rectangular, 360, -50);
+}
+
 TEST(PlotGeometry, TrigTablesAreBuiltInTheirOrder) {
-  PlotGeometry g;
-  buildTrigTables(g);
+  const TrigTables g = buildTrigTables();
   EXPECT_EQ(g.sineTable[90], 1.0f);
   EXPECT_EQ(g.sineTable[270], -1.0f);
   EXPECT_EQ(g.cosineTable[0], 1.0f);
@@ -39,7 +46,7 @@ TEST(PlotGeometry, NearestIntegerTiesToEvenAndOverflows) {
 }
 
 struct MappingCase {
-  ModeLimits limits;
+  DisplayMode mode;
   bool polar;
   int span;
   float x, y;
@@ -48,36 +55,33 @@ struct MappingCase {
 
 TEST(PlotGeometry, WorldPointsMapToTheirPixels) {
   const MappingCase cases[] = {
-      {egaLimits, true, 360, 0, 0, 327, 175},      {egaLimits, true, 360, 1, 0, 562, 175},
-      {egaLimits, true, 360, 0, 1, 327, 1},        {egaLimits, true, 360, -1, 0, 92, 175},
-      {egaLimits, true, 360, 0, -1, 327, 349},     {egaLimits, true, 180, 0, 0, 327, 236},
-      {egaLimits, true, 180, 0, 1, 327, 62},       {herculesLimits, true, 360, 0, 0, 368, 174},
-      {herculesLimits, true, 360, 1, 0, 633, 174}, {herculesLimits, true, 180, 0, 0, 368, 235},
-      {herculesLimits, true, 180, 0, 1, 368, 62},  {cgaLimits, true, 360, 0, 0, 327, 100},
-      {cgaLimits, true, 180, 0, 0, 327, 135},      {cgaLimits, true, 180, 0, 1, 327, 36},
-      {egaLimits, false, 360, 0, 0, 52, 21},       {egaLimits, false, 360, 360, -50, 620, 301},
-      {egaLimits, false, 360, 20, 0, 84, 21},      {egaLimits, false, 360, 0, -5, 52, 49},
-      {cgaLimits, false, 360, 0, -5, 51, 27},     {herculesLimits, false, 180, 180, -50, 697, 301},
+      {DisplayMode::Ega, true, 360, 0, 0, 327, 175},      {DisplayMode::Ega, true, 360, 1, 0, 562, 175},
+      {DisplayMode::Ega, true, 360, 0, 1, 327, 1},        {DisplayMode::Ega, true, 360, -1, 0, 92, 175},
+      {DisplayMode::Ega, true, 360, 0, -1, 327, 349},     {DisplayMode::Ega, true, 180, 0, 0, 327, 236},
+      {DisplayMode::Ega, true, 180, 0, 1, 327, 62},       {DisplayMode::Hercules, true, 360, 0, 0, 368, 174},
+      {DisplayMode::Hercules, true, 360, 1, 0, 633, 174}, {DisplayMode::Hercules, true, 180, 0, 0, 368, 235},
+      {DisplayMode::Hercules, true, 180, 0, 1, 368, 62},  {DisplayMode::Cga, true, 360, 0, 0, 327, 100},
+      {DisplayMode::Cga, true, 180, 0, 0, 327, 135},      {DisplayMode::Cga, true, 180, 0, 1, 327, 36},
+      {DisplayMode::Ega, false, 360, 0, 0, 52, 21},       {DisplayMode::Ega, false, 360, 360, -50, 620, 301},
+      {DisplayMode::Ega, false, 360, 20, 0, 84, 21},      {DisplayMode::Ega, false, 360, 0, -5, 52, 49},
+      {DisplayMode::Cga, false, 360, 0, -5, 51, 27},     {DisplayMode::Hercules, false, 180, 180, -50, 697, 301},
   };
   for (const MappingCase& c : cases) {
-    DisplayFixture f(c.limits);
-    selectPlotViewport(f.geometry, f.display, c.limits.mode, c.polar);
+    DisplayFixture f(c.mode);
     const WindowKind kind = !c.polar ? WindowKind::Rectangular
                             : c.span == 180 ? WindowKind::PolarHalf
                                             : WindowKind::PolarFull;
-    setPlotWindow(f.geometry, kind, c.span, -50);
-    PlotCanvas(f.display, f.geometry).plotPoint(c.x, c.y);
-    EXPECT_EQ(f.pixel(c.px, c.py), f.screen.displayMode == 9 ? 15 : 1)
-        << "mode " << c.limits.mode << " (" << c.x << ", " << c.y << ")";
+    const PlotMapping mapping = setPlotWindow(selectPlotViewport(c.mode, c.polar), kind, c.span, -50);
+    PlotCanvas(f.display, mapping).plotPoint(c.x, c.y);
+    EXPECT_EQ(f.pixel(c.px, c.py), c.mode == DisplayMode::Ega ? 15 : 1)
+        << "mode " << shapeOf(c.mode).number << " (" << c.x << ", " << c.y << ")";
     EXPECT_EQ(f.litTotal(), 1);
   }
 }
 
 TEST(PlotGeometry, PointsOutsideTheViewportAreDropped) {
   DisplayFixture f;
-  selectPlotViewport(f.geometry, f.display, 9, false);
-  setPlotWindow(f.geometry, WindowKind::Rectangular, 360, -50);
-  PlotCanvas canvas(f.display, f.geometry);
+  PlotCanvas canvas(f.display, rectangularMapping());
   canvas.plotPoint(10, -51);
   canvas.plotPoint(-1, -10);
   EXPECT_EQ(f.litTotal(), 0);
@@ -86,44 +90,39 @@ TEST(PlotGeometry, PointsOutsideTheViewportAreDropped) {
 }
 
 TEST(PlotGeometry, PixelSizesAndRadiusFloor) {
-  DisplayFixture ega;
-  setPlotWindow(ega.geometry, WindowKind::PolarFull, 360, -50);
-  EXPECT_NEAR(ega.geometry.pixelWidth, 0.004234, 5e-7);
-  EXPECT_EQ(gainToRadius(ega.geometry, false, -50), ega.geometry.pixelWidth);
-  EXPECT_EQ(gainToRadius(ega.geometry, true, -100), ega.geometry.pixelWidth);
-  DisplayFixture hercules(herculesLimits);
-  setPlotWindow(hercules.geometry, WindowKind::PolarFull, 360, -50);
-  EXPECT_NEAR(hercules.geometry.pixelWidth, 0.003755, 5e-7);
+  const float ega = polarMapping(DisplayMode::Ega).pixelWidth;
+  EXPECT_NEAR(ega, 0.004234, 5e-7);
+  EXPECT_EQ(gainToRadius(false, -50, ega), ega);
+  EXPECT_EQ(gainToRadius(true, -100, ega), ega);
+  EXPECT_NEAR(polarMapping(DisplayMode::Hercules).pixelWidth, 0.003755, 5e-7);
+  EXPECT_NEAR(polarMapping(DisplayMode::Cga).pixelWidth, 0.004234, 5e-7);
 
   const float logRadii[] = {1, 0.5584059f, 0.3118171f, 0.1741205f, 0.0972299f};
   const float linearRadii[] = {1, 0.8f, 0.6f, 0.4f, 0.2f};
   for (int k = 0; k < 5; ++k) {
-    EXPECT_NEAR(gainToRadius(ega.geometry, true, -10.0f * k), logRadii[k], 1e-7) << k;
-    EXPECT_FLOAT_EQ(gainToRadius(ega.geometry, false, -10.0f * k), linearRadii[k]) << k;
+    EXPECT_NEAR(gainToRadius(true, -10.0f * k, ega), logRadii[k], 1e-7) << k;
+    EXPECT_FLOAT_EQ(gainToRadius(false, -10.0f * k, ega), linearRadii[k]) << k;
   }
 }
 
 TEST(PlotCanvas, DrawToRunsAlongTheLongerDirection) {
   DisplayFixture f;
-  selectPlotViewport(f.geometry, f.display, 9, false);
-  setPlotWindow(f.geometry, WindowKind::Rectangular, 360, -50);
-  EXPECT_NEAR(f.geometry.pixelWidth, 0.6306, 1e-4);
-  EXPECT_NEAR(f.geometry.pixelHeight, 0.1777, 1e-4);
-  PlotCanvas canvas(f.display, f.geometry);
-  f.geometry.penX = 0;
-  f.geometry.penY = 0;
+  const PlotMapping mapping = rectangularMapping();
+  EXPECT_NEAR(mapping.pixelWidth, 0.6306, 1e-4);
+  EXPECT_NEAR(mapping.pixelHeight, 0.1777, 1e-4);
+  PlotCanvas canvas(f.display, mapping);
+  canvas.moveTo(0, 0);  // pixel (52, 21)
   canvas.drawTo(1, -0.2f);
   // Dots at (0.6306, -0.1261) and the end point (1, -0.2): pixels (53, 22) and (54, 22).
-  EXPECT_EQ(f.litTotal(), 2);
+  EXPECT_EQ(f.litTotal(), 3);
+  EXPECT_NE(f.pixel(52, 21), 0);
   EXPECT_NE(f.pixel(53, 22), 0);
   EXPECT_NE(f.pixel(54, 22), 0);
-  EXPECT_EQ(f.geometry.penX, 1.0f);
 }
 
 TEST(PlotCanvas, ZeroLengthDrawToPlotsOnePixel) {
   DisplayFixture f;
-  setPlotWindow(f.geometry, WindowKind::PolarFull, 360, -50);
-  PlotCanvas canvas(f.display, f.geometry);
+  PlotCanvas canvas(f.display, polarMapping(DisplayMode::Ega));
   canvas.moveTo(0.5f, 0.5f);
   canvas.drawTo(0.5f, 0.5f);
   EXPECT_EQ(f.litTotal(), 1);
@@ -131,8 +130,7 @@ TEST(PlotCanvas, ZeroLengthDrawToPlotsOnePixel) {
 
 TEST(PlotCanvas, SteepRunLeavesNoGap) {
   DisplayFixture f;
-  setPlotWindow(f.geometry, WindowKind::PolarFull, 360, -50);
-  PlotCanvas canvas(f.display, f.geometry);
+  PlotCanvas canvas(f.display, polarMapping(DisplayMode::Ega));
   canvas.moveTo(0, -1);
   canvas.drawTo(0.01f, 1);
   for (int y = 1; y <= 349; ++y) EXPECT_EQ(f.litInRow(y), 1) << y;

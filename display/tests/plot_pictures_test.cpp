@@ -1,10 +1,9 @@
 // Pixel and text facts of whole pictures drawn by drawView and its layers.
 #include <gtest/gtest.h>
 
-#include "display_fixture.h"
-#include "plot_layers.h"
-#include "polar_plot.h"
-#include "rectangular_plot.h"
+#include "display/polar_plot.h"
+#include "display/rectangular_plot.h"
+#include "display/tests/display_fixture.h"
 
 namespace qz {
 namespace {
@@ -12,8 +11,7 @@ namespace {
 // Draws only the grid of the view, in a fresh page.
 void gridOnly(DisplayFixture& f, const AntennaPlot& plot, bool polar) {
   f.show(plot, polar);
-  clearPage(f.context);
-  drawGrid(f.context);
+  f.layerOnly(PlotLayer::Grid);
 }
 
 TEST(PolarPlot, MajorSpokeAtZeroIsOneColumnOf46Dots) {
@@ -45,8 +43,10 @@ TEST(PolarPlot, GainCircleDotSteps) {
     DisplayFixture f;
     f.view.logScale = c.logScale;
     f.show(DisplayFixture::constantPlot(0), true);
-    clearPage(f.context);
-    dotCircle(f.context, gainToRadius(f.geometry, c.logScale, c.gain));
+    clearPage(f.display);
+    const ShownPlot shown = f.shown();
+    PlotCanvas canvas(f.display, shown.mapping);
+    dotCircle(canvas, radiusOf(shown, c.gain), 360);
     EXPECT_LE(f.litTotal(), c.dots) << c.logScale << " " << c.gain;
     EXPECT_GE(f.litTotal(), c.dots * 9 / 10) << c.logScale << " " << c.gain;
   }
@@ -69,7 +69,7 @@ TEST(PolarPlot, HalfCircleHorizonAndUpperHalfOnly) {
   f.view.elevationView = true;
   AntennaPlot plot = DisplayFixture::constantPlot(-60, 1, 360, true);
   gridOnly(f, plot, true);
-  EXPECT_EQ(f.context.workingPlot().angleSpan, 180);
+  EXPECT_EQ(f.shown().angleSpan, 180);
   int horizon = 0;
   for (int x = 0; x < 640; ++x) horizon += f.pixel(x, 236) != 0;
   EXPECT_NE(f.pixel(284, 236), 0);
@@ -82,8 +82,7 @@ TEST(PolarPlot, DeepPatternCollapsesOntoTheCentreRing) {
   DisplayFixture f;
   f.view.logScale = false;
   f.show(DisplayFixture::constantPlot(-60), true);
-  clearPage(f.context);
-  drawAzimuthTrace(f.context);
+  f.layerOnly(PlotLayer::Trace);
   int nearCentre = 0;
   for (int y = 174; y <= 176; ++y) {
     for (int x = 326; x <= 328; ++x) nearCentre += f.pixel(x, y) != 0;
@@ -95,8 +94,7 @@ TEST(PolarPlot, DeepPatternCollapsesOntoTheCentreRing) {
 TEST(PolarPlot, ZeroDbPatternTracesTheUnitCircle) {
   DisplayFixture f;
   f.show(DisplayFixture::constantPlot(0), true);
-  clearPage(f.context);
-  drawAzimuthTrace(f.context);
+  f.layerOnly(PlotLayer::Trace);
   EXPECT_EQ(f.pixel(327, 1), 15);
   EXPECT_EQ(f.pixel(92, 175), 15);
   EXPECT_EQ(f.pixel(562, 175), 15);
@@ -148,8 +146,7 @@ TEST(RectangularPlot, TraceVanishesBelowTheCutoff) {
   AntennaPlot plot = DisplayFixture::constantPlot(-60);
   plot.azimuthCut[180] = 0;
   f.show(plot, false);
-  clearPage(f.context);
-  drawAzimuthTrace(f.context);
+  f.layerOnly(PlotLayer::Trace);
   EXPECT_NE(f.pixel(52 + 284, 21), 0) << "the peak at 180 degrees";
   for (int x = 52; x < 250; ++x) EXPECT_EQ(f.litInColumn(x), 0) << x;
 }
@@ -158,7 +155,7 @@ TEST(RectangularPlot, HalfSpanOverGroundRunsTo180) {
   DisplayFixture f;
   f.view.elevationView = true;
   f.show(DisplayFixture::constantPlot(0, 1, 360, true), false);
-  EXPECT_EQ(f.context.workingPlot().angleSpan, 180);
+  EXPECT_EQ(f.shown().angleSpan, 180);
   EXPECT_EQ(f.row(23), degrees("      0`     20`     40`     60`     80`    100`    120`    140`    160`    180`"));
   EXPECT_EQ(f.row(25), std::string(33, ' ') + "E l e v a t i o n");
 }
@@ -267,7 +264,7 @@ TEST(Labels, PolarLegendPlacesItsTexts) {
   EXPECT_EQ(f.row(1).substr(57), std::string(23, 'g'));
   EXPECT_EQ(f.row(24), "15\u00b0 elevation");
   EXPECT_EQ(f.row(25), "0 dB = 5.41 dBd" + std::string(57, ' ') + "14.2 MHz");
-  EXPECT_EQ(f.store.firstAntenna.groundText.size(), 30u) << "the stored antenna keeps its text";
+  EXPECT_EQ(f.pages.first().plot.groundText.size(), 30u) << "the stored antenna keeps its text";
 }
 
 TEST(Labels, EmptyGroundTextWritesNothing) {
@@ -296,18 +293,20 @@ TEST(PlotDriver, NoElevationDataPage) {
 
 TEST(PlotDriver, OffsetsLowerTheShownCutAndBorrowTheLegend) {
   DisplayFixture f;
-  f.store.secondAntenna = DisplayFixture::constantPlot(0);
-  f.store.secondAntenna.azimuthLegend = "0 dB = 9.99 dBd";
-  f.view.firstAzimuthOffset = 3;
+  f.pages.second().plot = DisplayFixture::constantPlot(0);
+  f.pages.second().plot.azimuthLegend = "0 dB = 9.99 dBd";
+  f.pages.first().offsets.azimuth = 3;
   f.show(DisplayFixture::constantPlot(-1), true);
-  EXPECT_FLOAT_EQ(f.context.workingPlot().azimuthCut[10], -4.0f);
-  EXPECT_EQ(f.context.workingPlot().azimuthLegend, "0 dB = 9.99 dBd");
-  EXPECT_EQ(f.context.workingPlot().elevationLegend, "0 dB = 1.00 dBd") << "its elevation offset is 0";
+  EXPECT_FLOAT_EQ(f.shown().trace[10], -4.0f);
+  EXPECT_EQ(f.shown().legend, "0 dB = 9.99 dBd");
+  f.view.elevationView = true;
+  EXPECT_FLOAT_EQ(f.shown().trace[10], -1.0f);
+  EXPECT_EQ(f.shown().legend, "0 dB = 1.00 dBd") << "its elevation offset is 0";
 }
 
 TEST(PlotDriver, CgaAndHerculesDrawInColourOne) {
-  for (ModeLimits limits : {cgaLimits, herculesLimits}) {
-    DisplayFixture f(limits);
+  for (DisplayMode mode : {DisplayMode::Cga, DisplayMode::Hercules}) {
+    DisplayFixture f(mode);
     f.show(DisplayFixture::constantPlot(0), true);
     int other = 0;
     for (int y = 0; y < f.display.height(); ++y) {

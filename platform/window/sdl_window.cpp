@@ -1,10 +1,10 @@
-#include "sdl_window.h"
+#include "platform/window/sdl_window.h"
 
 #include <SDL.h>
 
 #include <vector>
 
-#include "qz_error.h"
+#include "platform/machine/qz_error.h"
 
 namespace qz {
 namespace {
@@ -61,7 +61,7 @@ void SdlWindow::refresh(const EmulatedDisplay&) { present(false); }
 void SdlWindow::finish(const EmulatedDisplay&) { present(false); }
 
 void SdlWindow::present(bool showCursor) {
-  if (display_.mode() < 0) return;
+  if (!display_.mode()) return;
   if (!exposed_ && presentedChanges_ == display_.changeCount() && presentedCursor_ == showCursor) return;
   exposed_ = false;
   presentedChanges_ = display_.changeCount();
@@ -83,8 +83,9 @@ void SdlWindow::present(bool showCursor) {
   }
   if (showCursor && display_.cursorColumn() <= textColumns) {
     // The text cursor of a waiting prompt: the two bottom rows of its cell.
-    const int cellWidth = frame.width / textColumns;
-    const int cellHeight = display_.mode() == 2 ? 8 : 14;
+    const DisplayModeShape& shape = shapeOf(*display_.mode());
+    const int cellWidth = shape.cellWidth;
+    const int cellHeight = shape.cellHeight;
     const int left = (display_.cursorColumn() - 1) * cellWidth;
     const int bottom = std::min(display_.cursorRow() * cellHeight, frame.height) - 1;
     const Rgb& ink = frame.palette[static_cast<std::size_t>(display_.foreground()) % frame.palette.size()];
@@ -170,7 +171,7 @@ void SdlWindow::waitForInput() {
 
 std::string SdlWindow::waitKey() {
   for (;;) {
-    if (closed_) throw ProgramEnd{EndReason::InputEnded};
+    if (closed_) throw ProgramEnd{EndReason::WindowClosed};
     if (!keys_.empty()) {
       std::string key = keys_.front();
       keys_.pop_front();
@@ -179,7 +180,7 @@ std::string SdlWindow::waitKey() {
     present(true);
     SDL_Event event;
     if (SDL_WaitEvent(&event)) handle(event);
-    if (closed_) throw ProgramEnd{EndReason::InputEnded};
+    if (closed_) throw ProgramEnd{EndReason::WindowClosed};
   }
 }
 

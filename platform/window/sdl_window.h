@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "emulated_display.h"
-#include "keyboard.h"
-#include "presentation.h"
+#include "platform/machine/emulated_display.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/presentation.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -1,10 +1,10 @@
-#include "number_format.h"
+#include "plotdata/number_format.h"
 
 #include <gtest/gtest.h>
 
-#include "gain_unit.h"
-#include "qz_error.h"
-#include "text_rules.h"
+#include "platform/machine/qz_error.h"
+#include "plotdata/gain_unit.h"
+#include "plotdata/text_rules.h"
 
 namespace qz {
 namespace {

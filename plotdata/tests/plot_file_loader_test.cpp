@@ -1,45 +1,36 @@
-#include "plot_file_loader.h"
+#include "plotdata/plot_file_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "code_page_437.h"
-#include "qz_error.h"
+#include "platform/machine/code_page_437.h"
+#include "platform/machine/qz_error.h"
+#include "testsupport/plot_file_builder.h"
 
 namespace qz {
 namespace {
 
 const GainUnit dBd{};
 
-// A section's data lines for `count` points whose field j holds `value(j)`.
-std::string dataLines(int count, const std::function<int(int)>& value) {
-  std::string text;
-  for (int j = 0; j < count; ++j) {
-    char field[8];
-    std::snprintf(field, sizeof field, "%4d", value(j));
-    text += field;
-    if (j % 20 == 19 || j == count - 1) text += "\r\n";
-  }
-  return text;
-}
+using testing::plotDataLines;
+using testing::plotSection;
 
 std::string header(const std::string& line3 = "14.2", const std::string& line4 = "0") {
   return "Title\r\nFREE SPACE\r\n" + line3 + "\r\n" + line4 + "\r\n";
 }
 
 std::string section1(int count, const std::function<int(int)>& value, int gain = 756) {
-  return std::to_string(gain) + "\r\n" + std::to_string(count) + "\r\n" + dataLines(count, value);
+  return plotSection(gain, count, value);
 }
 
 std::string section2(int count, const std::function<int(int)>& value, const std::string& caption = "0") {
-  return caption + "\r\n215\r\n" + std::to_string(count) + "\r\n" + dataLines(count, value);
+  return caption + "\r\n" + plotSection(215, count, value);
 }
 
-AntennaPlot load(const std::string& text, AntennaPlot plot = {}) {
+AntennaPlot load(const std::string& text) {
   std::istringstream in(text);
-  loadPlotFile(in, dBd, plot);
-  return plot;
+  return loadPlotFile(in, dBd);
 }
 
 int loadErrorNumber(const std::string& text) {
@@ -65,10 +56,8 @@ TEST(PlotFileLoader, StepSpanAndMirroringByPointCount) {
       {91, 2, 180, 180, true},   {100, 2, 360, 198, false}, {1, 2, 360, 0, false},
   };
   for (const StepCase& c : cases) {
-    AntennaPlot before;
-    before.azimuthCut.fill(-99.0f);
     // Field j holds j + 1 hundredths, so element step * j is -(j + 1) / 100.
-    const AntennaPlot plot = load(header() + section1(c.count, [](int j) { return j + 1; }), before);
+    const AntennaPlot plot = load(header() + section1(c.count, [](int j) { return j + 1; }));
     EXPECT_EQ(plot.angleStep, c.angleStep) << c.count;
     EXPECT_EQ(plot.angleSpan, c.angleSpan) << c.count;
     const int lastJ = c.lastIndexRead / c.angleStep;
@@ -80,7 +69,7 @@ TEST(PlotFileLoader, StepSpanAndMirroringByPointCount) {
                 plot.azimuthCut[static_cast<std::size_t>(c.angleStep)]) << c.count;
     }
     if (c.angleStep == 2) {
-      EXPECT_EQ(plot.azimuthCut[1], -99.0f) << "odd elements are untouched";
+      EXPECT_EQ(plot.azimuthCut[1], 0.0f) << "odd elements are not read";
     }
   }
 }
@@ -132,7 +121,7 @@ TEST(PlotFileLoader, FieldValues) {
 }
 
 TEST(PlotFileLoader, ShortLinesAndTouchingFields) {
-  const AntennaPlot plot = load(header() + "0\r\n360\r\n  83 250-123999" + "\r\n" + dataLines(340, [](int) { return 5; }));
+  const AntennaPlot plot = load(header() + "0\r\n360\r\n  83 250-123999" + "\r\n" + plotDataLines(340, [](int) { return 5; }));
   EXPECT_FLOAT_EQ(plot.azimuthCut[0], -0.83f);
   EXPECT_FLOAT_EQ(plot.azimuthCut[1], -2.5f);
   EXPECT_FLOAT_EQ(plot.azimuthCut[2], 1.23f);
@@ -192,25 +181,11 @@ TEST(PlotFileLoader, DamagedFilesAreErrorsOfThePlotFile) {
   EXPECT_EQ(loadErrorNumber(header() + "1e39\r\n1\r\n0\r\n"), errnum::overflow);
 }
 
-TEST(PlotFileLoader, FailedLoadLeavesThePlotAlone) {
-  AntennaPlot plot;
-  plot.title = "kept";
-  std::istringstream in(header() + "0\r\n");
-  EXPECT_THROW(loadPlotFile(in, dBd, plot), QzError);
-  EXPECT_EQ(plot.title, "kept");
-}
-
-TEST(PlotStore, StoreCopiesOnlyTheStepsElements) {
-  PlotStore store;
-  store.workingPlot.angleStep = 2;
-  store.workingPlot.title = "new";
-  store.workingPlot.azimuthCut.fill(-1.0f);
-  store.secondAntenna.azimuthCut.fill(-7.0f);
-  storeLoadedPlot(store, true);
-  EXPECT_EQ(store.secondAntenna.title, "new");
-  EXPECT_EQ(store.secondAntenna.azimuthCut[2], -1.0f);
-  EXPECT_EQ(store.secondAntenna.azimuthCut[3], -7.0f);
-  EXPECT_EQ(store.firstAntenna.title, "");
+TEST(PlotFileLoader, AFileWithoutElevationSectionCarriesNoElevationValues) {
+  const AntennaPlot plot = load(header() + section1(360, [](int) { return 5; }));
+  EXPECT_FALSE(plot.hasElevationCut());
+  EXPECT_EQ(plot.elevationReferenceGain, 0.0f);
+  EXPECT_EQ(plot.elevationLegend, "");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "escp_reader.h"
+#include "printdump/escp_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "display_fixture.h"
-#include "screen_dump.h"
+#include "display/tests/display_fixture.h"
+#include "printdump/screen_dump.h"
 
 namespace qz {
 namespace {
@@ -59,11 +59,12 @@ std::set<PrinterDot> expectedDots(const EmulatedDisplay& display, const Layout& 
 TEST(EscpReader, DumpOfARealPictureReadsBackAsItsLitPixels) {
   const Layout layouts[] = {{9, 144, 640, 350, 6}, {3, 96, 720, 348, 4}};
   for (const Layout& layout : layouts) {
-    DisplayFixture f(layout.mode == 9 ? egaLimits : herculesLimits);
+    const DisplayMode mode = layout.mode == 9 ? DisplayMode::Ega : DisplayMode::Hercules;
+    DisplayFixture f(mode);
     AntennaPlot plot = DisplayFixture::constantPlot(-3);
     for (int i = 0; i <= 360; i += 7) plot.azimuthCut[static_cast<std::size_t>(i)] = -25;
     f.show(plot, true);
-    const Bytes stream = screenDumpStream(f.display, layout.mode, f.screen.screenRight, f.screen.screenBottom);
+    const Bytes stream = screenDumpStream(f.display, mode);
     const std::vector<PrinterDot> dots = readEscpDots(stream);
     const std::set<PrinterDot> got(dots.begin(), dots.end());
     EXPECT_EQ(got.size(), dots.size()) << "no dot is printed twice";

@@ -1,8 +1,8 @@
-#include "screen_dump.h"
+#include "printdump/screen_dump.h"
 
 #include <gtest/gtest.h>
 
-#include "printer_tables.h"
+#include "printdump/printer_tables.h"
 
 namespace qz {
 namespace {
@@ -36,12 +36,12 @@ Bytes blankStream(int margin, int countLow, int inner, int corner, int bottomInn
 }
 
 struct Page {
-  explicit Page(int mode) {
+  explicit Page(DisplayMode mode) {
     display.setMode(mode, 0, 0);
     right = display.width() - 1;
     bottom = display.height() - 1;
   }
-  Bytes dump() { return screenDumpStream(display, display.mode(), right, bottom); }
+  Bytes dump() { return screenDumpStream(display, *display.mode()); }
   EmulatedDisplay display{Adapter::Ega};
   int right, bottom;
 };
@@ -64,20 +64,20 @@ TEST(PrinterTables, BitMaskAndFrames) {
 }
 
 TEST(ScreenDump, BlankPageStreamsInBothModes) {
-  Page ega(9);
+  Page ega(DisplayMode::Ega);
   EXPECT_EQ(ega.dump(), blankStream(12, 164, 674, 252, 4, 640));
-  Page hercules(3);
+  Page hercules(DisplayMode::Hercules);
   EXPECT_EQ(hercules.dump(), blankStream(8, 244, 754, 240, 16, 720));
 }
 
 TEST(ScreenDump, CornerPixelsLandInTheirByteAndBit) {
-  Page hercules(3);
+  Page hercules(DisplayMode::Hercules);
   hercules.display.setPixel(0, 0);
   hercules.display.setPixel(719, 347);
   const Bytes out = hercules.dump();
   EXPECT_EQ(out[imageByte(8, 754, 720, 0, 0)], 128);
   EXPECT_EQ(out[imageByte(8, 754, 720, 43, 719)], 16);
-  Page ega(9);
+  Page ega(DisplayMode::Ega);
   ega.display.setPixel(639, 349);
   ega.display.setPixel(7, 9);
   const Bytes egaOut = ega.dump();
@@ -87,7 +87,7 @@ TEST(ScreenDump, CornerPixelsLandInTheirByteAndBit) {
 
 TEST(ScreenDump, EveryColourButZeroPrints) {
   for (int colour = 0; colour < 16; ++colour) {
-    Page ega(9);
+    Page ega(DisplayMode::Ega);
     ega.display.setForeground(colour);
     ega.display.setPixel(100, 0);
     ega.display.setBackground(7);  // what colour 0 shows does not matter
@@ -96,18 +96,18 @@ TEST(ScreenDump, EveryColourButZeroPrints) {
 }
 
 TEST(ScreenDump, LastBandLowBitsStayZero) {
-  Page ega(9);
+  Page ega(DisplayMode::Ega);
   ega.display.setForeground(15);
   for (int y = 336; y < 350; ++y) ega.display.drawLine(0, y, 639, y);
   const Bytes out = ega.dump();
   for (int x = 0; x < 640; ++x) ASSERT_EQ(out[imageByte(12, 674, 640, 43, x)], 0xFC) << x;
-  Page hercules(3);
+  Page hercules(DisplayMode::Hercules);
   for (int y = 336; y < 348; ++y) hercules.display.drawLine(0, y, 719, y);
   EXPECT_EQ(hercules.dump()[imageByte(8, 754, 720, 43, 5)], 0xF0);
 }
 
 TEST(ScreenDump, ReadsTheActivePageInAbsolutePixelsAndLeavesTheViewport) {
-  Page ega(9);
+  Page ega(DisplayMode::Ega);
   ega.display.setViewport({100, 100, 200, 200});
   ega.display.setPixel(0, 0);  // absolute (100, 100)
   const Bytes out = ega.dump();

@@ -1,12 +1,12 @@
-#include "conversion.h"
+#include "tools/nec2plt/conversion.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "nec2c_runner.h"
-#include "nec_deck.h"
-#include "nec_output.h"
-#include "plot_file_writer.h"
+#include "tools/nec2plt/nec2c_runner.h"
+#include "tools/nec2plt/nec_deck.h"
+#include "tools/nec2plt/nec_output.h"
+#include "tools/nec2plt/plot_file_writer.h"
 
 namespace qz::nec {
 namespace {

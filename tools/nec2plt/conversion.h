@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "pattern_cuts.h"
+#include "tools/nec2plt/pattern_cuts.h"
 
 namespace qz::nec {
 

@@ -1,4 +1,4 @@
-#include "nec2c_runner.h"
+#include "tools/nec2plt/nec2c_runner.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,7 +12,7 @@
 #include <sstream>
 #include <vector>
 
-#include "nec_output.h"
+#include "tools/nec2plt/nec_output.h"
 
 extern char** environ;
 

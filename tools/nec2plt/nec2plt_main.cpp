@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "conversion.h"
-#include "nec_output.h"
-#include "plot_file_writer.h"
+#include "tools/nec2plt/conversion.h"
+#include "tools/nec2plt/nec_output.h"
+#include "tools/nec2plt/plot_file_writer.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "nec_deck.h"
+#include "tools/nec2plt/nec_deck.h"
 
 #include <cctype>
 #include <cstdio>
 #include <sstream>
 
-#include "plot_file_writer.h"
+#include "tools/nec2plt/plot_file_writer.h"
 
 namespace qz::nec {
 namespace {

@@ -1,4 +1,4 @@
-#include "nec_output.h"
+#include "tools/nec2plt/nec_output.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "pattern_cuts.h"
+#include "tools/nec2plt/pattern_cuts.h"
 
 #include <algorithm>
 #include <cmath>

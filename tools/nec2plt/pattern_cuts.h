@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "nec_output.h"
+#include "tools/nec2plt/nec_output.h"
 
 namespace qz::nec {
 

@@ -1,4 +1,4 @@
-#include "plot_file_writer.h"
+#include "tools/nec2plt/plot_file_writer.h"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "nec_output.h"
+#include "tools/nec2plt/nec_output.h"
 
 namespace qz::nec {
 namespace {

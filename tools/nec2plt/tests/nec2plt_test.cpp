@@ -7,14 +7,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "conversion.h"
-#include "nec2c_runner.h"
-#include "nec_deck.h"
-#include "nec_output.h"
-#include "pattern_cuts.h"
-#include "plot_file_loader.h"
-#include "plot_file_writer.h"
-#include "scratch_directory.h"
+#include "plotdata/plot_file_loader.h"
+#include "testsupport/scratch_directory.h"
+#include "tools/nec2plt/conversion.h"
+#include "tools/nec2plt/nec2c_runner.h"
+#include "tools/nec2plt/nec_deck.h"
+#include "tools/nec2plt/nec_output.h"
+#include "tools/nec2plt/pattern_cuts.h"
+#include "tools/nec2plt/plot_file_writer.h"
 
 namespace qz::nec {
 namespace {
@@ -30,9 +30,7 @@ bool haveNec2c() { return std::system("command -v nec2c >/dev/null 2>&1") == 0; 
 
 AntennaPlot loadText(const std::string& text) {
   std::istringstream in(text);
-  AntennaPlot plot;
-  loadPlotFile(in, GainUnit{"dBi", 0}, plot);
-  return plot;
+  return loadPlotFile(in, GainUnit{"dBi", 0});
 }
 
 std::string messageOf(const std::function<void()>& action) {
@@ -95,7 +93,7 @@ TEST(Nec2plt, EverySampleLoadsWithBothSections) {
     if (entry.path().extension() != ".plt") continue;
     std::ifstream in(entry.path(), std::ios::binary);
     AntennaPlot plot;
-    ASSERT_NO_THROW(loadPlotFile(in, GainUnit{}, plot)) << entry.path();
+    ASSERT_NO_THROW(plot = loadPlotFile(in, GainUnit{})) << entry.path();
     EXPECT_TRUE(plot.hasElevationCut()) << entry.path();
     ++samples;
   }

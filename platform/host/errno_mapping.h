@@ -1,0 +1,13 @@
+// The one place where the error codes of the host's file system and devices
+// become the emulated program's error numbers.
+#pragma once
+
+namespace qz {
+
+// Maps an errno value of a file operation onto the program's error numbers.
+int fileErrorNumber(int errnoValue);
+
+// Maps an errno value of the printer channel onto the program's error numbers.
+int printerErrorNumber(int errnoValue);
+
+}  // namespace qz

@@ -1,0 +1,55 @@
+#include "platform/host/headless_presentation.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/host/file_output.h"
+#include "platform/host/host_error.h"
+#include "platform/host/png_writer.h"
+
+namespace qz {
+
+HeadlessPresentation::HeadlessPresentation(std::optional<std::string> snapDirectory)
+    : snapDirectory_(std::move(snapDirectory)) {
+  if (snapDirectory_) {
+    std::error_code ignored;
+    std::filesystem::create_directories(*snapDirectory_, ignored);
+  }
+}
+
+void HeadlessPresentation::snapshot(const EmulatedDisplay& display) {
+  ++snapCount_;
+  char name[32];
+  std::snprintf(name, sizeof name, "snap-%02d", snapCount_);
+  write(display, name);
+}
+
+void HeadlessPresentation::finish(const EmulatedDisplay& display) {
+  if (finished_) return;
+  finished_ = true;
+  write(display, "final");
+}
+
+void HeadlessPresentation::write(const EmulatedDisplay& display, const std::string& baseName) const {
+  if (!snapDirectory_ || !display.mode()) return;
+  const std::string base = *snapDirectory_ + "/" + baseName;
+  writePalettePng(base + ".png", display.visibleFrame());
+  try {
+    replaceFileWhole(base + ".txt", textDump(display));
+  } catch (const std::runtime_error& error) {
+    throw HostError(error.what());
+  }
+}
+
+std::string textDump(const EmulatedDisplay& display) {
+  std::string dump;
+  const TextCells& cells = display.textOf(display.visiblePage());
+  for (int row = 1; row <= textRows; ++row) {
+    dump += cells.rowText(row);
+    dump += '\n';
+  }
+  return dump;
+}
+
+}  // namespace qz

@@ -1,0 +1,32 @@
+// The headless presentation: pixels stay in memory; with a snapshot directory each
+// picture is written as DIR/snap-NN.png (and the final one as DIR/final.png), each
+// with a text dump of the visible page's 25 rows beside it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/machine/presentation.h"
+
+namespace qz {
+
+class HeadlessPresentation : public Presentation {
+ public:
+  explicit HeadlessPresentation(std::optional<std::string> snapDirectory);
+
+  void refresh(const EmulatedDisplay&) override {}
+  void snapshot(const EmulatedDisplay& display) override;
+  void finish(const EmulatedDisplay& display) override;
+
+ private:
+  void write(const EmulatedDisplay& display, const std::string& baseName) const;
+
+  std::optional<std::string> snapDirectory_;
+  int snapCount_ = 0;
+  bool finished_ = false;
+};
+
+// The text dump of the visible page: 25 lines, trailing blanks removed.
+std::string textDump(const EmulatedDisplay& display);
+
+}  // namespace qz

@@ -1,0 +1,242 @@
+#include "platform/machine/emulated_display.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/machine/colour_palette.h"
+#include "platform/machine/qz_error.h"
+
+namespace qz {
+namespace {
+
+[[noreturn]] void illegalCall(FailLocation where, const char* what) {
+  throw QzError(errnum::illegalFunctionCall, where, what);
+}
+
+}  // namespace
+
+EmulatedDisplay::EmulatedDisplay(Adapter adapter) : adapter_(adapter) {}
+
+void EmulatedDisplay::setMode(DisplayMode mode, int activePage, int visiblePage) {
+  if (!adapterHasMode(adapter_, mode)) {
+    illegalCall(mode == DisplayMode::Text ? FailLocation::SetTextMode : FailLocation::SetGraphicsMode,
+                "display mode not available");
+  }
+  const int pages = shapeOf(mode).pages;
+  if (activePage < 0 || activePage >= pages || visiblePage < 0 || visiblePage >= pages) {
+    illegalCall(FailLocation::DisplayPage, "display page not available");
+  }
+  if (mode != mode_) enterMode(mode);
+  activePage_ = activePage;
+  if (visiblePage_ != visiblePage) ++changes_;
+  visiblePage_ = visiblePage;
+}
+
+void EmulatedDisplay::enterMode(DisplayMode mode) {
+  const DisplayModeShape& shape = shapeOf(mode);
+  mode_ = mode;
+  width_ = shape.width;
+  height_ = shape.height;
+  planes_ = shape.planes;
+  font_ = &shape.font();
+  pages_.assign(static_cast<std::size_t>(shape.pages),
+                Page{std::vector<std::uint8_t>(static_cast<std::size_t>(width_ * height_), 0), {}});
+  resetViewport();
+  foreground_ = shape.firstForeground;
+  background_ = 0;
+  backgroundNumber_ = 0;
+  cursorRow_ = 1;
+  cursorColumn_ = 1;
+  ++changes_;
+}
+
+void EmulatedDisplay::setViewport(const PixelRect& rect) {
+  PixelRect clipped{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, width_ - 1),
+                    std::min(rect.bottom, height_ - 1)};
+  viewport_ = clipped;
+}
+
+void EmulatedDisplay::resetViewport() { viewport_ = {0, 0, width_ - 1, height_ - 1}; }
+
+void EmulatedDisplay::plotAbsolute(int x, int y) {
+  if (x < viewport_.left || x > viewport_.right || y < viewport_.top || y > viewport_.bottom) return;
+  active().pixels[static_cast<std::size_t>(y * width_ + x)] = static_cast<std::uint8_t>(foreground_);
+  touched(activePage_);
+}
+
+void EmulatedDisplay::setPixel(int x, int y) { plotAbsolute(viewport_.left + x, viewport_.top + y); }
+
+void EmulatedDisplay::drawLine(int x1, int y1, int x2, int y2) {
+  // Bresenham's line over the whole segment; each pixel is clipped on its own.
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1;
+  const int sy = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  for (;;) {
+    setPixel(x1, y1);
+    if (x1 == x2 && y1 == y2) break;
+    const int doubled = 2 * error;
+    if (doubled >= dy) {
+      error += dy;
+      x1 += sx;
+    }
+    if (doubled <= dx) {
+      error += dx;
+      y1 += sy;
+    }
+  }
+}
+
+void EmulatedDisplay::clearViewport() {
+  Page& page = active();
+  const std::uint8_t fill = isMode(DisplayMode::Text) ? static_cast<std::uint8_t>(background_) : 0;
+  for (int y = viewport_.top; y <= viewport_.bottom; ++y) {
+    std::fill_n(page.pixels.begin() + y * width_ + viewport_.left, viewport_.right - viewport_.left + 1,
+                fill);
+  }
+  const int cellWidth = font_->cellWidth;
+  const int cellHeight = font_->cellHeight;
+  for (int row = 1; row <= textRows; ++row) {
+    for (int column = 1; column <= textColumns; ++column) {
+      const int x = (column - 1) * cellWidth;
+      const int y = (row - 1) * cellHeight;
+      if (x >= viewport_.left && x + cellWidth - 1 <= viewport_.right && y >= viewport_.top &&
+          std::min(y + cellHeight - 1, height_ - 1) <= viewport_.bottom) {
+        page.text.put(row, column, ' ');
+      }
+    }
+  }
+  touched(activePage_);
+}
+
+void EmulatedDisplay::setForeground(int colour) {
+  if (mode_ && shapeOf(*mode_).sixteenColours) {
+    foreground_ = colour & 15;
+  } else {
+    foreground_ = colour != 0 ? 1 : 0;
+  }
+}
+
+void EmulatedDisplay::setBackground(int colour) {
+  background_ = colour & 15;
+  if (isMode(DisplayMode::Ega) && backgroundNumber_ != background_) {
+    backgroundNumber_ = background_;
+    ++changes_;
+  }
+}
+
+void EmulatedDisplay::locate(int row, int column) {
+  if (row < 1 || row > textRows || column < 1 || column > textColumns) {
+    illegalCall(FailLocation::Internal, "text position outside the screen");
+  }
+  cursorRow_ = row;
+  cursorColumn_ = column;
+}
+
+void EmulatedDisplay::print(std::string_view text) {
+  for (char ch : text) {
+    if (cursorColumn_ > textColumns) advanceRow();
+    paintCell(cursorRow_, cursorColumn_, static_cast<std::uint8_t>(ch));
+    ++cursorColumn_;
+  }
+}
+
+void EmulatedDisplay::lineEnd() { advanceRow(); }
+
+void EmulatedDisplay::cursorBack() {
+  if (cursorColumn_ > 1) {
+    --cursorColumn_;
+  } else if (cursorRow_ > 1) {
+    --cursorRow_;
+    cursorColumn_ = textColumns;
+  }
+}
+
+void EmulatedDisplay::advanceRow() {
+  cursorColumn_ = 1;
+  if (cursorRow_ < textRows) {
+    ++cursorRow_;
+  } else {
+    scrollActivePage();
+  }
+}
+
+void EmulatedDisplay::scrollActivePage() {
+  Page& page = active();
+  const std::size_t shift = static_cast<std::size_t>(font_->cellHeight * width_);
+  const std::uint8_t fill = isMode(DisplayMode::Text) ? static_cast<std::uint8_t>(background_) : 0;
+  std::copy(page.pixels.begin() + static_cast<std::ptrdiff_t>(shift), page.pixels.end(), page.pixels.begin());
+  std::fill(page.pixels.end() - static_cast<std::ptrdiff_t>(shift), page.pixels.end(), fill);
+  page.text.scrollUp();
+  touched(activePage_);
+}
+
+void EmulatedDisplay::paintCell(int row, int column, std::uint8_t code) {
+  Page& page = active();
+  const int cellWidth = font_->cellWidth;
+  const int cellHeight = font_->cellHeight;
+  const int left = (column - 1) * cellWidth;
+  const int top = (row - 1) * cellHeight;
+  const std::uint8_t ink = static_cast<std::uint8_t>(foreground_);
+  const std::uint8_t paper = isMode(DisplayMode::Text) ? static_cast<std::uint8_t>(background_) : 0;
+  for (int y = 0; y < cellHeight && top + y < height_; ++y) {
+    std::uint8_t* line = &page.pixels[static_cast<std::size_t>((top + y) * width_ + left)];
+    for (int x = 0; x < cellWidth; ++x) line[x] = font_->bitAt(code, x, y) ? ink : paper;
+  }
+  page.text.put(row, column, code);
+  touched(activePage_);
+}
+
+std::vector<std::uint16_t> EmulatedDisplay::readBlock(int x1, int y1, int x2, int y2) const {
+  x1 = std::clamp(x1, 0, width_ - 1);
+  x2 = std::clamp(x2, 0, width_ - 1);
+  y1 = std::clamp(y1, 0, height_ - 1);
+  y2 = std::clamp(y2, 0, height_ - 1);
+  const int blockWidth = x2 - x1 + 1;
+  const int blockRows = y2 - y1 + 1;
+  const int planeBytes = (blockWidth + 7) / 8;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(planeBytes * planes_ * blockRows), 0);
+  const Page& page = pages_[static_cast<std::size_t>(activePage_)];
+  std::size_t offset = 0;
+  for (int y = y1; y <= y2; ++y) {
+    for (int plane = 0; plane < planes_; ++plane) {
+      for (int x = 0; x < blockWidth; ++x) {
+        const std::uint8_t colour = page.pixels[static_cast<std::size_t>(y * width_ + x1 + x)];
+        if (colour & (1 << plane)) bytes[offset + static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+      }
+      offset += static_cast<std::size_t>(planeBytes);
+    }
+  }
+  std::vector<std::uint16_t> words;
+  words.reserve(2 + (bytes.size() + 1) / 2);
+  words.push_back(static_cast<std::uint16_t>(blockWidth));
+  words.push_back(static_cast<std::uint16_t>(blockRows));
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    const std::uint16_t high = i + 1 < bytes.size() ? bytes[i + 1] : 0;
+    words.push_back(static_cast<std::uint16_t>(bytes[i] | (high << 8)));
+  }
+  return words;
+}
+
+std::uint8_t EmulatedDisplay::pixelAt(int page, int x, int y) const {
+  return pages_.at(static_cast<std::size_t>(page)).pixels.at(static_cast<std::size_t>(y * width_ + x));
+}
+
+const TextCells& EmulatedDisplay::textOf(int page) const { return pages_.at(static_cast<std::size_t>(page)).text; }
+
+RenderedFrame EmulatedDisplay::visibleFrame() const {
+  RenderedFrame frame;
+  frame.width = width_;
+  frame.height = height_;
+  frame.pixels = pages_.at(static_cast<std::size_t>(visiblePage_)).pixels;
+  if (mode_ && shapeOf(*mode_).sixteenColours) {
+    frame.palette.assign(egaColours.begin(), egaColours.end());
+    if (isMode(DisplayMode::Ega)) frame.palette[0] = egaColours[static_cast<std::size_t>(backgroundNumber_)];
+  } else {
+    frame.palette.assign(monochromeColours.begin(), monochromeColours.end());
+  }
+  return frame;
+}
+
+}  // namespace qz

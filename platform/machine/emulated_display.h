@@ -1,0 +1,120 @@
+// The emulated graphics adapter: pages of colour numbers in the EGA, Hercules and
+// CGA graphics modes and the text mode, a viewport that clips and is the
+// origin of pixels, the text cursor with its wrap and scroll rules, the ROM glyphs
+// and the block read of a rectangle of pixels. It knows nothing of windows or
+// picture files: presentations read finished frames from it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/machine/display_mode.h"
+#include "platform/machine/rendered_frame.h"
+#include "platform/machine/text_cells.h"
+
+namespace qz {
+
+struct PixelRect {
+  int left;
+  int top;
+  int right;   // inclusive
+  int bottom;  // inclusive
+  bool operator==(const PixelRect&) const = default;
+};
+
+class EmulatedDisplay {
+ public:
+  explicit EmulatedDisplay(Adapter adapter);
+
+  // Sets a mode with its active (drawn) and visible page. Setting the mode that is
+  // already set only switches pages. Fails with error 5 when the adapter lacks the
+  // mode or the mode lacks the page.
+  void setMode(DisplayMode mode, int activePage, int visiblePage);
+
+  // Nothing until a mode has been set.
+  std::optional<DisplayMode> mode() const { return mode_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int activePage() const { return activePage_; }
+  int visiblePage() const { return visiblePage_; }
+
+  // The viewport, in absolute pixels, both clip rectangle and pixel origin.
+  void setViewport(const PixelRect& rect);
+  void resetViewport();
+  const PixelRect& viewport() const { return viewport_; }
+
+  // Pixel operations, in coordinates relative to the viewport's top-left corner.
+  void setPixel(int x, int y);
+  void drawLine(int x1, int y1, int x2, int y2);
+  // Clears the viewport of the active page to colour 0 and forgets the text in it.
+  void clearViewport();
+
+  void setForeground(int colour);
+  // In mode 9 the background number chooses what colour 0 shows on every page; in
+  // text mode it is the background of the cells printed next.
+  void setBackground(int colour);
+  int foreground() const { return foreground_; }
+  int background() const { return background_; }
+
+  // Text cursor; rows 1..25, columns 1..80.
+  void locate(int row, int column);
+  int cursorRow() const { return cursorRow_; }
+  int cursorColumn() const { return cursorColumn_; }  // 81 while a wrap waits
+  void print(std::string_view text);  // code page 437 bytes, no line end
+  void lineEnd();
+  void printLine(std::string_view text) {
+    print(text);
+    lineEnd();
+  }
+  // Moves the cursor one cell back (for line editing); never past row 1, column 1.
+  void cursorBack();
+
+  // Reads the rectangle (x1, y1)..(x2, y2) of the active page, in absolute pixels,
+  // as 16-bit words: width, rows, then per row the bit planes of ceil(w/8) bytes,
+  // leftmost pixel in bit 7, bytes paired little-endian into words.
+  std::vector<std::uint16_t> readBlock(int x1, int y1, int x2, int y2) const;
+
+  std::uint8_t pixelAt(int page, int x, int y) const;
+  const TextCells& textOf(int page) const;
+  RenderedFrame visibleFrame() const;
+  // Grows with every change of what the visible page shows.
+  std::uint64_t changeCount() const { return changes_; }
+
+ private:
+  struct Page {
+    std::vector<std::uint8_t> pixels;
+    TextCells text;
+  };
+
+  void enterMode(DisplayMode mode);
+  bool isMode(DisplayMode mode) const { return mode_ == mode; }
+  void paintCell(int row, int column, std::uint8_t code);
+  void advanceRow();
+  void scrollActivePage();
+  void plotAbsolute(int x, int y);
+  Page& active() { return pages_[static_cast<std::size_t>(activePage_)]; }
+  void touched(int page) {
+    if (page == visiblePage_) ++changes_;
+  }
+
+  Adapter adapter_;
+  std::optional<DisplayMode> mode_;
+  int width_ = 0;
+  int height_ = 0;
+  int planes_ = 1;
+  const GlyphFont* font_ = nullptr;
+  std::vector<Page> pages_;
+  int activePage_ = 0;
+  int visiblePage_ = 0;
+  PixelRect viewport_{0, 0, 0, 0};
+  int foreground_ = 7;
+  int background_ = 0;
+  int backgroundNumber_ = 0;
+  int cursorRow_ = 1;
+  int cursorColumn_ = 1;
+  std::uint64_t changes_ = 0;
+};
+
+}  // namespace qz

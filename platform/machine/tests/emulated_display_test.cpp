@@ -1,0 +1,243 @@
+#include "platform/machine/emulated_display.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/machine/colour_palette.h"
+#include "platform/machine/qz_error.h"
+
+namespace qz {
+namespace {
+
+constexpr char fullBlock = static_cast<char>(219);
+
+// Tables below name the modes by their numbers.
+DisplayMode modeNumbered(int number) {
+  for (DisplayMode mode : {DisplayMode::Text, DisplayMode::Cga, DisplayMode::Hercules, DisplayMode::Ega}) {
+    if (shapeOf(mode).number == number) return mode;
+  }
+  throw std::invalid_argument("no such mode");
+}
+
+struct ModeCase {
+  Adapter adapter;
+  int mode;
+  bool available;
+};
+
+TEST(EmulatedDisplay, AdapterOffersItsModesAndThoseBelowIt) {
+  const ModeCase cases[] = {
+      {Adapter::Ega, 9, true},       {Adapter::Ega, 3, true},       {Adapter::Ega, 2, true},
+      {Adapter::Hercules, 9, false}, {Adapter::Hercules, 3, true},  {Adapter::Hercules, 2, true},
+      {Adapter::Cga, 9, false},      {Adapter::Cga, 3, false},      {Adapter::Cga, 2, true},
+      {Adapter::None, 9, false},     {Adapter::None, 3, false},     {Adapter::None, 2, false},
+      {Adapter::None, 0, true},
+  };
+  for (const ModeCase& c : cases) {
+    EmulatedDisplay display(c.adapter);
+    bool set = true;
+    try {
+      display.setMode(modeNumbered(c.mode), 0, 0);
+    } catch (const QzError& error) {
+      EXPECT_EQ(error.number(), errnum::illegalFunctionCall);
+      set = false;
+    }
+    EXPECT_EQ(set, c.available) << "adapter " << static_cast<int>(c.adapter) << " mode " << c.mode;
+  }
+}
+
+TEST(EmulatedDisplay, ModeSizesAndPages) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 1, 1);
+  EXPECT_EQ(display.width(), 640);
+  EXPECT_EQ(display.height(), 350);
+  display.setMode(DisplayMode::Hercules, 1, 0);
+  EXPECT_EQ(display.width(), 720);
+  EXPECT_EQ(display.height(), 348);
+  display.setMode(DisplayMode::Cga, 0, 0);
+  EXPECT_EQ(display.height(), 200);
+  EXPECT_THROW(display.setMode(DisplayMode::Cga, 1, 1), QzError);
+}
+
+TEST(EmulatedDisplay, SettingTheSameModeOnlySwitchesPages) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  display.setPixel(5, 5);
+  display.setMode(DisplayMode::Ega, 1, 0);
+  display.setPixel(6, 6);
+  EXPECT_EQ(display.pixelAt(0, 5, 5), 15);
+  EXPECT_EQ(display.pixelAt(1, 6, 6), 15);
+  EXPECT_EQ(display.pixelAt(0, 6, 6), 0);
+  EXPECT_EQ(display.visiblePage(), 0);
+  display.setMode(DisplayMode::Hercules, 0, 0);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  EXPECT_EQ(display.pixelAt(0, 5, 5), 0) << "another mode clears every page";
+}
+
+TEST(EmulatedDisplay, ViewportIsOriginAndInclusiveClip) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  display.setViewport({10, 20, 12, 22});
+  display.setPixel(0, 0);
+  display.setPixel(2, 2);
+  display.setPixel(3, 0);
+  display.setPixel(-1, 0);
+  EXPECT_EQ(display.pixelAt(0, 10, 20), 15);
+  EXPECT_EQ(display.pixelAt(0, 12, 22), 15);
+  EXPECT_EQ(display.pixelAt(0, 13, 20), 0);
+  EXPECT_EQ(display.pixelAt(0, 9, 20), 0);
+}
+
+TEST(EmulatedDisplay, LineIsClippedToTheViewport) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  display.setViewport({10, 10, 19, 19});
+  display.drawLine(-5, 3, 30, 3);
+  int lit = 0;
+  for (int x = 0; x < 640; ++x) lit += display.pixelAt(0, x, 13) != 0;
+  EXPECT_EQ(lit, 10);
+  EXPECT_EQ(display.pixelAt(0, 10, 13), 15);
+  EXPECT_EQ(display.pixelAt(0, 19, 13), 15);
+}
+
+struct CellCase {
+  int mode;
+  int row;
+  int column;
+  int left, top, width, height;
+};
+
+TEST(EmulatedDisplay, CharacterCellsOfEachMode) {
+  const CellCase cases[] = {
+      {9, 2, 3, 16, 14, 8, 14},
+      {3, 2, 3, 18, 14, 9, 14},
+      {3, 25, 80, 711, 336, 9, 12},  // row 25 loses two pixel rows
+      {2, 25, 80, 632, 192, 8, 8},
+      {0, 1, 1, 0, 0, 8, 14},
+  };
+  for (const CellCase& c : cases) {
+    EmulatedDisplay display(Adapter::Ega);
+    display.setMode(modeNumbered(c.mode), 0, 0);
+    display.locate(c.row, c.column);
+    display.print(std::string(1, fullBlock));
+    int lit = 0;
+    for (int y = 0; y < display.height(); ++y) {
+      for (int x = 0; x < display.width(); ++x) {
+        const bool inCell = x >= c.left && x < c.left + c.width && y >= c.top && y < c.top + c.height;
+        const bool on = display.pixelAt(0, x, y) != 0;
+        if (on) ++lit;
+        if (on != inCell) {
+          ADD_FAILURE() << "mode " << c.mode << " pixel " << x << "," << y;
+          return;
+        }
+      }
+    }
+    EXPECT_EQ(lit, c.width * c.height) << "mode " << c.mode;
+  }
+}
+
+TEST(EmulatedDisplay, PrintingRepaintsTheWholeCell) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  display.locate(1, 1);
+  display.print(std::string(1, fullBlock));
+  display.setForeground(4);
+  display.locate(1, 1);
+  display.print(" ");
+  EXPECT_EQ(display.pixelAt(0, 0, 0), 0);
+  display.locate(1, 1);
+  display.print(std::string(1, fullBlock));
+  EXPECT_EQ(display.pixelAt(0, 7, 13), 4);
+}
+
+TEST(EmulatedDisplay, TextModeCellsKeepTheirBackground) {
+  EmulatedDisplay display(Adapter::None);
+  display.setMode(DisplayMode::Text, 0, 0);
+  display.setForeground(0);
+  display.setBackground(7);
+  display.locate(2, 1);
+  display.print(" ");
+  EXPECT_EQ(display.pixelAt(0, 0, 14), 7);
+  EXPECT_EQ(display.pixelAt(0, 8, 14), 0);
+}
+
+TEST(EmulatedDisplay, WrapWaitsPastColumn80) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  display.locate(3, 1);
+  display.print(std::string(80, 'x'));
+  EXPECT_EQ(display.cursorRow(), 3);
+  EXPECT_EQ(display.cursorColumn(), 81);
+  display.lineEnd();
+  EXPECT_EQ(display.cursorRow(), 4) << "a line end after column 80 moves one row only";
+  EXPECT_EQ(display.cursorColumn(), 1);
+  display.print(std::string(81, 'y'));
+  EXPECT_EQ(display.cursorRow(), 5);
+  EXPECT_EQ(display.cursorColumn(), 2);
+}
+
+TEST(EmulatedDisplay, ScrollOnlyWhenMovingBelowRow25) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  display.locate(1, 1);
+  display.print("top");
+  display.locate(25, 1);
+  display.print(std::string(80, 'z'));
+  EXPECT_EQ(display.textOf(0).rowText(1), "top") << "text ending in column 80 of row 25 does not scroll";
+  display.lineEnd();
+  EXPECT_EQ(display.textOf(0).rowText(1), "");
+  EXPECT_EQ(display.textOf(0).rowText(24), std::string(80, 'z'));
+  EXPECT_EQ(display.textOf(0).rowText(25), "");
+  EXPECT_EQ(display.cursorRow(), 25);
+}
+
+TEST(EmulatedDisplay, ClearForgetsTextAndPixels) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  display.locate(5, 5);
+  display.print("abc");
+  display.clearViewport();
+  EXPECT_EQ(display.textOf(0).rowText(5), "");
+  EXPECT_EQ(display.pixelAt(0, 33, 66), 0);
+}
+
+TEST(EmulatedDisplay, BackgroundNumberRecoloursColourZero) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  display.setBackground(1);
+  const RenderedFrame frame = display.visibleFrame();
+  ASSERT_EQ(frame.palette.size(), 16u);
+  EXPECT_EQ(frame.palette[0], egaColours[1]);
+  EXPECT_EQ(frame.palette[15], egaColours[15]);
+  display.setMode(DisplayMode::Hercules, 0, 0);
+  EXPECT_EQ(display.visibleFrame().palette.size(), 2u);
+}
+
+TEST(EmulatedDisplay, BlockReadLayoutOfFourPlanes) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  display.setForeground(5);  // planes 0 and 2
+  display.setPixel(0, 1);
+  display.setForeground(8);  // plane 3
+  display.setPixel(9, 1);
+  const auto block = display.readBlock(0, 0, 639, 7);
+  ASSERT_EQ(block.size(), 1282u);
+  EXPECT_EQ(block[0], 640);
+  EXPECT_EQ(block[1], 8);
+  const std::size_t row1 = 2 + 160;
+  EXPECT_EQ(block[row1 + 0], 0x0080);       // plane 0, byte 0, bit 7
+  EXPECT_EQ(block[row1 + 80], 0x0080);      // plane 2
+  EXPECT_EQ(block[row1 + 40], 0);           // plane 1
+  EXPECT_EQ(block[row1 + 120], 0x4000);     // plane 3: pixel 9 is bit 6 of byte 1
+}
+
+TEST(EmulatedDisplay, BlockReadLayoutOfOnePlane) {
+  EmulatedDisplay display(Adapter::Hercules);
+  display.setMode(DisplayMode::Hercules, 0, 0);
+  display.setPixel(719, 3);
+  const auto block = display.readBlock(0, 0, 719, 7);
+  EXPECT_EQ(block[0], 720);
+  EXPECT_EQ(block[2 + 45 * 3 + 44], 0x0100);  // byte 89 is the high byte of word 44
+}
+
+}  // namespace
+}  // namespace qz

@@ -1,0 +1,121 @@
+#include "platform/machine/key_script.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/machine/emulated_display.h"
+#include "platform/machine/line_input.h"
+#include "platform/machine/qz_error.h"
+#include "platform/machine/script_keyboard.h"
+
+namespace qz {
+namespace {
+
+ScriptToken key(std::string k) { return {ScriptToken::Kind::Key, std::move(k)}; }
+
+struct ScriptCase {
+  const char* script;
+  std::vector<ScriptToken> tokens;
+};
+
+TEST(KeyScript, NamedAndPlainKeys) {
+  const ScriptCase cases[] = {
+      {"aB1 ", {key("a"), key("B"), key("1"), key(" ")}},
+      {"{Enter}{esc}{SPACE}{Tab}{Backspace}", {key("\r"), key("\x1b"), key(" "), key("\t"), key("\b")}},
+      {"{F1}{f10}", {key(std::string{'\0', 59}), key(std::string{'\0', 68})}},
+      {"{S-F1}{s-f10}", {key(std::string{'\0', 84}), key(std::string{'\0', 93})}},
+      {"{Up}{Down}{Left}{Right}",
+       {key(std::string{'\0', 72}), key(std::string{'\0', 80}), key(std::string{'\0', 75}),
+        key(std::string{'\0', 77})}},
+      {"{LBrace}}", {key("{"), key("}")}},
+      {"{PrtSc}{Snap}", {{ScriptToken::Kind::PrintScreen, {}}, {ScriptToken::Kind::Snap, {}}}},
+  };
+  for (const ScriptCase& c : cases) EXPECT_EQ(parseKeyScript(c.script), c.tokens) << c.script;
+}
+
+TEST(KeyScript, BadNamesAreUsageErrors) {
+  for (const char* script : {"{Nope}", "{F11}", "{F0}", "{Enter", "{S-F11}", "\x01"}) {
+    EXPECT_THROW(parseKeyScript(script), KeyScriptError) << script;
+  }
+}
+
+TEST(ScriptKeyboard, PrintScreenFiresTheTrapAndReturnsNoKey) {
+  ScriptKeyboard keyboard(parseKeyScript("{PrtSc}a"));
+  int fired = 0;
+  keyboard.setPrintTrap([&] { ++fired; });
+  EXPECT_EQ(keyboard.pollKey(), "");
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(keyboard.pollKey(), "a");
+}
+
+TEST(ScriptKeyboard, WithoutTrapPrintScreenDoesNothing) {
+  ScriptKeyboard keyboard(parseKeyScript("{PrtSc}"));
+  EXPECT_EQ(keyboard.pollKey(), "");
+  EXPECT_FALSE(keyboard.exhausted());
+}
+
+TEST(ScriptKeyboard, SnapIsNoKey) {
+  ScriptKeyboard keyboard(parseKeyScript("{Snap}x"));
+  int snaps = 0;
+  keyboard.setSnapHandler([&] { ++snaps; });
+  EXPECT_EQ(keyboard.pollKey(), "x");
+  EXPECT_EQ(snaps, 1);
+}
+
+TEST(ScriptKeyboard, ExhaustedScriptPollsEscAndEndsAPrompt) {
+  ScriptKeyboard keyboard(parseKeyScript("q"));
+  EXPECT_EQ(keyboard.pollKey(), "q");
+  EXPECT_FALSE(keyboard.exhausted());
+  EXPECT_EQ(keyboard.pollKey(), "\x1b");
+  EXPECT_TRUE(keyboard.exhausted());
+  EXPECT_EQ(keyboard.pollKey(), "\x1b");
+  try {
+    keyboard.waitKey();
+    FAIL() << "a waiting prompt must end the program";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.reason, EndReason::ScriptEnded);
+  }
+}
+
+class LineInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    display.setMode(DisplayMode::Ega, 0, 0);
+    display.locate(3, 1);
+  }
+  EmulatedDisplay display{Adapter::Ega};
+};
+
+TEST_F(LineInputTest, EchoesAndEditsTheLine) {
+  ScriptKeyboard keyboard(parseKeyScript("abx{Backspace}c{Enter}"));
+  EXPECT_EQ(readTypedLine(display, keyboard), "abc");
+  EXPECT_EQ(display.textOf(0).rowText(3), "abc");
+  EXPECT_EQ(display.cursorRow(), 4);
+  EXPECT_EQ(display.cursorColumn(), 1);
+}
+
+TEST_F(LineInputTest, EscWipesTheLineAndExtendedKeysAreIgnored) {
+  ScriptKeyboard keyboard(parseKeyScript("abc{Esc}{F1}de{Enter}"));
+  EXPECT_EQ(readTypedLine(display, keyboard), "de");
+  EXPECT_EQ(display.textOf(0).rowText(3), "de");
+}
+
+TEST_F(LineInputTest, NumberInputRedoesFromStart) {
+  ScriptKeyboard keyboard(parseKeyScript("abc{Enter}-30{Enter}"));
+  EXPECT_EQ(readNumber(display, keyboard), -30.0);
+  EXPECT_EQ(display.textOf(0).rowText(4), "Redo from start");
+}
+
+TEST(NumberAnswer, WhatCountsAsANumber) {
+  EXPECT_EQ(parseNumberAnswer(""), 0.0);
+  EXPECT_EQ(parseNumberAnswer("   "), 0.0);
+  EXPECT_EQ(parseNumberAnswer(" 30 "), 30.0);
+  EXPECT_EQ(parseNumberAnswer("-0.5"), -0.5);
+  EXPECT_EQ(parseNumberAnswer("1e2"), 100.0);
+  EXPECT_FALSE(parseNumberAnswer("12,5"));
+  EXPECT_FALSE(parseNumberAnswer("ten"));
+  EXPECT_FALSE(parseNumberAnswer("1 2"));
+  EXPECT_FALSE(parseNumberAnswer("1e999"));
+}
+
+}  // namespace
+}  // namespace qz
