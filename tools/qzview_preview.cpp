@@ -19,12 +19,12 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::uint8_t> stream((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   try {
-    const std::vector<qz::PrinterDot> dots = qz::readEscpDots(stream);
-    if (dots.empty()) {
+    const qz::PrintedPage page = qz::readEscpPage(stream);
+    if (page.strikes() == 0) {
       std::cerr << "qzview-preview: " << argv[1] << " prints no dots\n";
       return 1;
     }
-    qz::writePalettePng(argv[2], qz::renderDots(dots));
+    qz::writePalettePng(argv[2], qz::renderPage(page));
   } catch (const std::exception& error) {
     std::cerr << "qzview-preview: " << argv[1] << ": " << error.what() << "\n";
     return 1;

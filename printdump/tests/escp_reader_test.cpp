@@ -81,9 +81,10 @@ TEST(EscpReader, DumpOfARealPictureReadsBackAsItsLitPixels) {
     for (int i = 0; i <= 360; i += 7) plot.azimuthCut[static_cast<std::size_t>(i)] = -25;
     f.show(plot, true);
     const Bytes stream = screenDumpStream(f.display, layout.mode, f.screen.screenRight, f.screen.screenBottom);
-    const std::vector<PrinterDot> dots = readEscpDots(stream);
+    const PrintedPage page = readEscpPage(stream);
+    const std::vector<PrinterDot> dots = page.dots();
     const std::set<PrinterDot> got(dots.begin(), dots.end());
-    EXPECT_EQ(got.size(), dots.size()) << "no dot is printed twice";
+    EXPECT_EQ(page.strikes(), dots.size()) << "no dot is printed twice";
     EXPECT_EQ(got, expectedDots(f.display, layout)) << "mode " << layout.mode;
   }
 }
@@ -111,6 +112,17 @@ TEST(EscpReader, AcceptsTheWidestLineAndTheLongestFeed) {
   EXPECT_EQ(frame.pixels[21 * 120 / 216 * 2040 + 2039], 1);
 }
 
+TEST(EscpReader, KeepsADotStruckOverAndOverOnce) {
+  const Bytes pass = cat({bitImage(8, 0xFF), {13}});
+  Bytes stream;
+  for (int i = 0; i < 10000; ++i) stream.insert(stream.end(), pass.begin(), pass.end());
+  const PrintedPage page = readEscpPage(stream);
+  EXPECT_EQ(page.strikes(), 10000u * 64u);
+  EXPECT_EQ(page.dots().size(), 64u);
+  EXPECT_TRUE(page.struck(7, 21));
+  EXPECT_FALSE(page.struck(8, 0));
+}
+
 TEST(EscpReader, RefusesPagesLargerThanAnyPaper) {
   struct Case {
     const char* what;
@@ -118,7 +130,7 @@ TEST(EscpReader, RefusesPagesLargerThanAnyPaper) {
     std::string message;
   };
   const std::string wide = ", past the 2040 dots (17 inches) a line may hold";
-  const std::string tall = " feeds the paper past the 120 inches (3 m) a print may take";
+  const std::string tall = " feeds the paper past the 120 inches a print may take";
   const Case cases[] = {
       {"spaces alone", repeated(171, ' '), "line too wide: the space at offset 170 moves the head" + wide},
       {"a huge count after many spaces", cat({repeated(100, ' '), bitImageHeader(65535)}),
@@ -130,7 +142,7 @@ TEST(EscpReader, RefusesPagesLargerThanAnyPaper) {
       {"a row count beyond int", cat({lineSpacing(255), repeated(8'500'000, 10)}),
        "paper too long: the line feed at offset 104" + tall},
       {"a page size beyond int", cat({lineSpacing(255), repeated(463, 10), bitImage(65535, 0), bitImage(1, 128)}),
-       "line too wide: ESC L at offset 466 prints 65535 columns from column 0" + wide},
+       "paper too long: the line feed at offset 104" + tall},
       {"bit-image data that ends early", cat({bitImageHeader(2040), {1, 2, 3}}),
        "the stream ends inside bit-image data"},
   };
