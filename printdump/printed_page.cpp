@@ -1,4 +1,5 @@
-// The struck dots of a page as a bit per position, and their picture.
+// The struck dots of a page as a bit per position, rows added as the paper is
+// fed, and their picture.
 #include "printdump/printed_page.h"
 
 #include <algorithm>
@@ -27,8 +28,7 @@ void PrintedPage::strike(int column, int row216) {
   }
   const std::size_t wanted = static_cast<std::size_t>(row216 + 1) * wordsPerRow;
   if (rows_.size() < wanted) rows_.resize(wanted, 0);
-  const std::size_t word = static_cast<std::size_t>(row216) * wordsPerRow + static_cast<std::size_t>(column / bitsPerWord);
-  rows_[word] |= std::uint64_t{1} << (column % bitsPerWord);
+  rows_[wordOf(column, row216)] |= bitOf(column);
   ++strikes_;
   lastColumn_ = std::max(lastColumn_, column);
   lastRow216_ = std::max(lastRow216_, row216);
@@ -36,8 +36,8 @@ void PrintedPage::strike(int column, int row216) {
 
 bool PrintedPage::struck(int column, int row216) const {
   if (!holds(column, row216)) return false;
-  const std::size_t word = static_cast<std::size_t>(row216) * wordsPerRow + static_cast<std::size_t>(column / bitsPerWord);
-  return word < rows_.size() && (rows_[word] >> (column % bitsPerWord) & 1) != 0;
+  const std::size_t word = wordOf(column, row216);
+  return word < rows_.size() && (rows_[word] & bitOf(column)) != 0;
 }
 
 std::vector<PrinterDot> PrintedPage::dots() const {

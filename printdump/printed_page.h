@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +63,11 @@ class PrintedPage {
  private:
   static constexpr int bitsPerWord = 64;
   static constexpr int wordsPerRow = (maxColumns + bitsPerWord - 1) / bitsPerWord;
+  // The word that holds a dot's bit, and the bit.
+  static std::size_t wordOf(int column, int row216) {
+    return static_cast<std::size_t>(row216) * wordsPerRow + static_cast<std::size_t>(column / bitsPerWord);
+  }
+  static std::uint64_t bitOf(int column) { return std::uint64_t{1} << (column % bitsPerWord); }
 
   std::vector<std::uint64_t> rows_;  // row-major; grows as dots are struck lower down
   std::uint64_t strikes_ = 0;
@@ -81,8 +87,8 @@ void PrintedPage::forEachDot(Visit visit) const {
 }
 
 // The page as a picture at 120 dots per inch both ways (so a dot is 1/120 inch
-// wide and 1/72 inch high): white paper, black dots. It reaches to the right
-// of the last column and below the lowest dot.
+// wide and 1/72 inch high): white paper, black dots, as wide as the last
+// column and reaching just below the lowest dot.
 RenderedFrame renderPage(const PrintedPage& page);
 
 }  // namespace qz

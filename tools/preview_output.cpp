@@ -119,7 +119,9 @@ class TemporaryPicture {
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
     if (!synced || !closed) throw PreviewFileError(finalName_, systemReason("cannot write"));
-    if (::rename(path_.c_str(), finalName_.c_str()) != 0) throw PreviewFileError(finalName_, systemReason("cannot write"));
+    if (::rename(path_.c_str(), finalName_.c_str()) != 0) {
+      throw PreviewFileError(finalName_, systemReason("cannot write"));
+    }
     pending = 0;
   }
 

@@ -18,15 +18,21 @@ namespace {
 
 constexpr const char* programName = "qzview-preview";
 constexpr const char* usageLine = "usage: qzview-preview [options] IN.prn OUT.png";
-constexpr const char* helpText =
-    "Draws the dots of an Epson ESC/P printer stream, as qzview's screen print sends\n"
-    "it, into a PNG picture at 120 dots per inch both ways.\n"
-    "  IN.prn         the printer stream (at most 16 MiB); - reads standard input\n"
-    "  OUT.png        the picture; - writes it to standard output\n"
-    "  -h, --help     show this help and exit\n"
-    "  -V, --version  show the version and exit\n"
-    "  --             end of options\n"
-    "Exit status: 0 picture written, 1 a file failed, 2 usage error.\n";
+
+std::string helpText() {
+  return std::string(usageLine) +
+         "\n"
+         "Draws the dots of an Epson ESC/P printer stream, as qzview's screen print sends\n"
+         "it, into a PNG picture at 120 dots per inch both ways.\n"
+         "  IN.prn         the printer stream (at most " +
+         std::to_string(qz::maxStreamBytes >> 20) +
+         " MiB); - reads standard input\n"
+         "  OUT.png        the picture; - writes it to standard output\n"
+         "  -h, --help     show this help and exit\n"
+         "  -V, --version  show the version and exit\n"
+         "  --             end of options\n"
+         "Exit status: 0 picture written, 1 a file failed, 2 usage error.\n";
+}
 
 constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
@@ -108,7 +114,7 @@ int main(int argc, char** argv) {
     std::cerr << usageLine << "  (" << error.what() << ")\n";
     return exitUsage;
   }
-  if (line.action == Action::ShowHelp) return printAndExit(std::string(usageLine) + "\n" + helpText);
+  if (line.action == Action::ShowHelp) return printAndExit(helpText());
   if (line.action == Action::ShowVersion) return printAndExit(std::string(programName) + " " + QZVIEW_VERSION "\n");
   try {
     draw(line);

@@ -1,3 +1,5 @@
+// The ESC/P reader: real screen dumps read back as their lit pixels, dots drawn
+// as pixels, and crafted streams refused with a message naming what is too large.
 #include "escp_reader.h"
 
 #include <gtest/gtest.h>
