@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
 #include "platform/host/errno_mapping.h"
 #include "platform/host/file_output.h"
@@ -75,8 +74,8 @@ void saveColours(const ColourScheme& scheme, const std::string& path) {
     file.commit(Durability::Synced);
   } catch (const NotRegularFileError& error) {
     throw QzError(errnum::pathFileAccessError, FailLocation::SaveColoursOpen, error.what());
-  } catch (const std::system_error& error) {
-    saveFailure(error.code().value(), FailLocation::SaveColoursWrite, path);
+  } catch (const FileWriteError& error) {
+    saveFailure(error.errnoValue() != 0 ? error.errnoValue() : EIO, FailLocation::SaveColoursWrite, path);
   }
 }
 

@@ -1,19 +1,26 @@
+// The ESC/P reader: walks the stream command by command, moving the print head
+// and striking the pins on a bounded page. Every move is checked against the
+// page before it is made, so no position can grow without bound.
 #include "printdump/escp_reader.h"
 
-#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace qz {
 namespace {
 
 constexpr std::uint8_t esc = 27;
-constexpr int dotsPerSpace = 12;     // 10 characters per inch at 120 dots per inch
-constexpr int pinPitch216 = 3;       // the pins are 1/72 inch apart
+constexpr int dotsPerSpace = 12;       // 10 characters per inch at 120 dots per inch
 constexpr int defaultSpacing216 = 36;  // 1/6 inch
 
 std::string describe(std::size_t offset, std::uint8_t byte) {
   return "byte " + std::to_string(byte) + " at offset " + std::to_string(offset);
 }
+
+const std::string lineLimit = ", past the " + std::to_string(PrintedPage::maxColumns) + " dots (" +
+                              std::to_string(PrintedPage::maxLineInches) + " inches) a line may hold";
+const std::string feedLimit = " feeds the paper past the " + std::to_string(PrintedPage::maxFeedInches) +
+                              " inches a print may take";
 
 class StreamCursor {
  public:
@@ -30,75 +37,97 @@ class StreamCursor {
   std::size_t next_ = 0;
 };
 
-}  // namespace
+// The print head over the paper. The column stays within 0..maxColumns and the
+// row within 0..maxFeed216, so no sum below can overflow.
+class PrintHead {
+ public:
+  explicit PrintHead(const std::vector<std::uint8_t>& stream) : in_(stream) {}
 
-std::vector<PrinterDot> readEscpDots(const std::vector<std::uint8_t>& stream) {
-  std::vector<PrinterDot> dots;
-  StreamCursor in(stream);
-  int column = 0;
-  int row216 = 0;
-  int spacing216 = defaultSpacing216;
-  while (!in.done()) {
-    const std::size_t at = in.offset();
-    const std::uint8_t byte = in.take("a command");
+  PrintedPage run() {
+    while (!in_.done()) step();
+    return std::move(page_);
+  }
+
+ private:
+  void step() {
+    const std::size_t at = in_.offset();
+    const std::uint8_t byte = in_.take("a command");
     if (byte == ' ') {
-      column += dotsPerSpace;
-    } else if (byte == '\r') {
-      column = 0;
-    } else if (byte == '\n') {
-      row216 += spacing216;
-    } else if (byte == esc) {
-      const std::uint8_t command = in.take("an ESC command");
-      if (command == '3') {
-        spacing216 = in.take("ESC 3");
-      } else if (command == '2') {
-        spacing216 = defaultSpacing216;
-      } else if (command == '!') {
-        in.take("ESC !");
-      } else if (command == 'L') {
-        const int low = in.take("ESC L");
-        const int high = in.take("ESC L");
-        const int count = low + 256 * high;
-        for (int i = 0; i < count; ++i) {
-          const std::uint8_t pins = in.take("bit-image data");
-          for (int pin = 0; pin < 8; ++pin) {
-            if (pins & (0x80 >> pin)) dots.push_back({column, row216 + pin * pinPitch216});
-          }
-          ++column;
-        }
-      } else {
-        throw EscpError("unknown command ESC " + describe(at + 1, command));
+      if (column_ + dotsPerSpace > PrintedPage::maxColumns) {
+        throw EscpError("line too wide: the space at offset " + std::to_string(at) + " moves the head" + lineLimit);
       }
+      column_ += dotsPerSpace;
+    } else if (byte == '\r') {
+      column_ = 0;
+    } else if (byte == '\n') {
+      if (row216_ + spacing216_ > PrintedPage::maxFeed216) {
+        throw EscpError("paper too long: the line feed at offset " + std::to_string(at) + feedLimit);
+      }
+      row216_ += spacing216_;
+    } else if (byte == esc) {
+      escape(at);
     } else {
       throw EscpError("unexpected " + describe(at, byte));
     }
   }
-  std::sort(dots.begin(), dots.end());
-  return dots;
-}
 
-RenderedFrame renderDots(const std::vector<PrinterDot>& dots) {
-  // Rows of 1/216 inch become rows of 1/120 inch: a 3/216 inch dot covers
-  // floor(r * 120 / 216) up to floor((r + 3) * 120 / 216) - 1.
-  int maxColumn = 0;
-  int maxRow = 0;
-  for (const PrinterDot& dot : dots) {
-    maxColumn = std::max(maxColumn, dot.column);
-    maxRow = std::max(maxRow, dot.row216);
-  }
-  RenderedFrame frame;
-  frame.width = maxColumn + 1;
-  frame.height = (maxRow + pinPitch216) * 120 / 216 + 1;
-  frame.pixels.assign(static_cast<std::size_t>(frame.width * frame.height), 0);
-  frame.palette = {{0xFF, 0xFF, 0xFF}, {0x00, 0x00, 0x00}};
-  for (const PrinterDot& dot : dots) {
-    const int top = dot.row216 * 120 / 216;
-    const int bottom = std::max(top, (dot.row216 + pinPitch216) * 120 / 216 - 1);
-    for (int y = top; y <= bottom; ++y) {
-      frame.pixels[static_cast<std::size_t>(y * frame.width + dot.column)] = 1;
+  void escape(std::size_t at) {
+    const std::uint8_t command = in_.take("an ESC command");
+    if (command == '3') {
+      spacing216_ = in_.take("ESC 3");
+    } else if (command == '2') {
+      spacing216_ = defaultSpacing216;
+    } else if (command == '!') {
+      in_.take("ESC !");
+    } else if (command == 'L') {
+      bitImage(at);
+    } else {
+      throw EscpError("unknown command ESC " + describe(at + 1, command));
     }
   }
-  return frame;
+
+  void bitImage(std::size_t at) {
+    const int low = in_.take("ESC L");
+    const int high = in_.take("ESC L");
+    const int count = low + 256 * high;
+    if (column_ + count > PrintedPage::maxColumns) {
+      throw EscpError("line too wide: ESC L at offset " + std::to_string(at) + " prints " + std::to_string(count) +
+                      " columns from column " + std::to_string(column_) + lineLimit);
+    }
+    for (int i = 0; i < count; ++i) {
+      const std::uint8_t pins = in_.take("bit-image data");
+      for (int pin = 0; pin < PrintedPage::graphicsPins; ++pin) {
+        if (pins & (0x80 >> pin)) page_.strike(column_, row216_ + pin * PrintedPage::pinPitch216);
+      }
+      ++column_;
+    }
+  }
+
+  StreamCursor in_;
+  PrintedPage page_;
+  int column_ = 0;
+  int row216_ = 0;
+  int spacing216_ = defaultSpacing216;
+};
+
+}  // namespace
+
+PrintedPage readEscpPage(const std::vector<std::uint8_t>& stream) { return PrintHead(stream).run(); }
+
+std::vector<PrinterDot> readEscpDots(const std::vector<std::uint8_t>& stream) { return readEscpPage(stream).dots(); }
+
+RenderedFrame renderDots(const std::vector<PrinterDot>& dots) {
+  PrintedPage page;
+  for (const PrinterDot& dot : dots) {
+    if (!PrintedPage::holds(dot.column, dot.row216)) {
+      throw EscpError("dot off the page: column " + std::to_string(dot.column) + ", row " +
+                      std::to_string(dot.row216) + " (a page is " + std::to_string(PrintedPage::maxColumns) +
+                      " dots across and " + std::to_string(PrintedPage::maxFeedInches) +
+                      " inches of paper down)");
+    }
+    page.strike(dot.column, dot.row216);
+  }
+  return renderPage(page);
 }
 
 }  // namespace qz

@@ -8,29 +8,26 @@
 #include <vector>
 
 #include "platform/machine/rendered_frame.h"
+#include "printdump/printed_page.h"
 
 namespace qz {
-
-// A dot: column in 1/120 inch from the left margin of the paper, row in 1/216
-// inch from the top of the first line.
-struct PrinterDot {
-  int column;
-  int row216;
-  bool operator==(const PrinterDot&) const = default;
-  auto operator<=>(const PrinterDot&) const = default;
-};
 
 class EscpError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// The dots of a stream. Throws EscpError naming the offset and byte of anything
-// it does not understand, or a stream that ends inside a command.
+// The paper a stream prints on. Throws EscpError naming the offset and byte of
+// anything it does not understand, a stream that ends inside a command, and the
+// command that would print a line wider or feed the paper further than the page
+// holds (PrintedPage::maxLineInches, PrintedPage::maxFeedInches).
+PrintedPage readEscpPage(const std::vector<std::uint8_t>& stream);
+
+// The dots of a stream, each once, sorted; throws as readEscpPage.
 std::vector<PrinterDot> readEscpDots(const std::vector<std::uint8_t>& stream);
 
-// The dots as a picture at 120 dots per inch both ways (so a dot is 1/120 inch
-// wide and 1/72 inch high): white paper, black dots.
+// The dots as the picture renderPage draws. Throws EscpError for a dot off the
+// page.
 RenderedFrame renderDots(const std::vector<PrinterDot>& dots);
 
 }  // namespace qz

@@ -1,33 +1,134 @@
-// qzview-preview IN.prn OUT.png: draws the dots of a printer stream of the kind
-// qzview's screen print sends, for users without a dot-matrix printer.
-#include <fstream>
-#include <iostream>
-#include <iterator>
+// qzview-preview [options] IN.prn OUT.png: draws the dots of a printer stream of
+// the kind qzview's screen print sends, for users without a dot-matrix printer.
+// Exit status: 0 picture written, 1 a file failed (one line names it), 2 a usage
+// error (one usage line).
+#include <getopt.h>
 
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/host/file_input.h"
+#include "platform/host/file_output.h"
 #include "platform/host/png_writer.h"
 #include "printdump/escp_reader.h"
+#include "tools/preview_error.h"
+
+namespace {
+
+// A screen print is about 35 KB and a page of the largest paper the reader takes
+// (17 x 120 inches, fed a pass at a time) about 2.2 MB; 16 MiB holds any real
+// stream with room to spare.
+constexpr std::size_t maxStreamBytes = std::size_t{16} << 20;
+
+constexpr const char* programName = "qzview-preview";
+constexpr const char* usageLine = "usage: qzview-preview [options] IN.prn OUT.png";
+
+std::string helpText() {
+  return std::string(usageLine) +
+         "\n"
+         "Draws the dots of an Epson ESC/P printer stream, as qzview's screen print sends\n"
+         "it, into a PNG picture at 120 dots per inch both ways.\n"
+         "  IN.prn         the printer stream (at most " +
+         std::to_string(maxStreamBytes >> 20) +
+         " MiB); - reads standard input\n"
+         "  OUT.png        the picture; - writes it to standard output\n"
+         "  -h, --help     show this help and exit\n"
+         "  -V, --version  show the version and exit\n"
+         "  --             end of options\n"
+         "Exit status: 0 picture written, 1 a file failed, 2 usage error.\n";
+}
+
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+
+class UsageError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+enum class Action { Draw, ShowHelp, ShowVersion };
+
+struct CommandLine {
+  Action action = Action::Draw;
+  std::string input;
+  std::string output;
+};
+
+// The reason getopt_long refused the option it has just passed.
+std::string refusedOption(char** argv) {
+  const std::string argument = argv[optind - 1];
+  if (argument.starts_with("--")) {
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string::npos) return "unknown option " + argument;
+    const std::string option = argument.substr(0, equals);
+    if (option == "--help" || option == "--version") return option + " takes no value";
+    return "unknown option " + option;
+  }
+  return std::string("unknown option -") + static_cast<char>(optopt);
+}
+
+CommandLine parseCommandLine(int argc, char** argv) {
+  static const option longOptions[] = {
+      {"help", no_argument, nullptr, 'h'}, {"version", no_argument, nullptr, 'V'}, {nullptr, 0, nullptr, 0}};
+  opterr = 0;  // the one usage line is ours
+  CommandLine line;
+  for (int option; (option = getopt_long(argc, argv, "hV", longOptions, nullptr)) != -1;) {
+    if (option == 'h') return {Action::ShowHelp, {}, {}};
+    if (option == 'V') return {Action::ShowVersion, {}, {}};
+    throw UsageError(refusedOption(argv));
+  }
+  const int operands = argc - optind;
+  if (operands == 0) throw UsageError("missing IN.prn and OUT.png");
+  if (operands == 1) throw UsageError("missing OUT.png");
+  if (operands > 2) throw UsageError(std::string("extra operand ") + argv[optind + 2]);
+  line.input = argv[optind];
+  line.output = argv[optind + 1];
+  if (line.input.empty() || line.output.empty()) throw UsageError("empty file name");
+  return line;
+}
+
+// Prints text on standard output; a failed write is a failure of that file.
+int printAndExit(const std::string& text) {
+  std::cout << text << std::flush;
+  if (std::cout) return 0;
+  std::cerr << programName << ": standard output: cannot write\n";
+  return exitFailure;
+}
+
+void draw(const CommandLine& line) {
+  const std::string inputName = qz::isStandardStream(line.input) ? "standard input" : line.input;
+  const std::string bytes = qz::readWholeFile(line.input, maxStreamBytes, qz::StandardInput::ForDash);
+  const std::vector<std::uint8_t> stream(bytes.begin(), bytes.end());
+  qz::PrintedPage page;
+  try {
+    page = qz::readEscpPage(stream);
+  } catch (const qz::EscpError& error) {
+    throw qz::PreviewFileError(inputName, error.what());
+  }
+  if (page.strikes() == 0) throw qz::PreviewFileError(inputName, "prints no dots");
+  const std::vector<std::uint8_t> picture = qz::encodePalettePng(qz::renderPage(page));
+  qz::writeOutputFile(line.output, std::string_view(reinterpret_cast<const char*>(picture.data()), picture.size()));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: qzview-preview IN.prn OUT.png\n";
-    return 2;
-  }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::cerr << "qzview-preview: cannot read " << argv[1] << "\n";
-    return 1;
-  }
-  const std::vector<std::uint8_t> stream((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  CommandLine line;
   try {
-    const std::vector<qz::PrinterDot> dots = qz::readEscpDots(stream);
-    if (dots.empty()) {
-      std::cerr << "qzview-preview: " << argv[1] << " prints no dots\n";
-      return 1;
-    }
-    qz::writePalettePng(argv[2], qz::renderDots(dots));
+    line = parseCommandLine(argc, argv);
+  } catch (const UsageError& error) {
+    std::cerr << usageLine << "  (" << error.what() << ")\n";
+    return exitUsage;
+  }
+  if (line.action == Action::ShowHelp) return printAndExit(helpText());
+  if (line.action == Action::ShowVersion) return printAndExit(std::string(programName) + " " + QZVIEW_VERSION "\n");
+  try {
+    draw(line);
   } catch (const std::exception& error) {
-    std::cerr << "qzview-preview: " << argv[1] << ": " << error.what() << "\n";
-    return 1;
+    std::cerr << programName << ": " << error.what() << "\n";
+    return exitFailure;
   }
   return 0;
 }

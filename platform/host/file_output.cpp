@@ -4,15 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <system_error>
+#include <cstring>
 
 namespace qz {
 namespace {
 
 [[noreturn]] void fail(int errnoValue, const std::string& path) {
-  throw std::system_error(errnoValue, std::generic_category(), "cannot write " + path);
+  throw FileWriteError(path, std::strerror(errnoValue), errnoValue);
 }
 
 // The permissions of the file being replaced, or those a new file gets.
@@ -24,7 +27,69 @@ mode_t permissionsFor(const std::string& path) {
   return 0666 & ~mask;
 }
 
+// The temporary names of files being written, for the signal handler: fixed
+// storage, since a handler may not allocate.
+constexpr int pendingSlots = 8;
+constexpr std::size_t pendingNameSize = 4096;
+char pendingNames[pendingSlots][pendingNameSize];
+std::atomic<bool> pendingUsed[pendingSlots];
+constexpr std::array<int, 4> endingSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
+extern "C" void removeAndEnd(int signalNumber) {
+  removeUnfinishedFiles();
+  std::signal(signalNumber, SIG_DFL);
+  std::raise(signalNumber);
+}
+
+// Installs the handler once, for the signals whose action is still the default;
+// a program that handles them itself calls removeUnfinishedFiles().
+void installSignalCleanup() {
+  static const bool installed = [] {
+    for (int signalNumber : endingSignals) {
+      struct sigaction current {};
+      if (::sigaction(signalNumber, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+        std::signal(signalNumber, removeAndEnd);
+      }
+    }
+    return true;
+  }();
+  (void)installed;
+}
+
+int rememberPending(const std::string& name) {
+  if (name.size() >= pendingNameSize) return -1;
+  for (int slot = 0; slot < pendingSlots; ++slot) {
+    if (pendingUsed[slot].load()) continue;
+    std::memcpy(pendingNames[slot], name.c_str(), name.size() + 1);
+    pendingUsed[slot].store(true);
+    return slot;
+  }
+  return -1;
+}
+
+void forgetPending(int slot) {
+  if (slot >= 0) pendingUsed[slot].store(false);
+}
+
+// An existing device or FIFO, written directly.
+void writeSpecialFile(const std::string& name, std::string_view bytes) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 && errno == ENXIO) throw FileWriteError(name, "no program reads it", ENXIO);
+  if (fd < 0) fail(errno, name);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  const int error = writeAll(fd, bytes.data(), bytes.size());
+  const bool closed = ::close(fd) == 0;
+  if (error != 0) fail(error, name);
+  if (!closed) fail(errno, name);
+}
+
 }  // namespace
+
+void removeUnfinishedFiles() {
+  for (int slot = 0; slot < pendingSlots; ++slot) {
+    if (pendingUsed[slot].load()) ::unlink(pendingNames[slot]);
+  }
+}
 
 int writeAll(int fd, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
@@ -53,10 +118,12 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
   if (const PathKind kind = pathKindOf(path_); kind != PathKind::Missing && kind != PathKind::RegularFile) {
     throw NotRegularFileError(path_);
   }
+  installSignalCleanup();
   const mode_t permissions = permissionsFor(path_);
   temporary_ = path_ + ".tmp-XXXXXX";
   fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
   if (fd_ < 0) fail(errno, path_);
+  pendingSlot_ = rememberPending(temporary_);
   if (::fchmod(fd_, permissions) != 0) {
     const int error = errno;
     discard();
@@ -71,6 +138,8 @@ void ReplacingFile::discard() {
   ::close(fd_);
   ::unlink(temporary_.c_str());
   fd_ = -1;
+  forgetPending(pendingSlot_);
+  pendingSlot_ = -1;
 }
 
 void ReplacingFile::write(std::string_view bytes) {
@@ -88,22 +157,40 @@ void ReplacingFile::commit(Durability durability) {
   }
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temporary_.c_str());
-    fail(error, path_);
-  }
-  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary_.c_str());
-    fail(error, path_);
-  }
+  const bool closed = ::close(fd) == 0;
+  const int closeError = errno;
+  const bool renamed = closed && std::rename(temporary_.c_str(), path_.c_str()) == 0;
+  const int renameError = errno;
+  if (!renamed) ::unlink(temporary_.c_str());
+  forgetPending(pendingSlot_);
+  pendingSlot_ = -1;
+  if (!closed) fail(closeError, path_);
+  if (!renamed) fail(renameError, path_);
 }
 
 void replaceFileWhole(const std::string& path, std::string_view bytes, Durability durability) {
   ReplacingFile file(path);
   file.write(bytes);
   file.commit(durability);
+}
+
+void writeOutputFile(const std::string& name, std::string_view bytes, Durability durability) {
+  if (name == "-") {
+    const int error = writeAll(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (error != 0) throw FileWriteError("standard output", std::strerror(error), error);
+    return;
+  }
+  switch (pathKindOf(name)) {
+    case PathKind::Directory:
+      throw FileWriteError(name, "it is a directory", EISDIR);
+    case PathKind::Other:
+      writeSpecialFile(name, bytes);
+      return;
+    case PathKind::Missing:
+    case PathKind::RegularFile:
+      replaceFileWhole(name, bytes, durability);
+      return;
+  }
 }
 
 }  // namespace qz

@@ -1,6 +1,7 @@
 // Writing whole files safely: every byte or an error, and a file replaced only
-// through a temporary name beside it, so that a failed write never leaves a
-// damaged, partial or empty file behind.
+// through a temporary name beside it, so that a failed write (or a signal that
+// ends the program while it writes) never leaves a damaged, partial or empty
+// file behind; only regular files are ever replaced.
 #pragma once
 
 #include <cstddef>
@@ -18,21 +19,31 @@ int writeAll(int fd, const void* data, std::size_t size);
 enum class PathKind { Missing, RegularFile, Directory, Other };
 PathKind pathKindOf(const std::string& path);
 
-enum class Durability { Quick, Synced };
-
-// Only regular files are ever replaced: a device, a FIFO or a directory in the
-// target's place stays as it is.
-class NotRegularFileError : public std::runtime_error {
+// A failed write: "NAME: cannot write: REASON", with the errno value when the
+// system gave one.
+class FileWriteError : public std::runtime_error {
  public:
-  explicit NotRegularFileError(const std::string& path)
-      : std::runtime_error("cannot write " + path + ": it is not a regular file") {}
+  FileWriteError(const std::string& name, const std::string& reason, int errnoValue = 0)
+      : std::runtime_error(name + ": cannot write: " + reason), errnoValue_(errnoValue) {}
+  int errnoValue() const { return errnoValue_; }
+
+ private:
+  int errnoValue_;
 };
 
+// A device, FIFO or directory in the place of a file to be replaced.
+class NotRegularFileError : public FileWriteError {
+ public:
+  explicit NotRegularFileError(const std::string& path) : FileWriteError(path, "it is not a regular file") {}
+};
+
+enum class Durability { Quick, Synced };
+
 // A new file made under a temporary name in the target's directory; commit()
-// renames it over the target. Until then the target is untouched, and a file
-// that is never committed is removed. Failures throw std::system_error with the
-// errno value and the target's path; a target that exists and is not a regular
-// file throws NotRegularFileError.
+// renames it over the target. Until then the target is untouched; a file that
+// is never committed is removed, also when SIGHUP, SIGINT, SIGQUIT or SIGTERM
+// ends the program. Throws FileWriteError; NotRegularFileError when the target
+// exists and is not a regular file.
 class ReplacingFile {
  public:
   explicit ReplacingFile(std::string path);
@@ -50,9 +61,20 @@ class ReplacingFile {
   std::string path_;
   std::string temporary_;
   int fd_ = -1;
+  int pendingSlot_ = -1;
 };
 
 // Replaces a file whole with `bytes`; throws as ReplacingFile does.
 void replaceFileWhole(const std::string& path, std::string_view bytes, Durability durability = Durability::Quick);
+
+// Writes a program's output file: "-" is standard output; a new name or a regular
+// file is replaced whole; a device or FIFO that exists is written directly and
+// stays what it is (opened without waiting: a FIFO that no program reads fails
+// at once); a directory is refused. Throws FileWriteError.
+void writeOutputFile(const std::string& name, std::string_view bytes, Durability durability = Durability::Quick);
+
+// Removes the temporary files of every ReplacingFile not yet committed. Safe in
+// a signal handler; for programs that handle the ending signals themselves.
+void removeUnfinishedFiles();
 
 }  // namespace qz
