@@ -39,8 +39,10 @@ std::string plainText(double value) {
 void appendLine(std::string& out, std::string_view indent, std::string_view label, std::string_view value) {
   out += indent;
   out += label;
-  out.append(label.size() < labelWidth ? labelWidth - label.size() : 1, ' ');
-  out += value;
+  if (!value.empty()) {
+    out.append(label.size() < labelWidth ? labelWidth - label.size() : 1, ' ');
+    out += value;
+  }
   out += '\n';
 }
 

@@ -150,7 +150,12 @@ struct GroundCase {
 TEST(CutFigures, ElevationCutsOverGroundRunFrom0To180) {
   const Pattern zenith = cosineLobe(2, 90);
   const double zenithWidth = 2 * cosineLobeHalfWidthDeg(2);
-  const auto nearPeak160 = [](int a) { return a == 160 ? 0.0 : a >= 150 ? -1.0 : a == 20 ? -25.0 : a == 60 ? -20.0 : -30.0; };
+  // 0 dB at 160 and -1 dB on from 150 to 180: the higher walk reaches 180 within 3 dB.
+  const auto nearPeak160 = [](int a) {
+    if (a == 160) return 0.0;
+    if (a >= 150) return -1.0;
+    return a == 20 ? -25.0 : a == 60 ? -20.0 : -30.0;
+  };
   const GroundCase cases[] = {
       {"peak at the horizon", pointsOn(-30, {{0, 0}, {1, -1}, {2, -5}, {100, -22}, {180, -26}}), 1, 0, std::nullopt,
        26, 22, 0},
