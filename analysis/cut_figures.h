@@ -1,0 +1,56 @@
+// The figures of one cut of a loaded plot, read off the pattern store as the polar
+// plot shows the cut: the peak gain and its direction, the -3 dB beamwidth,
+// front-to-back, front-to-rear, the worst side lobe and, for an elevation cut over
+// ground, the take-off angle.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+
+#include "plotdata/antenna_plot.h"
+
+namespace qz {
+
+enum class PatternCut { azimuth, elevation };
+
+// The -3 dB beam: its width through the peak and its two edges, each in [0, 360).
+struct Beam {
+  double widthDeg = 0;
+  double lowEdgeDeg = 0;   // the edge on the side of lower angles
+  double highEdgeDeg = 0;  // the edge on the side of higher angles
+};
+
+// Gains in dBi, differences in dB, angles in degrees; nothing where a figure does
+// not exist for the cut.
+struct CutFigures {
+  PatternCut cut = PatternCut::azimuth;
+  // The elevation of an azimuth cut or the azimuth of an elevation cut, from the
+  // plot file's caption line: 0 when the line is "0", nothing when it is no number.
+  std::optional<double> cutAngleDeg;
+  int points = 0;  // distinct points of the cut as taken
+  int stepDeg = 0;
+  double referenceDbi = 0;
+  double peakDbi = 0;
+  double peakDbd = 0;
+  double peakDirectionDeg = 0;
+  std::optional<Beam> beam;
+  std::optional<double> frontToBackDb;
+  std::optional<double> frontToRearDb;
+  std::optional<double> sideLobeDb;
+  std::optional<double> takeoffDeg;
+};
+
+// A plot that the figures cannot be taken from: an elevation cut asked of a plot
+// without one, or an angle step other than 1 or 2 degrees.
+class FiguresError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// The figures of one cut. Every real-valued figure is computed from the stored
+// gains taken as the decimals the file gave, in hundredths of a dB (hundredthsOf),
+// and rid of the noise of binary arithmetic (withoutBinaryNoise). Throws
+// FiguresError.
+CutFigures cutFigures(const AntennaPlot& plot, PatternCut cut);
+
+}  // namespace qz

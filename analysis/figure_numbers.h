@@ -1,0 +1,36 @@
+// The numbers of the pattern figures: how a stored single-precision gain is taken
+// as the decimal the plot file gave, how a computed figure sheds the binary noise
+// of its arithmetic, how the numbers of the header lines are read, and how a
+// figure is written for scripts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qz {
+
+// The double nearest to the shortest decimal form of `value`: 10.96f gives 10.96,
+// not 10.960000038146973.
+double decimalValue(float value);
+
+// The decimal of `value` in hundredths, the unit of plot files: a whole number
+// whenever the decimal has at most two places (10.96f gives 1096), so that sums
+// and differences of such gains are exact in a double.
+double hundredthsOf(float value);
+
+// `value` without the noise of binary arithmetic: when its 15-digit form ends in
+// at least two zeros, the decimal of at most 13 digits that this form is (0.7 + 0.1
+// gives 0.8, not 0.7999999999999999); otherwise `value` itself, to its last digit.
+double withoutBinaryNoise(double value);
+
+// The number that a whole text forms, blanks and tabs around it ignored: an
+// optional sign, digits with an optional point, an optional exponent. Nothing when
+// the text is anything else or the number is not finite.
+std::optional<double> plainNumber(std::string_view text);
+
+// The shortest text that reads back as exactly `value`, with ".0" added to a whole
+// number so that it reads as a real number ("12.0", "10.96", "1e+300").
+std::string figureNumberText(double value);
+
+}  // namespace qz

@@ -1,0 +1,89 @@
+// Writes the CSV of the figures: the file's columns repeated on each of its cut
+// rows, so that every row stands on its own in a spreadsheet.
+#include "analysis/figures_csv.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "analysis/figure_numbers.h"
+
+namespace qz {
+namespace {
+
+constexpr std::array<std::string_view, 21> columns = {
+    "file",          "title",          "ground",           "frequency_mhz",      "cut",
+    "elevation_deg", "azimuth_deg",    "points",           "step_deg",           "reference_dbi",
+    "peak_dbi",      "peak_dbd",       "peak_direction_deg", "beamwidth_deg",    "beam_edge_low_deg",
+    "beam_edge_high_deg", "front_to_back_db", "front_to_rear_db", "side_lobe_db", "takeoff_deg",
+    "error"};
+
+using Row = std::array<std::string, columns.size()>;
+
+std::string csvCell(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string cell = "\"";
+  for (char c : text) {
+    if (c == '"') cell += '"';
+    cell += c;
+  }
+  return cell + "\"";
+}
+
+std::string csvNumber(std::optional<double> value) { return value ? figureNumberText(*value) : std::string(); }
+
+void appendRow(std::string& out, const Row& row) {
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (i > 0) out += ',';
+    out += row[i];
+  }
+  out += '\n';
+}
+
+Row cutRow(const FileFigures& file, const CutFigures& cut) {
+  const bool azimuth = cut.cut == PatternCut::azimuth;
+  const std::optional<Beam>& beam = cut.beam;
+  return {csvCell(file.file),
+          csvCell(file.title),
+          csvCell(file.ground),
+          csvNumber(file.frequencyMhz),
+          azimuth ? "azimuth" : "elevation",
+          azimuth ? csvNumber(cut.cutAngleDeg) : std::string(),
+          azimuth ? std::string() : csvNumber(cut.cutAngleDeg),
+          std::to_string(cut.points),
+          std::to_string(cut.stepDeg),
+          csvNumber(cut.referenceDbi),
+          csvNumber(cut.peakDbi),
+          csvNumber(cut.peakDbd),
+          csvNumber(cut.peakDirectionDeg),
+          csvNumber(beam ? std::optional(beam->widthDeg) : std::nullopt),
+          csvNumber(beam ? std::optional(beam->lowEdgeDeg) : std::nullopt),
+          csvNumber(beam ? std::optional(beam->highEdgeDeg) : std::nullopt),
+          csvNumber(cut.frontToBackDb),
+          csvNumber(cut.frontToRearDb),
+          csvNumber(cut.sideLobeDb),
+          csvNumber(cut.takeoffDeg),
+          std::string()};
+}
+
+}  // namespace
+
+std::string formatCsv(const std::vector<FileFigures>& files) {
+  std::string out;
+  Row header;
+  for (std::size_t i = 0; i < columns.size(); ++i) header[i] = columns[i];
+  appendRow(out, header);
+  for (const FileFigures& file : files) {
+    if (file.failed()) {
+      Row row;
+      row.front() = csvCell(file.file);
+      row.back() = csvCell(*file.error);
+      appendRow(out, row);
+      continue;
+    }
+    for (const CutFigures& cut : file.cuts) appendRow(out, cutRow(file, cut));
+  }
+  return out;
+}
+
+}  // namespace qz

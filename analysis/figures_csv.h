@@ -1,0 +1,17 @@
+// The figures as CSV for spreadsheets: a header line and one row per cut, with the
+// names of the JSON fields as columns; a file that failed to load has one row with
+// only its name and, in the last column, the message.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/file_figures.h"
+
+namespace qz {
+
+// Numbers as in the JSON, an empty cell for nothing. Cells that hold a comma, a
+// double quote or a line break are quoted as RFC 4180 asks; lines end in LF.
+std::string formatCsv(const std::vector<FileFigures>& files);
+
+}  // namespace qz

@@ -1,0 +1,167 @@
+// Writes the JSON of the figures. The layout is fixed: "{"files": [", a line per
+// file (a loaded file's "cuts" on the next line), a line per cut, and "]}".
+#include "analysis/figures_json.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "analysis/figure_numbers.h"
+
+namespace qz {
+namespace {
+
+constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+constexpr unsigned char firstPrintable = 0x20;
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, 0 when the
+// bytes there form none.
+std::size_t utf8SequenceLength(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+void appendEscaped(std::string& out, char c) {
+  static constexpr std::array<char, 16> hexDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                                     '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+  switch (c) {
+    case '"': out += "\\\""; break;
+    case '\\': out += "\\\\"; break;
+    case '\n': out += "\\n"; break;
+    case '\r': out += "\\r"; break;
+    case '\t': out += "\\t"; break;
+    default: {
+      const auto code = static_cast<unsigned char>(c);
+      if (code >= firstPrintable) {
+        out += c;
+      } else {
+        out += "\\u00";
+        out += hexDigits[code >> 4];
+        out += hexDigits[code & 0xF];
+      }
+    }
+  }
+}
+
+std::string jsonString(std::string_view text) {
+  std::string out = "\"";
+  while (!text.empty()) {
+    const std::size_t length = utf8SequenceLength(text);
+    if (length == 0) {
+      out += replacementCharacter;
+      text.remove_prefix(1);
+    } else if (length == 1) {
+      appendEscaped(out, text.front());
+      text.remove_prefix(1);
+    } else {
+      out += text.substr(0, length);
+      text.remove_prefix(length);
+    }
+  }
+  return out + "\"";
+}
+
+std::string jsonNumber(std::optional<double> value) {
+  return value && std::isfinite(*value) ? figureNumberText(*value) : "null";
+}
+
+// Appends `"name": value`, after a comma unless it is the first of its object.
+class JsonObject {
+ public:
+  explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+  void field(std::string_view name, std::string_view value) {
+    if (!first_) out_ += ", ";
+    first_ = false;
+    out_ += '"';
+    out_ += name;
+    out_ += "\": ";
+    out_ += value;
+  }
+  void close() { out_ += '}'; }
+
+ private:
+  std::string& out_;
+  bool first_ = true;
+};
+
+std::string beamEdges(const std::optional<Beam>& beam) {
+  if (!beam) return "null";
+  return "[" + jsonNumber(beam->lowEdgeDeg) + ", " + jsonNumber(beam->highEdgeDeg) + "]";
+}
+
+void appendCut(std::string& out, const CutFigures& cut) {
+  const bool azimuth = cut.cut == PatternCut::azimuth;
+  JsonObject object(out);
+  object.field("cut", azimuth ? "\"azimuth\"" : "\"elevation\"");
+  object.field(azimuth ? "elevation_deg" : "azimuth_deg", jsonNumber(cut.cutAngleDeg));
+  object.field("points", std::to_string(cut.points));
+  object.field("step_deg", std::to_string(cut.stepDeg));
+  object.field("reference_dbi", jsonNumber(cut.referenceDbi));
+  object.field("peak_dbi", jsonNumber(cut.peakDbi));
+  object.field("peak_dbd", jsonNumber(cut.peakDbd));
+  object.field("peak_direction_deg", jsonNumber(cut.peakDirectionDeg));
+  object.field("beamwidth_deg", jsonNumber(cut.beam ? std::optional(cut.beam->widthDeg) : std::nullopt));
+  object.field("beam_edges_deg", beamEdges(cut.beam));
+  object.field("front_to_back_db", jsonNumber(cut.frontToBackDb));
+  object.field("front_to_rear_db", jsonNumber(cut.frontToRearDb));
+  object.field("side_lobe_db", jsonNumber(cut.sideLobeDb));
+  object.field("takeoff_deg", jsonNumber(cut.takeoffDeg));
+  object.close();
+}
+
+void appendFile(std::string& out, const FileFigures& file) {
+  JsonObject object(out);
+  object.field("file", jsonString(file.file));
+  if (file.failed()) {
+    object.field("error", jsonString(*file.error));
+    object.close();
+    return;
+  }
+  object.field("title", jsonString(file.title));
+  object.field("ground", jsonString(file.ground));
+  object.field("frequency_mhz", jsonNumber(file.frequencyMhz));
+  // The cuts begin on a line of their own, each cut on one line.
+  out += ",\n   \"cuts\": [";
+  for (std::size_t i = 0; i < file.cuts.size(); ++i) {
+    out += i == 0 ? "\n     " : ",\n     ";
+    appendCut(out, file.cuts[i]);
+  }
+  out += "]";
+  object.close();
+}
+
+}  // namespace
+
+std::string formatJson(const std::vector<FileFigures>& files) {
+  std::string out = "{\"files\": [";
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    out += i == 0 ? "\n  " : ",\n  ";
+    appendFile(out, files[i]);
+  }
+  return out + "]}\n";
+}
+
+}  // namespace qz

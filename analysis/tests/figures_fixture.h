@@ -1,0 +1,73 @@
+// The figures of three files, written out by hand for the format tests: a loaded
+// file with an azimuth cut that has every figure and an elevation cut over ground
+// that lacks most, a loaded file with unreadable header numbers, and a failure.
+#pragma once
+
+#include <vector>
+
+#include "analysis/file_figures.h"
+
+namespace qz::testing {
+
+inline CutFigures fullAzimuthCut() {
+  CutFigures cut;
+  cut.cut = PatternCut::azimuth;
+  cut.cutAngleDeg = 12.0;
+  cut.points = 360;
+  cut.stepDeg = 1;
+  cut.referenceDbi = 10.96;
+  cut.peakDbi = 10.96;
+  cut.peakDbd = 8.81;
+  cut.peakDirectionDeg = 0.0;
+  cut.beam = Beam{58.2, 330.9, 29.1};
+  cut.frontToBackDb = 22.4;
+  cut.frontToRearDb = 18.1;
+  cut.sideLobeDb = -18.1;
+  return cut;
+}
+
+inline CutFigures zenithElevationCut() {
+  CutFigures cut;
+  cut.cut = PatternCut::elevation;
+  cut.cutAngleDeg = 0.0;
+  cut.points = 181;
+  cut.stepDeg = 1;
+  cut.referenceDbi = 10.96;
+  cut.peakDbi = 10.96;
+  cut.peakDbd = 8.81;
+  cut.peakDirectionDeg = 90.0;
+  cut.takeoffDeg = 90.0;
+  return cut;
+}
+
+inline CutFigures oddAzimuthCut() {
+  CutFigures cut;
+  cut.cut = PatternCut::azimuth;
+  cut.points = 180;
+  cut.stepDeg = 2;
+  cut.referenceDbi = -3.5;
+  cut.peakDbi = -3.5;
+  cut.peakDbd = -5.65;
+  cut.peakDirectionDeg = 358.0;
+  cut.beam = Beam{2.0 / 3.0, 358.0 - 1.0 / 3.0, 358.0 + 1.0 / 3.0};
+  cut.frontToBackDb = 0.004;
+  cut.frontToRearDb = 0.0;
+  cut.sideLobeDb = -0.004;
+  return cut;
+}
+
+inline std::vector<FileFigures> sampleFigures() {
+  FileFigures yagi;
+  yagi.file = "yagi.plt";
+  yagi.title = "Yagi, \"Moxon\" 20 m";
+  yagi.ground = "AVERAGE";
+  yagi.frequencyMhz = 14.2;
+  yagi.cuts = {fullAzimuthCut(), zenithElevationCut()};
+  FileFigures odd;
+  odd.file = "odd.plt";
+  odd.ground = "FREE SPACE";
+  odd.cuts = {oddAzimuthCut()};
+  return {yagi, odd, failedFile("broken.plt", "Error in plot file")};
+}
+
+}  // namespace qz::testing

@@ -1,0 +1,67 @@
+// The JSON of the figures: the whole text for a tiny fixture, and the escaping of
+// texts that JSON cannot hold as they are.
+#include "analysis/figures_json.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/tests/figures_fixture.h"
+
+namespace qz {
+namespace {
+
+TEST(FiguresJson, FilesCutsAndNullsInTheirFixedLayout) {
+  const std::string expected =
+      "{\"files\": [\n"
+      "  {\"file\": \"yagi.plt\", \"title\": \"Yagi, \\\"Moxon\\\" 20 m\", \"ground\": \"AVERAGE\", "
+      "\"frequency_mhz\": 14.2,\n"
+      "   \"cuts\": [\n"
+      "     {\"cut\": \"azimuth\", \"elevation_deg\": 12.0, \"points\": 360, \"step_deg\": 1, "
+      "\"reference_dbi\": 10.96, \"peak_dbi\": 10.96, \"peak_dbd\": 8.81, \"peak_direction_deg\": 0.0, "
+      "\"beamwidth_deg\": 58.2, \"beam_edges_deg\": [330.9, 29.1], \"front_to_back_db\": 22.4, "
+      "\"front_to_rear_db\": 18.1, \"side_lobe_db\": -18.1, \"takeoff_deg\": null},\n"
+      "     {\"cut\": \"elevation\", \"azimuth_deg\": 0.0, \"points\": 181, \"step_deg\": 1, "
+      "\"reference_dbi\": 10.96, \"peak_dbi\": 10.96, \"peak_dbd\": 8.81, \"peak_direction_deg\": 90.0, "
+      "\"beamwidth_deg\": null, \"beam_edges_deg\": null, \"front_to_back_db\": null, "
+      "\"front_to_rear_db\": null, \"side_lobe_db\": null, \"takeoff_deg\": 90.0}]},\n"
+      "  {\"file\": \"odd.plt\", \"title\": \"\", \"ground\": \"FREE SPACE\", \"frequency_mhz\": null,\n"
+      "   \"cuts\": [\n"
+      "     {\"cut\": \"azimuth\", \"elevation_deg\": null, \"points\": 180, \"step_deg\": 2, "
+      "\"reference_dbi\": -3.5, \"peak_dbi\": -3.5, \"peak_dbd\": -5.65, \"peak_direction_deg\": 358.0, "
+      "\"beamwidth_deg\": 0.6666666666666666, \"beam_edges_deg\": [357.6666666666667, 358.3333333333333], "
+      "\"front_to_back_db\": 0.004, \"front_to_rear_db\": 0.0, \"side_lobe_db\": -0.004, \"takeoff_deg\": null}]},\n"
+      "  {\"file\": \"broken.plt\", \"error\": \"Error in plot file\"}]}\n";
+  EXPECT_EQ(formatJson(testing::sampleFigures()), expected);
+}
+
+TEST(FiguresJson, NoFilesIsAnEmptyList) { EXPECT_EQ(formatJson({}), "{\"files\": []}\n"); }
+
+TEST(FiguresJson, TextsAreEscapedAndMadeValidUtf8) {
+  struct EscapeCase {
+    std::string text;
+    std::string json;
+  };
+  const EscapeCase cases[] = {
+      {"plain.plt", "\"plain.plt\""},
+      {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"tab\there\nline\r", "\"tab\\there\\nline\\r\""},
+      {std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\x7f\""},
+      {"caf\xC3\xA9 \xE2\x99\xA5 \xF0\x9F\x93\xA1", "\"caf\xC3\xA9 \xE2\x99\xA5 \xF0\x9F\x93\xA1\""},
+      {"latin1 caf\xE9", "\"latin1 caf\xEF\xBF\xBD\""},
+      {"cut \xC3", "\"cut \xEF\xBF\xBD\""},
+      {"overlong \xC0\xAF", "\"overlong \xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"surrogate \xED\xA0\x80", "\"surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+  };
+  for (const EscapeCase& c : cases) {
+    const std::string expected = "{\"files\": [\n  {\"file\": " + c.json + ", \"error\": \"E\"}]}\n";
+    EXPECT_EQ(formatJson({failedFile(c.text, "E")}), expected) << c.text;
+  }
+}
+
+TEST(FiguresJson, NumbersThatAreNotFiniteAreNull) {
+  FileFigures file = testing::sampleFigures()[1];
+  file.frequencyMhz = std::numeric_limits<double>::infinity();
+  EXPECT_NE(formatJson({file}).find("\"frequency_mhz\": null"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qz

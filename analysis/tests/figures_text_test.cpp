@@ -1,0 +1,54 @@
+// The text of the figures for people: the whole text for a tiny fixture, and the
+// rounding to 0.01 dB and 0.1 degree.
+#include "analysis/figures_text.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/tests/figures_fixture.h"
+
+namespace qz {
+namespace {
+
+TEST(FiguresText, OneBlockPerFileRoundedForPeople) {
+  const std::string expected =
+      "yagi.plt\n"
+      "  Title           Yagi, \"Moxon\" 20 m\n"
+      "  Ground          AVERAGE\n"
+      "  Frequency       14.2 MHz\n"
+      "  Azimuth cut at 12.0\xC2\xB0 elevation, 360 points 1\xC2\xB0 apart\n"
+      "    Peak gain       10.96 dBi (8.81 dBd) at 0.0\xC2\xB0\n"
+      "    Reference gain  10.96 dBi\n"
+      "    Beamwidth       58.2\xC2\xB0 from 330.9\xC2\xB0 to 29.1\xC2\xB0\n"
+      "    Front-to-back   22.40 dB\n"
+      "    Front-to-rear   18.10 dB\n"
+      "    Side lobe       -18.10 dB\n"
+      "  Elevation cut at 0.0\xC2\xB0 azimuth, 181 points 1\xC2\xB0 apart, over ground\n"
+      "    Peak gain       10.96 dBi (8.81 dBd) at 90.0\xC2\xB0\n"
+      "    Reference gain  10.96 dBi\n"
+      "    Beamwidth       none\n"
+      "    Front-to-back   none\n"
+      "    Front-to-rear   none\n"
+      "    Side lobe       none\n"
+      "    Take-off angle  90.0\xC2\xB0\n"
+      "\n"
+      "odd.plt\n"
+      "  Title\n"
+      "  Ground          FREE SPACE\n"
+      "  Frequency       none\n"
+      "  Azimuth cut, 180 points 2\xC2\xB0 apart\n"
+      "    Peak gain       -3.50 dBi (-5.65 dBd) at 358.0\xC2\xB0\n"
+      "    Reference gain  -3.50 dBi\n"
+      "    Beamwidth       0.7\xC2\xB0 from 357.7\xC2\xB0 to 358.3\xC2\xB0\n"
+      "    Front-to-back   0.00 dB\n"
+      "    Front-to-rear   0.00 dB\n"
+      "    Side lobe       0.00 dB\n"
+      "\n"
+      "broken.plt\n"
+      "  Error           Error in plot file\n";
+  EXPECT_EQ(formatText(testing::sampleFigures()), expected);
+}
+
+TEST(FiguresText, NoFilesIsNoText) { EXPECT_EQ(formatText({}), ""); }
+
+}  // namespace
+}  // namespace qz
