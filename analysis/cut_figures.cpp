@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "analysis/figure_numbers.h"
-#include "platform/code_page_437.h"
+#include "platform/machine/code_page_437.h"
 
 namespace qz {
 namespace {
@@ -193,7 +193,7 @@ CutFigures cutFigures(const AntennaPlot& plot, PatternCut which) {
   if (plot.angleStep != 1 && plot.angleStep != 2) {
     throw FiguresError("the plot's angle step is " + std::to_string(plot.angleStep) + " degrees; only 1 and 2 occur");
   }
-  const bool elevation = which == PatternCut::elevation;
+  const bool elevation = which == PatternCut::Elevation;
   if (elevation && !plot.hasElevationCut()) throw FiguresError("the plot has no elevation cut");
   const TakenCut cut(elevation ? plot.elevationCut : plot.azimuthCut, plot.angleStep, elevation && plot.overGround);
   const int peak = peakPoint(cut);

@@ -11,7 +11,7 @@
 
 namespace qz {
 
-enum class PatternCut { azimuth, elevation };
+enum class PatternCut { Azimuth, Elevation };
 
 // The -3 dB beam: its width through the peak and its two edges, each in [0, 360).
 struct Beam {
@@ -23,7 +23,7 @@ struct Beam {
 // Gains in dBi, differences in dB, angles in degrees; nothing where a figure does
 // not exist for the cut.
 struct CutFigures {
-  PatternCut cut = PatternCut::azimuth;
+  PatternCut cut = PatternCut::Azimuth;
   // The elevation of an azimuth cut or the azimuth of an elevation cut, from the
   // plot file's caption line: 0 when the line is "0", nothing when it is no number.
   std::optional<double> cutAngleDeg;

@@ -41,7 +41,7 @@ void appendRow(std::string& out, const Row& row) {
 }
 
 Row cutRow(const FileFigures& file, const CutFigures& cut) {
-  const bool azimuth = cut.cut == PatternCut::azimuth;
+  const bool azimuth = cut.cut == PatternCut::Azimuth;
   const std::optional<Beam>& beam = cut.beam;
   return {csvCell(file.file),
           csvCell(file.title),

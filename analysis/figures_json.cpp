@@ -113,7 +113,7 @@ std::string beamEdges(const std::optional<Beam>& beam) {
 }
 
 void appendCut(std::string& out, const CutFigures& cut) {
-  const bool azimuth = cut.cut == PatternCut::azimuth;
+  const bool azimuth = cut.cut == PatternCut::Azimuth;
   JsonObject object(out);
   object.field("cut", azimuth ? "\"azimuth\"" : "\"elevation\"");
   object.field(azimuth ? "elevation_deg" : "azimuth_deg", jsonNumber(cut.cutAngleDeg));

@@ -47,7 +47,7 @@ void appendLine(std::string& out, std::string_view indent, std::string_view labe
 }
 
 std::string cutCaption(const CutFigures& cut) {
-  const bool azimuth = cut.cut == PatternCut::azimuth;
+  const bool azimuth = cut.cut == PatternCut::Azimuth;
   std::string caption = azimuth ? "Azimuth cut" : "Elevation cut";
   if (cut.cutAngleDeg) caption += " at " + degreeText(*cut.cutAngleDeg) + (azimuth ? " elevation" : " azimuth");
   caption += ", " + std::to_string(cut.points) + " points " + std::to_string(cut.stepDeg) + std::string(degree) +

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "analysis/figure_numbers.h"
-#include "platform/code_page_437.h"
+#include "platform/machine/code_page_437.h"
 
 namespace qz {
 namespace {
@@ -34,8 +34,8 @@ FileFigures fileFigures(std::string file, const AntennaPlot& plot) {
   figures.title = headerText(plot.title);
   figures.ground = headerText(plot.groundText);
   figures.frequencyMhz = frequencyOf(plot.frequencyLabel);
-  figures.cuts.push_back(cutFigures(plot, PatternCut::azimuth));
-  if (plot.hasElevationCut()) figures.cuts.push_back(cutFigures(plot, PatternCut::elevation));
+  figures.cuts.push_back(cutFigures(plot, PatternCut::Azimuth));
+  if (plot.hasElevationCut()) figures.cuts.push_back(cutFigures(plot, PatternCut::Elevation));
   return figures;
 }
 

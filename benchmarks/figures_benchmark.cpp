@@ -30,9 +30,7 @@ std::string beamSection(const std::string& caption) {
 AntennaPlot benchPlot() {
   const std::string file = "Bench beam\r\nFREE SPACE\r\n14.2\r\n" + beamSection("12") + beamSection("0");
   std::istringstream in(file);
-  AntennaPlot plot;
-  loadPlotFile(in, GainUnit{}, plot);
-  return plot;
+  return loadPlotFile(in, GainUnit{});
 }
 
 void figuresOfOneFile(benchmark::State& state) {

@@ -34,7 +34,7 @@ Pattern pointsOn(double rest, std::map<int, double> points) {
 }
 
 CutFigures azimuthOf(const Pattern& pattern, int step = 1) {
-  return cutFigures(patternPlot(pattern, flat, step), PatternCut::azimuth);
+  return cutFigures(patternPlot(pattern, flat, step), PatternCut::Azimuth);
 }
 
 struct LobeCase {
@@ -170,7 +170,7 @@ TEST(CutFigures, ElevationCutsOverGroundRunFrom0To180) {
   };
   for (const GroundCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const CutFigures figures = cutFigures(patternPlot(flat, c.pattern, c.step, true), PatternCut::elevation);
+    const CutFigures figures = cutFigures(patternPlot(flat, c.pattern, c.step, true), PatternCut::Elevation);
     EXPECT_EQ(figures.points, 180 / c.step + 1);
     EXPECT_EQ(figures.peakDirectionDeg, c.directionDeg);
     ASSERT_EQ(figures.beam.has_value(), c.beamwidthDeg.has_value());
@@ -184,7 +184,7 @@ TEST(CutFigures, ElevationCutsOverGroundRunFrom0To180) {
 }
 
 TEST(CutFigures, AZenithBeamOverGroundHasItsKnownEdges) {
-  const CutFigures figures = cutFigures(patternPlot(flat, cosineLobe(2, 90), 1, true), PatternCut::elevation);
+  const CutFigures figures = cutFigures(patternPlot(flat, cosineLobe(2, 90), 1, true), PatternCut::Elevation);
   ASSERT_TRUE(figures.beam);
   EXPECT_NEAR(figures.beam->lowEdgeDeg, 90 - cosineLobeHalfWidthDeg(2), 0.02);
   EXPECT_NEAR(figures.beam->highEdgeDeg, 90 + cosineLobeHalfWidthDeg(2), 0.02);
@@ -192,7 +192,7 @@ TEST(CutFigures, AZenithBeamOverGroundHasItsKnownEdges) {
 }
 
 TEST(CutFigures, ElevationCutsInFreeSpaceAreTheFullCircle) {
-  const CutFigures figures = cutFigures(patternPlot(flat, cosineLobe(2, 270)), PatternCut::elevation);
+  const CutFigures figures = cutFigures(patternPlot(flat, cosineLobe(2, 270)), PatternCut::Elevation);
   EXPECT_EQ(figures.points, 360);
   EXPECT_EQ(figures.peakDirectionDeg, 270.0);
   EXPECT_EQ(figures.frontToBackDb, 99.99);
@@ -202,10 +202,10 @@ TEST(CutFigures, ElevationCutsInFreeSpaceAreTheFullCircle) {
 TEST(CutFigures, ThePlotMustHoldTheCutAndAStepOf1Or2) {
   AntennaPlot plot = patternPlot(flat, flat);
   plot.elevationCutCaption = noElevationCaption;
-  EXPECT_THROW(cutFigures(plot, PatternCut::elevation), FiguresError);
-  EXPECT_NO_THROW(cutFigures(plot, PatternCut::azimuth));
+  EXPECT_THROW(cutFigures(plot, PatternCut::Elevation), FiguresError);
+  EXPECT_NO_THROW(cutFigures(plot, PatternCut::Azimuth));
   plot.angleStep = 0;
-  EXPECT_THROW(cutFigures(plot, PatternCut::azimuth), FiguresError);
+  EXPECT_THROW(cutFigures(plot, PatternCut::Azimuth), FiguresError);
 }
 
 // A plot file of one or two sections whose fields are value(j).
@@ -224,7 +224,7 @@ TEST(CutFigures, HalfPatternsAreTakenMirrored) {
   for (const int count : {181, 91, 360, 180}) {
     const int step = count == 181 || count == 360 ? 1 : 2;
     const auto field = [&](int j) { return static_cast<int>(std::lround(-100.0 * lobe(j * step))); };
-    const CutFigures figures = cutFigures(testing::loadText(plotText("0", count, field)), PatternCut::azimuth);
+    const CutFigures figures = cutFigures(testing::loadText(plotText("0", count, field)), PatternCut::Azimuth);
     SCOPED_TRACE(count);
     EXPECT_EQ(figures.points, 360 / step);
     EXPECT_EQ(figures.referenceDbi, 10.96);
@@ -248,8 +248,8 @@ TEST(CutFigures, CutAnglesComeFromTheCaptionLines) {
   };
   for (const CaptionCase& c : cases) {
     const AntennaPlot plot = testing::loadText(plotText(c.line, 1, [](int) { return 0; }, c.line));
-    EXPECT_EQ(cutFigures(plot, PatternCut::azimuth).cutAngleDeg, c.angleDeg) << c.line;
-    EXPECT_EQ(cutFigures(plot, PatternCut::elevation).cutAngleDeg, c.angleDeg) << c.line;
+    EXPECT_EQ(cutFigures(plot, PatternCut::Azimuth).cutAngleDeg, c.angleDeg) << c.line;
+    EXPECT_EQ(cutFigures(plot, PatternCut::Elevation).cutAngleDeg, c.angleDeg) << c.line;
   }
 }
 
@@ -257,13 +257,12 @@ TEST(CutFigures, HalfWaveDipoleFromNec2cHasItsTextbookFigures) {
   const char* root = std::getenv("QZVIEW_SOURCE_DIR");
   std::ifstream in(std::filesystem::path(root ? root : ".") / "samples/nec/dipole-free.plt", std::ios::binary);
   ASSERT_TRUE(in) << "samples/nec/dipole-free.plt";
-  AntennaPlot plot;
-  loadPlotFile(in, GainUnit{}, plot);
+  const AntennaPlot plot = loadPlotFile(in, GainUnit{});
   // The azimuth cut at 0 degrees elevation and the elevation cut at 90 degrees
   // azimuth both contain the wire: each is the figure-eight.
-  for (const PatternCut cut : {PatternCut::azimuth, PatternCut::elevation}) {
+  for (const PatternCut cut : {PatternCut::Azimuth, PatternCut::Elevation}) {
     const CutFigures figures = cutFigures(plot, cut);
-    SCOPED_TRACE(cut == PatternCut::azimuth ? "azimuth" : "elevation");
+    SCOPED_TRACE(cut == PatternCut::Azimuth ? "azimuth" : "elevation");
     EXPECT_NEAR(figures.peakDbi, 2.15, 0.05);
     ASSERT_TRUE(figures.beam);
     EXPECT_NEAR(figures.beam->widthDeg, 78.0, 1.0);

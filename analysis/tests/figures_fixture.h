@@ -11,7 +11,7 @@ namespace qz::testing {
 
 inline CutFigures fullAzimuthCut() {
   CutFigures cut;
-  cut.cut = PatternCut::azimuth;
+  cut.cut = PatternCut::Azimuth;
   cut.cutAngleDeg = 12.0;
   cut.points = 360;
   cut.stepDeg = 1;
@@ -28,7 +28,7 @@ inline CutFigures fullAzimuthCut() {
 
 inline CutFigures zenithElevationCut() {
   CutFigures cut;
-  cut.cut = PatternCut::elevation;
+  cut.cut = PatternCut::Elevation;
   cut.cutAngleDeg = 0.0;
   cut.points = 181;
   cut.stepDeg = 1;
@@ -42,7 +42,7 @@ inline CutFigures zenithElevationCut() {
 
 inline CutFigures oddAzimuthCut() {
   CutFigures cut;
-  cut.cut = PatternCut::azimuth;
+  cut.cut = PatternCut::Azimuth;
   cut.points = 180;
   cut.stepDeg = 2;
   cut.referenceDbi = -3.5;

@@ -44,11 +44,11 @@ TEST(FileFigures, FrequencyIsTheNumberOfLine3) {
 TEST(FileFigures, CutsAreTheAzimuthAndAnyElevation) {
   const FileFigures both = fileFigures("a.plt", testing::loadText(plotText("T", "FREE SPACE", "14", true)));
   ASSERT_EQ(both.cuts.size(), 2u);
-  EXPECT_EQ(both.cuts[0].cut, PatternCut::azimuth);
-  EXPECT_EQ(both.cuts[1].cut, PatternCut::elevation);
+  EXPECT_EQ(both.cuts[0].cut, PatternCut::Azimuth);
+  EXPECT_EQ(both.cuts[1].cut, PatternCut::Elevation);
   const FileFigures azimuthOnly = fileFigures("b.plt", testing::loadText(plotText("T", "FREE SPACE", "14", false)));
   ASSERT_EQ(azimuthOnly.cuts.size(), 1u);
-  EXPECT_EQ(azimuthOnly.cuts[0].cut, PatternCut::azimuth);
+  EXPECT_EQ(azimuthOnly.cuts[0].cut, PatternCut::Azimuth);
 }
 
 TEST(FileFigures, AFailedFileHasItsNameAndMessageOnly) {

@@ -80,9 +80,7 @@ inline std::string dataLines(int count, const std::function<int(int)>& value) {
 
 inline AntennaPlot loadText(const std::string& text) {
   std::istringstream in(text);
-  AntennaPlot plot;
-  loadPlotFile(in, GainUnit{}, plot);
-  return plot;
+  return loadPlotFile(in, GainUnit{});
 }
 
 }  // namespace qz::testing
