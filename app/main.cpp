@@ -1,17 +1,14 @@
-// qzview: shows the radiation pattern of an antenna from a plot file.
+// qzview: shows the radiation pattern of an antenna from a plot file; with
+// --report it prints the pattern figures of plot files instead.
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <memory>
-#include <sstream>
 
-#include "app/program.h"
+#include "app/headless_run.h"
+#include "app/report_command.h"
 #include "app/window_presentation.h"
-#include "platform/host/headless_presentation.h"
-#include "platform/host/printer_channel.h"
+#include "platform/host/host_error.h"
 #include "platform/host/program_options.h"
 #include "platform/machine/key_script.h"
-#include "platform/machine/script_keyboard.h"
 
 namespace {
 
@@ -26,58 +23,58 @@ constexpr const char* helpText =
     "  --headless            keep the screen in memory; keys come from --keys or --keys-file\n"
     "  --adapter NAME        best adapter of the emulated machine: ega (default), hercules, cga, none\n"
     "  --keys TEXT           key script, e.g. \"P{Enter}{Snap}{Esc}\"\n"
-    "  --keys-file FILE      key script read from a file\n"
+    "  --keys-file FILE      key script read from a file (at most 1 MiB)\n"
     "  --snap-dir DIR        write pictures (snap-NN.png, final.png and .txt dumps) into DIR\n"
     "  --printer PATH        destination of screen prints (else $QZVIEW_PRINTER, else qzview.prn)\n"
+    "  --report FILE...      print the pattern figures of plot files (no screen); - reads standard input\n"
+    "  --format FORMAT       of the report: text (default), json or csv\n"
+    "  -h, --help            show this help;  -V, --version  show the version\n"
     "\n"
     "Keys: Enter azimuth/elevation, P polar/rectangular, L log/linear, Y cutoff, A another antenna,\n"
     "C comparison, N normalise, Space switch antennas, 1-6 colours, S save colours, F1 help,\n"
-    "Shift+F10 or Shift+PrtSc (Shift+Pause) print, Esc exit.\n";
+    "Shift+F10 or Shift+PrtSc (Shift+Pause) print, Esc exit.\n"
+    "\n"
+    "Exit status: 0 ended by Esc; 1 a failure of the computer (a picture that cannot be written);\n"
+    "2 usage error; 3 ended with a fatal message; 4 the key script ran out at a prompt.\n"
+    "--report: 0 every file read, 1 a file could not be read, 2 usage error.\n";
 
-std::vector<qz::ScriptToken> scriptFrom(const qz::ProgramOptions& options) {
-  if (options.keys) return qz::parseKeyScript(*options.keys);
-  if (options.keysFile) {
-    std::ifstream file(*options.keysFile, std::ios::binary);
-    if (!file) throw qz::UsageError("cannot read key file " + *options.keysFile);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return qz::parseKeyScript(text.str());
-  }
-  return {};
+int usageError(const std::string& reason) {
+  std::cerr << qz::usageErrorLine(qz::usageLine, reason) << "\n";
+  return 2;
 }
 
-int runHeadless(const qz::ProgramOptions& options, const qz::ProgramEnvironment& environment) {
-  qz::ScriptKeyboard keyboard(scriptFrom(options));
-  qz::EmulatedDisplay display(options.adapter);
-  qz::HeadlessPresentation presentation(options.snapDirectory);
-  keyboard.setSnapHandler([&] { presentation.snapshot(display); });
-  qz::DevicePrinterChannel printer(qz::printerPath(options.printer));
-  qz::Program program(display, keyboard, presentation, printer, environment);
-  return program.run();
+int runCommand(const qz::ProgramOptions& options) {
+  const qz::ProgramEnvironment environment{environmentValue("DB"), environmentValue("PLTLIB"), options.plotFile};
+  switch (options.command) {
+    case qz::ProgramCommand::ShowHelp:
+      std::cout << qz::usageLine << "\n\n" << helpText;
+      return 0;
+    case qz::ProgramCommand::ShowVersion:
+      std::cout << "qzview " << qz::projectVersion << "\n";
+      return 0;
+    case qz::ProgramCommand::Report:
+      return qz::runReport(options, environment.dbVariable, std::cout, std::cerr);
+    case qz::ProgramCommand::Export:
+      return usageError("--export is not available in this build");
+    case qz::ProgramCommand::View:
+      break;
+  }
+  if (options.headless) return qz::runHeadless(options, environment);
+  return qz::runInWindow(options, environment);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qz::ProgramOptions options;
   try {
-    options = qz::parseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (options.showHelp) {
-      std::cout << qz::usageLine << "\n\n" << helpText;
-      return 0;
-    }
-    if (options.showVersion) {
-      std::cout << "qzview 3.20\n";
-      return 0;
-    }
-    const qz::ProgramEnvironment environment{environmentValue("DB"), environmentValue("PLTLIB"), options.plotFile};
-    if (options.headless) return runHeadless(options, environment);
-    return qz::runInWindow(options, environment);
-  } catch (const std::invalid_argument& error) {
-    // One line: what was wrong, with the usage.
-    std::cerr << qz::usageLine << "  (" << error.what() << ")\n";
-    return 2;
+    return runCommand(qz::parseProgramOptions(std::vector<std::string>(argv + 1, argv + argc)));
+  } catch (const qz::UsageError& error) {
+    return usageError(error.what());
+  } catch (const qz::KeyScriptError& error) {
+    return usageError(error.what());
   } catch (const std::exception& error) {
+    // A failure of the computer, not of the viewer: a picture that cannot be
+    // written, a window that breaks.
     std::cerr << "qzview: " << error.what() << "\n";
     return 1;
   }

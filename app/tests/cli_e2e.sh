@@ -40,4 +40,19 @@ printf 'plain text' > text.prn
 "$preview" text.prn text.png 2>err.txt
 check "preview refuses a foreign stream" test $? -ne 0 -a ! -e text.png
 
+# --report: the figures of every file; a file that cannot be read keeps its place.
+printf 'Broken\r\nFREE SPACE\r\n14.2\r\n0\r\n100\r\n360\r\n' > broken.plt
+"$qzview" --report --format json "$samples/array.plt" missing.plt broken.plt >report.json 2>err.txt
+check "a report with unreadable files exits 1" test $? -eq 1
+check "one line on standard error for each" test "$(wc -l <err.txt)" -eq 2
+check "naming the missing file" grep -q "^qzview: missing.plt: File not found$" err.txt
+check "naming the damaged file" grep -q "^qzview: broken.plt: Error in plot file$" err.txt
+check "the read file's figures" grep -q '"peak_dbi": 9.87' report.json
+check "the damaged file's entry" grep -q '{"file": "broken.plt", "error": "Error in plot file"}' report.json
+"$qzview" --report --format csv - <"$samples/yagi.plt" >report.csv
+check "- reports standard input" test $? -eq 0 -a "$(cut -d, -f1 report.csv | tail -1)" = "-"
+check "CSV: a header and one row for the one cut" test "$(wc -l <report.csv)" -eq 2
+"$qzview" --report --headless "$samples/yagi.plt" 2>err.txt
+check "--report with --headless is a usage error" test $? -eq 2 -a "$(wc -l <err.txt)" -eq 1
+
 summary

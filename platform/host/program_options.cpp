@@ -1,72 +1,192 @@
 #include "platform/host/program_options.h"
 
+#include <getopt.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
 namespace qz {
 namespace {
 
-Adapter adapterNamed(const std::string& name) {
-  if (name == "ega") return Adapter::Ega;
-  if (name == "hercules") return Adapter::Hercules;
-  if (name == "cga") return Adapter::Cga;
-  if (name == "none") return Adapter::None;
-  throw UsageError("unknown adapter: " + name);
+// Long options without a short form carry numbers beyond the characters.
+enum OptionId : int {
+  headlessId = 256, adapterId, keysId, keysFileId, snapDirId, snapAspectId, printerId, reportId, formatId,
+  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId,
+};
+
+const option longOptions[] = {
+    {"help", no_argument, nullptr, 'h'},          {"version", no_argument, nullptr, 'V'},
+    {"headless", no_argument, nullptr, headlessId}, {"adapter", required_argument, nullptr, adapterId},
+    {"keys", required_argument, nullptr, keysId},   {"keys-file", required_argument, nullptr, keysFileId},
+    {"snap-dir", required_argument, nullptr, snapDirId}, {"snap-aspect", no_argument, nullptr, snapAspectId},
+    {"printer", required_argument, nullptr, printerId}, {"report", no_argument, nullptr, reportId},
+    {"format", required_argument, nullptr, formatId}, {"export", required_argument, nullptr, exportId},
+    {"cut", required_argument, nullptr, cutId},     {"plot", required_argument, nullptr, plotId},
+    {"scale", required_argument, nullptr, scaleId}, {"cutoff", required_argument, nullptr, cutoffId},
+    {"size", required_argument, nullptr, sizeId},   {"dbi", no_argument, nullptr, dbiId},
+    {"figures", no_argument, nullptr, figuresId},   {nullptr, 0, nullptr, 0},
+};
+
+// Which options were given, for the rules of what goes with what.
+struct Given {
+  bool report = false, exportPicture = false, viewerOption = false, keyScript = false, format = false,
+       exportOption = false;
+};
+
+template <typename T>
+T oneOf(const std::string& option, const std::string& value,
+        std::initializer_list<std::pair<const char*, T>> choices) {
+  for (const auto& [name, result] : choices) {
+    if (value == name) return result;
+  }
+  std::string names;
+  for (const auto& choice : choices) names += (names.empty() ? "" : "|") + std::string(choice.first);
+  throw UsageError("--" + option + " is " + names + ", not \"" + value + "\"");
 }
 
-}  // namespace
-
-ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments) {
-  ProgramOptions options;
-  std::vector<std::string> positional;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (optionsEnded || !argument.starts_with("--")) {
-      positional.push_back(argument);
-      continue;
-    }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    std::string name = argument;
-    std::optional<std::string> inlineValue;
-    if (const auto equals = argument.find('='); equals != std::string::npos) {
-      name = argument.substr(0, equals);
-      inlineValue = argument.substr(equals + 1);
-    }
-    auto value = [&]() -> std::string {
-      if (inlineValue) return *inlineValue;
-      if (i + 1 >= arguments.size()) throw UsageError(name + " needs a value");
-      return arguments[++i];
-    };
-    if (name == "--headless" && !inlineValue) {
-      options.headless = true;
-    } else if (name == "--help" && !inlineValue) {
-      options.showHelp = true;
-    } else if (name == "--version" && !inlineValue) {
-      options.showVersion = true;
-    } else if (name == "--adapter") {
-      options.adapter = adapterNamed(value());
-    } else if (name == "--keys") {
-      options.keys = value();
-    } else if (name == "--keys-file") {
-      options.keysFile = value();
-    } else if (name == "--snap-dir") {
-      options.snapDirectory = value();
-    } else if (name == "--printer") {
-      options.printer = value();
-    } else {
-      throw UsageError("unknown option: " + argument);
-    }
+float cutoffOf(const std::string& value) {
+  char* end = nullptr;
+  const double number = std::strtod(value.c_str(), &end);
+  const double magnitude = std::fabs(number);
+  if (value.empty() || *end != '\0' || !(magnitude >= 1 && magnitude <= 100)) {
+    throw UsageError("--cutoff is 1 to 100 dB, not \"" + value + "\"");
   }
+  return -static_cast<float>(magnitude);
+}
+
+PictureSize sizeOf(const std::string& value) {
+  int width = 0, height = 0;
+  char rest = 0;
+  const bool matched = std::sscanf(value.c_str(), "%dx%d%c", &width, &height, &rest) == 2 ||
+                       std::sscanf(value.c_str(), "%dX%d%c", &width, &height, &rest) == 2;
+  constexpr int largest = 20000;
+  if (!matched || width < 16 || height < 16 || width > largest || height > largest) {
+    throw UsageError("--size is WIDTHxHEIGHT, each 16 to 20000, not \"" + value + "\"");
+  }
+  return {width, height};
+}
+
+std::string lowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+void takeExportPath(ExportRequest& request, const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  const std::string extension = dot == std::string::npos ? "" : lowerCase(path.substr(dot));
+  if (extension != ".svg" && extension != ".pdf" && extension != ".png") {
+    throw UsageError("--export writes .svg, .pdf or .png, not \"" + path + "\"");
+  }
+  request.outputPath = path;
+}
+
+void takeViewerOption(ProgramOptions& options, Given& given, int id, const std::string& value) {
+  given.viewerOption = true;
+  switch (id) {
+    case headlessId: options.headless = true; break;
+    case adapterId:
+      options.adapter = oneOf<Adapter>("adapter", value, {{"ega", Adapter::Ega}, {"hercules", Adapter::Hercules},
+                                                         {"cga", Adapter::Cga}, {"none", Adapter::None}});
+      break;
+    case keysId: options.keys = value; given.keyScript = true; break;
+    case keysFileId: options.keysFile = value; given.keyScript = true; break;
+    case snapDirId:
+      if (value.empty()) throw UsageError("--snap-dir needs a folder name");
+      options.snapDirectory = value;
+      break;
+    case snapAspectId: options.snapAspect = true; break;
+    case printerId: options.printer = value; break;
+    default: break;
+  }
+}
+
+void takeExportOption(ExportRequest& request, Given& given, int id, const std::string& value) {
+  given.exportOption = true;
+  switch (id) {
+    case cutId: request.elevationView = oneOf<bool>("cut", value, {{"azimuth", false}, {"elevation", true}}); break;
+    case plotId: request.polarPlot = oneOf<bool>("plot", value, {{"polar", true}, {"rectangular", false}}); break;
+    case scaleId: request.logScale = oneOf<bool>("scale", value, {{"log", true}, {"linear", false}}); break;
+    case cutoffId: request.gainCutoff = cutoffOf(value); break;
+    case sizeId: request.size = sizeOf(value); break;
+    case dbiId: request.dbi = true; break;
+    case figuresId: request.figures = true; break;
+    default: break;
+  }
+}
+
+// Applies one option; true when it ends the parsing (help, version).
+bool takeOption(ProgramOptions& options, Given& given, int id, const std::string& value) {
+  switch (id) {
+    case 'h': options.command = ProgramCommand::ShowHelp; return true;
+    case 'V': options.command = ProgramCommand::ShowVersion; return true;
+    case reportId: given.report = true; break;
+    case formatId:
+      given.format = true;
+      options.reportFormat = oneOf<ReportFormat>(
+          "format", value, {{"text", ReportFormat::Text}, {"json", ReportFormat::Json}, {"csv", ReportFormat::Csv}});
+      break;
+    case exportId: given.exportPicture = true; takeExportPath(options.exportRequest, value); break;
+    case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId:
+      takeExportOption(options.exportRequest, given, id, value);
+      break;
+    default: takeViewerOption(options, given, id, value); break;
+  }
+  return false;
+}
+
+void checkViewer(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
+  if (given.format) throw UsageError("--format goes with --report");
+  if (given.exportOption) throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi and --figures go with --export");
   if (options.keys && options.keysFile) throw UsageError("--keys and --keys-file exclude each other");
-  if ((options.keys || options.keysFile) && !options.headless) {
+  if (given.keyScript && !options.headless) {
     throw UsageError("a key script needs --headless; the window reads the real keyboard");
   }
+  if (options.snapAspect && !options.snapDirectory) throw UsageError("--snap-aspect goes with --snap-dir");
   if (positional.size() > 1) throw UsageError("more than one plot file named");
   if (!positional.empty()) {
     const std::string& name = positional.front();
     options.plotFile = name.substr(std::min(name.find_first_not_of(' '), name.size()));
   }
+}
+
+void checkCommands(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
+  if (given.report && given.exportPicture) throw UsageError("--report and --export exclude each other");
+  if (!given.report && !given.exportPicture) {
+    checkViewer(options, given, positional);
+    return;
+  }
+  const char* command = given.report ? "--report" : "--export";
+  if (given.viewerOption) throw UsageError(std::string(command) + " draws no screen: no viewer options with it");
+  if (given.report && given.exportOption) throw UsageError("the picture options go with --export");
+  if (given.exportPicture && given.format) throw UsageError("--format goes with --report");
+  if (positional.empty()) throw UsageError(std::string(command) + " needs at least one plot file");
+  options.command = given.report ? ProgramCommand::Report : ProgramCommand::Export;
+  options.files = positional;
+}
+
+}  // namespace
+
+ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments) {
+  std::vector<std::string> storage = arguments;
+  std::vector<char*> argv;
+  std::string programName = "qzview";
+  argv.push_back(programName.data());
+  for (std::string& argument : storage) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(argv.size()) - 1;
+
+  ProgramOptions options;
+  Given given;
+  opterr = 0;  // the one usage line is ours
+  optind = 0;  // starts getopt afresh, also for a second parse in one process
+  for (int id; (id = getopt_long(argc, argv.data(), ":hV", longOptions, nullptr)) != -1;) {
+    if (id == '?' || id == ':') throw UsageError(refusedOptionReason(id, argv[optind - 1], optopt, longOptions));
+    if (takeOption(options, given, id, optarg ? optarg : "")) return options;
+  }
+  const std::vector<std::string> positional(argv.begin() + optind, argv.begin() + argc);
+  checkCommands(options, given, positional);
   return options;
 }
 

@@ -22,8 +22,9 @@ std::optional<int> functionKeyNumber(std::string_view name) {
   if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); })) {
     return std::nullopt;
   }
+  if (digits.size() > 2 || digits[0] == '0') return std::nullopt;
   const int number = std::stoi(std::string(digits));
-  if (number < 1 || number > 10 || digits[0] == '0') return std::nullopt;
+  if (number < 1 || number > 10) return std::nullopt;
   return number;
 }
 

@@ -1,0 +1,73 @@
+#include "app/report_command.h"
+
+#include <sstream>
+
+#include "analysis/figures_csv.h"
+#include "analysis/figures_json.h"
+#include "analysis/figures_text.h"
+#include "app/error_trap.h"
+#include "platform/host/file_input.h"
+#include "plotdata/plot_file_loader.h"
+
+namespace qz {
+namespace {
+
+// A plot file needs a few kilobytes; what lies beyond this is never read.
+constexpr std::size_t plotFileBound = std::size_t{16} << 20;
+
+std::string plotFileBytes(const std::string& name) {
+  if (name == "-") return readWholeFile(name, plotFileBound, StandardInput::ForDash);
+  return readFilePrefix(name, plotFileBound);
+}
+
+// The figures of one file, or its entry with the viewer's message.
+FileFigures reportEntry(const std::string& name, const GainUnit& unit) {
+  std::string bytes;
+  try {
+    bytes = plotFileBytes(name);
+  } catch (const FileReadError&) {
+    return failedFile(name, "File not found");
+  }
+  try {
+    std::istringstream in(bytes);
+    return fileFigures(name, loadPlotFile(in, unit));
+  } catch (...) {
+    return failedFile(name, errorMessageFor(classifyFailure(std::current_exception())));
+  }
+}
+
+std::string formatted(const std::vector<FileFigures>& entries, ReportFormat format) {
+  switch (format) {
+    case ReportFormat::Json:
+      return formatJson(entries);
+    case ReportFormat::Csv:
+      return formatCsv(entries);
+    case ReportFormat::Text:
+      break;
+  }
+  return formatText(entries);
+}
+
+}  // namespace
+
+int runReport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& out, std::ostream& errors) {
+  const GainUnit unit = gainUnitFor(dbVariable);
+  std::vector<FileFigures> entries;
+  entries.reserve(options.files.size());
+  bool allRead = true;
+  for (const std::string& name : options.files) {
+    entries.push_back(reportEntry(name, unit));
+    if (entries.back().failed()) {
+      allRead = false;
+      errors << "qzview: " << name << ": " << *entries.back().error << "\n";
+    }
+  }
+  out << formatted(entries, options.reportFormat) << std::flush;
+  if (!out) {
+    errors << "qzview: standard output: cannot write the report\n";
+    return 1;
+  }
+  return allRead ? 0 : 1;
+}
+
+}  // namespace qz
