@@ -1,11 +1,12 @@
 #include "app/plot_file_selection.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "app/title_banner.h"
 #include "display/pattern_screen.h"
+#include "platform/host/file_input.h"
 #include "platform/host/plot_directory.h"
 #include "platform/machine/line_input.h"
 #include "plotdata/plot_file_loader.h"
@@ -15,12 +16,16 @@ namespace {
 
 constexpr std::size_t cellNameWidth = 8;
 
-std::optional<std::ifstream> openPlotFile(const std::string& path) {
-  const auto found = findFileIgnoringCase(path);
+// The bytes of the plot file a name stands for; nothing when it is not found, is
+// not a regular file or cannot be read. Opening never waits.
+std::optional<std::string> openPlotFile(const std::string& path) {
+  const auto found = findPlotFile(path);
   if (!found) return std::nullopt;
-  std::ifstream file(*found, std::ios::binary);
-  if (!file) return std::nullopt;
-  return file;
+  try {
+    return readFilePrefix(*found, plotFileReadLimit);
+  } catch (const FileReadError&) {
+    return std::nullopt;
+  }
 }
 
 void showListings(const PlotFileSelection& selection, EmulatedDisplay& display) {
@@ -52,14 +57,15 @@ AntennaPlot promptAndLoad(PlotFileSelection& selection, SelectionScreen& screen,
     }
     ask = true;
     selection.plotName = plotFileName(selection.plotAnswer);
-    std::optional<std::ifstream> file = openPlotFile(selection.plotName);
+    std::optional<std::string> file = openPlotFile(selection.plotName);
     if (!file && !selection.plotDirectory.empty()) {
       selection.plotName = selection.plotDirectory + "/" + selection.plotName;
       file = openPlotFile(selection.plotName);
     }
     if (file) {
       if (screen.fileOpened) screen.fileOpened(selection.plotName);
-      return loadPlotFile(*file, screen.unit);
+      std::istringstream in(*file);
+      return loadPlotFile(in, screen.unit);
     }
     display.printLine("File not found");
     display.lineEnd();

@@ -12,12 +12,9 @@
 namespace qz {
 namespace {
 
-// A plot file needs a few kilobytes; what lies beyond this is never read.
-constexpr std::size_t plotFileBound = std::size_t{16} << 20;
-
 std::string plotFileBytes(const std::string& name) {
-  if (name == "-") return readWholeFile(name, plotFileBound, StandardInput::ForDash);
-  return readFilePrefix(name, plotFileBound);
+  if (name == "-") return readWholeFile(name, plotFileReadLimit, StandardInput::ForDash);
+  return readFilePrefix(name, plotFileReadLimit);
 }
 
 // The figures of one file, or its entry with the viewer's message.

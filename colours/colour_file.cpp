@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "platform/host/errno_mapping.h"
+#include "platform/host/file_input.h"
 #include "platform/host/file_output.h"
 #include "platform/machine/qz_error.h"
 
@@ -26,13 +26,15 @@ bool validColour(int index, long value) {
 }  // namespace
 
 ColourScheme loadColours(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return ColourScheme::defaults();
   // Six numbers of two digits fit in far less; a larger file is not read whole.
-  constexpr std::streamsize enough = 4096;
-  std::string content(static_cast<std::size_t>(enough), '\0');
-  file.read(content.data(), enough);
-  content.resize(static_cast<std::size_t>(file.gcount()));
+  // Only a regular file is read, and opening it never waits.
+  constexpr std::size_t enough = 4096;
+  std::string content;
+  try {
+    content = readFilePrefix(path, enough);
+  } catch (const FileReadError&) {
+    return ColourScheme::defaults();
+  }
   for (char& c : content) {
     if (c == ',' || c == '\r' || c == '\n' || c == '\t') c = ' ';
   }

@@ -12,6 +12,10 @@
 
 namespace qz {
 
+// A plot file needs a few kilobytes; what lies beyond this many bytes is never
+// read, so no file, however large, makes the program grow.
+inline constexpr std::size_t plotFileReadLimit = std::size_t{16} << 20;
+
 // Reads a whole plot file. A file that ends early fails with error 62, a count
 // that does not fit 16 bits or the 361 elements of a cut with error 6. What the
 // file does not give (the elevation cut of a file without it, the odd degrees of

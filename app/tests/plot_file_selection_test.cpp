@@ -1,6 +1,7 @@
 #include "app/plot_file_selection.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -77,6 +78,11 @@ class SelectionTest : public ::testing::Test {
     return selectPlotFile(selection, commandLine, screen).title;
   }
   std::string row(int r) { return display.textOf(0).rowText(r); }
+  int rowsSaying(const std::string& text) {
+    int rows = 0;
+    for (int r = 1; r <= 25; ++r) rows += row(r) == text;
+    return rows;
+  }
 
   testing::ScratchDirectory scratch;
   const fs::path dir = scratch.path();
@@ -122,6 +128,27 @@ TEST_F(SelectionTest, MissingFileAsksAgainAndEmptyAnswerListsAgain) {
   EXPECT_EQ(row(9), "Enter plot filename: a,b");
   EXPECT_EQ(row(10), "Redo from start");
   EXPECT_EQ(row(11), "Enter plot filename: good");
+}
+
+TEST_F(SelectionTest, ANameCutToEightInTheListingOpensItsFile) {
+  write("yagi-ground.plt", "ground");
+  write("Dipole-free.plt", "dipole");
+  write("vertical-a.plt", "a");
+  write("vertical-b.plt", "b");
+  EXPECT_EQ(select("yagi-gro{Enter}"), "ground");
+  EXPECT_EQ(select("DIPOLE-F{Enter}"), "dipole") << "ignoring case";
+  // Two files begin with "vertical": that name stands for neither.
+  EXPECT_EQ(select("vertical{Enter}yagi-ground{Enter}"), "ground");
+  EXPECT_EQ(rowsSaying("File not found"), 1);
+}
+
+TEST_F(SelectionTest, OnlyRegularFilesOpenAndNothingWaits) {
+  ASSERT_EQ(::mkfifo((dir / "pipe.plt").c_str(), 0600), 0);
+  fs::create_directory(dir / "folder.plt");
+  write("good.plt", "good");
+  EXPECT_EQ(select("pipe{Enter}folder{Enter}good{Enter}"), "good");
+  EXPECT_EQ(rowsSaying("Enter plot filename: pipe"), 1);
+  EXPECT_EQ(rowsSaying("File not found"), 2);
 }
 
 TEST_F(SelectionTest, CommandLineNameIsMatchedIgnoringCase) {

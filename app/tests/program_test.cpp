@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -80,6 +81,14 @@ TEST(StartUp, ColourFileOnlyInModeNine) {
     EXPECT_EQ(run.state().colours.backgroundColour, expected);
     EXPECT_EQ(run.state().displayMode, adapter == Adapter::Ega ? DisplayMode::Ega : DisplayMode::Hercules);
   }
+}
+
+TEST(StartUp, AColourFileThatIsNotARegularFileGivesTheDefaults) {
+  ProgramRun run;
+  run.writeFile("a.plt", plotFileText("A", "FREE SPACE", 0, 360));
+  ASSERT_EQ(::mkfifo((run.directory / "qzcolors.ega").c_str(), 0600), 0);  // no writer: opening must not wait
+  EXPECT_EQ(run.run("", "a"), 0);
+  EXPECT_EQ(run.state().colours.patternColour, 15);
 }
 
 TEST(ErrorTrap, DamagedPlotFile) {

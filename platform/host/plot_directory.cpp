@@ -29,13 +29,20 @@ std::vector<std::string> sortedNames(const fs::path& directory) {
   return names;
 }
 
+bool hasPlotExtension(const std::string& name) {
+  return name.size() > 4 && equalIgnoringCase(name.substr(name.size() - 4), ".plt");
+}
+
+// The listing shows base names cut to this many characters.
+constexpr std::size_t listedNameWidth = 8;
+
 }  // namespace
 
 std::vector<std::string> plotFileBaseNames(const std::string& directory) {
   const fs::path base = directory.empty() ? fs::path(".") : fs::path(directory);
   std::vector<std::string> baseNames;
   for (const std::string& name : sortedNames(base)) {
-    if (name.size() <= 4 || !equalIgnoringCase(name.substr(name.size() - 4), ".plt")) continue;
+    if (!hasPlotExtension(name)) continue;
     if (!isRegularFile(base / name)) continue;
     baseNames.push_back(name.substr(0, name.size() - 4));
   }
@@ -61,6 +68,27 @@ std::optional<std::string> findFileIgnoringCase(const std::string& path) {
     return std::nullopt;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> findPlotFile(const std::string& path) {
+  if (auto found = findFileIgnoringCase(path)) return found;
+  const fs::path wanted(path);
+  const std::string leaf = wanted.filename().string();
+  if (!hasPlotExtension(leaf) || leaf.size() != listedNameWidth + 4) return std::nullopt;
+  const std::string listed = leaf.substr(0, listedNameWidth);
+  const fs::path directory = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
+  std::optional<std::string> only;
+  try {
+    for (const std::string& name : sortedNames(directory)) {
+      if (!hasPlotExtension(name) || name.size() - 4 < listedNameWidth) continue;
+      if (!equalIgnoringCase(name.substr(0, listedNameWidth), listed) || !isRegularFile(directory / name)) continue;
+      if (only) return std::nullopt;  // several files begin so: none is meant
+      only = wanted.has_parent_path() ? (directory / name).string() : name;
+    }
+  } catch (const fs::filesystem_error&) {
+    return std::nullopt;
+  }
+  return only;
 }
 
 }  // namespace qz

@@ -18,4 +18,10 @@ std::vector<std::string> plotFileBaseNames(const std::string& directory);
 // directory (sorted) that equals the last component ignoring letter case.
 std::optional<std::string> findFileIgnoringCase(const std::string& path);
 
+// The plot file a name stands for: found as findFileIgnoringCase finds it; else,
+// when the base name before ".plt" is eight characters long (a name as the
+// listing shows it, cut to eight), the only plot file in its directory whose
+// base name begins with those eight characters, ignoring case.
+std::optional<std::string> findPlotFile(const std::string& path);
+
 }  // namespace qz
