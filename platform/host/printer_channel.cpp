@@ -1,6 +1,7 @@
 #include "platform/host/printer_channel.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <cstring>
 
 #include "platform/host/errno_mapping.h"
-#include "platform/host/file_output.h"
 #include "platform/machine/qz_error.h"
 
 namespace qz {
@@ -19,12 +19,54 @@ namespace {
                 printerDeviceName);
 }
 
+// A destination that cannot be opened for writing at all is a device fault; a
+// FIFO or device that no program reads, a time-out.
+int openFailureNumber(int errnoValue) {
+  switch (errnoValue) {
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return errnum::deviceFault;
+    case ENXIO:
+      return errnum::deviceTimeout;
+    default:
+      return printerErrorNumber(errnoValue);
+  }
+}
+
+// Writes every byte to a descriptor opened without waiting; a destination that
+// takes nothing for `stallLimit` gives ETIMEDOUT. Returns 0 or the errno value.
+int writeWithin(int fd, const std::vector<std::uint8_t>& bytes, std::chrono::milliseconds stallLimit) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (written > 0) {
+      done += static_cast<std::size_t>(written);
+      continue;
+    }
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno != EAGAIN) return errno;
+    pollfd waiting{fd, POLLOUT, 0};
+    const int ready = ::poll(&waiting, 1, static_cast<int>(stallLimit.count()));
+    if (ready == 0) return ETIMEDOUT;
+    if (ready < 0 && errno != EINTR) return errno;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void DevicePrinterChannel::send(const std::vector<std::uint8_t>& bytes) {
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) printerFailure(errno, FailLocation::PrinterOpen, path_);
-  if (const int error = writeAll(fd, bytes.data(), bytes.size()); error != 0) {
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    const int error = errno;
+    throw QzError(openFailureNumber(error), FailLocation::PrinterOpen,
+                  "printer " + path_ + ": " + std::strerror(error), printerDeviceName);
+  }
+  if (const int error = writeWithin(fd, bytes, stallLimit_); error != 0) {
     ::close(fd);
     printerFailure(error, FailLocation::PrinterWrite, path_);
   }

@@ -1,8 +1,11 @@
 // The printer: a raw byte channel. Each dump opens the destination for appending,
 // writes the whole stream and closes it; failures become the printer's device
-// errors, with the device name LPT1.
+// errors, with the device name LPT1. The program never hangs on a printer: a
+// FIFO or device without a reader, or one that takes no data for ten seconds,
+// is a time-out.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,12 +24,16 @@ class PrinterChannel {
 // The printer destination named by a path: a file, or a device such as /dev/lp0.
 class DevicePrinterChannel : public PrinterChannel {
  public:
-  explicit DevicePrinterChannel(std::string path) : path_(std::move(path)) {}
+  static constexpr std::chrono::milliseconds defaultStallLimit{10000};
+
+  explicit DevicePrinterChannel(std::string path, std::chrono::milliseconds stallLimit = defaultStallLimit)
+      : path_(std::move(path)), stallLimit_(stallLimit) {}
   void send(const std::vector<std::uint8_t>& bytes) override;
   const std::string& path() const { return path_; }
 
  private:
   std::string path_;
+  std::chrono::milliseconds stallLimit_;
 };
 
 // The destination: --printer PATH, else QZVIEW_PRINTER, else qzview.prn.

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -65,17 +67,6 @@ TEST_F(TempDir, FindsNamesIgnoringCaseFirstInSortedOrder) {
   EXPECT_EQ(findFileIgnoringCase((dir / "nodir" / "yagi.plt").string()), std::nullopt);
 }
 
-TEST(PrinterChannel, FullDeviceIsOutOfPaper) {
-  DevicePrinterChannel printer("/dev/full");
-  try {
-    printer.send({1, 2, 3});
-    FAIL();
-  } catch (const QzError& error) {
-    EXPECT_EQ(error.number(), errnum::outOfPaper);
-    EXPECT_EQ(error.deviceName(), "LPT1");
-  }
-}
-
 TEST_F(TempDir, PrinterAppendsEachStream) {
   DevicePrinterChannel printer((dir / "out.prn").string());
   printer.send({'a', 'b'});
@@ -85,14 +76,37 @@ TEST_F(TempDir, PrinterAppendsEachStream) {
   EXPECT_EQ(content, "abc");
 }
 
-TEST_F(TempDir, PrinterThatIsADirectoryReportsItsOwnNumber) {
-  DevicePrinterChannel printer(dir.string());
+int printerFailureNumber(const std::string& path, std::size_t bytes = 3) {
+  DevicePrinterChannel printer(path, std::chrono::milliseconds(200));
   try {
-    printer.send({1});
-    FAIL();
+    printer.send(std::vector<std::uint8_t>(bytes, 1));
   } catch (const QzError& error) {
-    EXPECT_EQ(error.number(), errnum::permissionDenied);
+    EXPECT_EQ(error.deviceName(), "LPT1") << path;
+    return error.number();
   }
+  return 0;
+}
+
+TEST_F(TempDir, PrinterDestinationsThatFailAndNeverHang) {
+  ASSERT_EQ(::mkfifo((dir / "unread").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir / "stalled").c_str(), 0600), 0);
+  // A reader that takes nothing: the pipe fills and the printer stalls.
+  const int reader = ::open((dir / "stalled").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  struct Case {
+    std::string path;
+    std::size_t bytes;
+    int number;
+  };
+  const Case cases[] = {
+      {"/dev/full", 3, errnum::outOfPaper},
+      {(dir / "missing" / "out.prn").string(), 3, errnum::deviceFault},
+      {dir.string(), 3, errnum::deviceFault},
+      {(dir / "unread").string(), 3, errnum::deviceTimeout},
+      {(dir / "stalled").string(), 1 << 20, errnum::deviceTimeout},
+  };
+  for (const Case& c : cases) EXPECT_EQ(printerFailureNumber(c.path, c.bytes), c.number) << c.path;
+  ::close(reader);
 }
 
 TEST(ErrorNumbers, PrinterErrnoMapping) {

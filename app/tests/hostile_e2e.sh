@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The whole program against hostile inputs and destinations: every case ends in
+# time with its exit status and message, and leaves nothing behind.
+# Usage: hostile_e2e.sh QZVIEW SAMPLES_DIR
+set -uo pipefail
+source "$(dirname "$0")/../../scripts/check-lib.sh"
+qzview=$1
+samples=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+cp "$samples/array.plt" array.plt
+mkdir folder
+mkfifo pipe pipe.plt
+head -c 300 array.plt > broken.plt
+
+# expect NAME STATUS COMMAND...: runs the command (at most 20 seconds) and checks
+# its exit status; its standard error is kept in err.txt.
+expect() {
+  local name=$1 status=$2
+  shift 2
+  timeout 20 "$@" >out.txt 2>err.txt
+  check "$name: exit status $status" test $? -eq "$status"
+}
+one_usage_line() { test "$(wc -l <err.txt)" -eq 1 && grep -q '^usage: qzview' err.txt; }
+final_row() { sed -n "${2}p" "$1/final.txt"; }
+no_temporary_files() { test -z "$(find . -name '*.tmp-*')"; }
+
+expect "key file that is a directory" 2 "$qzview" --headless --keys-file folder array.plt
+check "  one usage line" one_usage_line
+expect "key file that is a device" 2 "$qzview" --headless --keys-file /dev/zero array.plt
+check "  one usage line" one_usage_line
+head -c 1048577 /dev/zero | tr '\0' 'P' > big.keys
+expect "key file over 1 MiB" 2 "$qzview" --headless --keys-file big.keys array.plt
+check "  one usage line" one_usage_line
+expect "function key of many digits" 2 "$qzview" --headless --keys '{F99999999999}' array.plt
+check "  one usage line" one_usage_line
+expect "empty snapshot folder name" 2 "$qzview" --headless --snap-dir '' array.plt
+check "  one usage line" one_usage_line
+
+mkdir -p blocked/snap-01.png
+expect "a folder where a snapshot goes" 1 "$qzview" --headless --snap-dir blocked --keys '{Snap}' array.plt
+check "  the message names the picture" grep -q '^qzview: blocked/snap-01.png: cannot write' err.txt
+check "  no final picture" test ! -e blocked/final.png
+expect "a disk that takes no more" 1 bash -c "trap '' XFSZ; ulimit -f 2; exec \"$qzview\" --headless --snap-dir small --keys '{Snap}' array.plt"
+check "  the message names the picture that failed" grep -q '^qzview: small/snap-01.png: cannot write: File too large' err.txt
+check "  no partial picture and no final picture" test ! -e small/snap-01.png -a ! -e small/final.png
+check "  no temporary file" no_temporary_files
+
+expect "a printer FIFO without a reader" 3 "$qzview" --headless --printer pipe --snap-dir p1 --keys '{S-F10}' array.plt
+check "  is a time-out" test "$(final_row p1 2)" = " LPT1timeout"
+expect "a printer in a missing folder" 3 "$qzview" --headless --printer no/such.prn --snap-dir p2 --keys '{S-F10}' array.plt
+check "  is a device fault" test "$(final_row p2 2)" = " LPT1fault"
+expect "a printer that is a folder" 3 "$qzview" --headless --printer folder --snap-dir p3 --keys '{S-F10}' array.plt
+check "  is a device fault" test "$(final_row p3 2)" = " LPT1fault"
+
+expect "a plot file that is a FIFO, then the script runs out" 4 "$qzview" --headless --snap-dir f1 pipe
+check "  is not found" test "$(final_row f1 1)" = "File not found"
+expect "a damaged plot file" 3 "$qzview" --headless --snap-dir f2 broken.plt
+check "  is an error in the plot file" test "$(final_row f2 2)" = " Error in plot file"
+
+mkdir colours && mkfifo colours/qzcolors.ega
+expect "a colour file that is a FIFO" 0 bash -c "cd colours && exec \"$qzview\" --headless --keys '{Esc}' ../array.plt"
+expect "saving over a colour file that is a FIFO" 3 bash -c "cd colours && exec \"$qzview\" --headless --snap-dir ../c1 --keys '2S' ../array.plt"
+check "  is never replaced" test -p colours/qzcolors.ega
+check "  and reported" test "$(final_row c1 2)" = " Report error 75 at line 410 to Quillon"
+
+expect "help on standard output" 0 "$qzview" -h
+check "  says how to use it" grep -q '^usage: qzview' out.txt
+
+summary
