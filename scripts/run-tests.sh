@@ -4,7 +4,7 @@
 # end-to-end tests of the program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" runtime build test
 jobs=$(nproc)
 
 echo "== build and unit tests"

@@ -3,7 +3,7 @@
 # there is a display, else rendered headless into a picture.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" runtime build
 "$root/scripts/build.sh" "$root/build" >/dev/null
 sample="$root/samples/nec/yagi-ground.plt"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
