@@ -5,6 +5,7 @@
 # its first picture and from a key to the next one, with its memory and threads.
 # A measurement for people, never run by CTest or CI.
 # Usage: benchmarks/compare-peers.sh [--rounds N] [--window-rounds N]
+# QZVIEW=PATH times another build of the program in place of build/app/qzview.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=40
@@ -23,7 +24,7 @@ done
 "$root/scripts/install-deps.sh" runtime build test bench
 "$root/scripts/build.sh" "$root/build" >/dev/null
 build="$root/build"
-qzview="$build/app/qzview"
+qzview=${QZVIEW:-$build/app/qzview}
 empty="$build/benchmarks/empty_process"
 paired="$build/benchmarks/run_paired"
 waiter="$build/benchmarks/wait_x11_change"
