@@ -13,7 +13,7 @@ runtime=(libsdl2-2.0-0 libpng16-16 zlib1g libcairo2 nec2c)
 build=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev
        libfreetype-dev fonts-pc libsdl2-dev libcairo2-dev fonts-dejavu-core)
 # Xvfb, xdotool and ImageMagick drive and capture the real window; libx11-dev
-# builds the helper that closes it.
+# builds the small program that closes it.
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
       xvfb xdotool imagemagick)
 # The peers the benchmark compares with, and what its window measurement uses.
