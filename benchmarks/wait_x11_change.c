@@ -6,6 +6,7 @@
  * to the last change, the command's process id, and its run time if it ended
  * (else -1); the command is left running.
  * Usage: wait_x11_change [--settle MS] [--timeout MS] [--rows N] -- COMMAND [ARG...] */
+#define _POSIX_C_SOURCE 200809L /* clock_gettime, kill and posix_spawn under strict C */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -28,7 +29,7 @@ typedef struct {
   char** command;
 } Settings;
 
-/* The sampled rows of the screen, one after the other. */
+/* The sampled rows of the screen, one after the other, as last seen. */
 typedef struct {
   Display* display;
   Window root;
@@ -110,16 +111,15 @@ static pid_t startCommand(char** command) {
   return error == 0 ? pid : -1;
 }
 
-/* Polls until the rows have changed and then stayed still for the settling time. */
+/* Polls until the rows have changed and then stayed still for the settling time;
+ * 1 when they did, else 0 after ending the command. */
 static int watch(Sampler* sampler, const Settings* settings, pid_t pid, double start) {
   const size_t size = sampler->rowBytes * (size_t)sampler->rows;
-  char* previous = malloc(size);
+  char* previous = sampler->pixels;
   char* current = malloc(size);
-  if (previous == NULL || current == NULL) return 1;
-  memcpy(previous, sampler->pixels, size);
   double firstChange = -1, lastChange = -1, exited = -1;
-  for (;;) {
-    if (!readRows(sampler, current)) return 1;
+  int settled = 0;
+  while (current != NULL && readRows(sampler, current)) {
     const double now = nowMs();
     if (memcmp(current, previous, size) != 0) {
       if (firstChange < 0) firstChange = now - start;
@@ -127,17 +127,23 @@ static int watch(Sampler* sampler, const Settings* settings, pid_t pid, double s
       memcpy(previous, current, size);
     }
     if (exited < 0 && waitpid(pid, NULL, WNOHANG) == pid) exited = now - start;
-    if (firstChange >= 0 && now - start - lastChange >= settings->settleMs) break;
+    if (firstChange >= 0 && now - start - lastChange >= settings->settleMs) {
+      settled = 1;
+      break;
+    }
     if (now - start > settings->timeoutMs) {
-      fprintf(stderr, "wait_x11_change: the screen did not change within %.0f ms\n", settings->timeoutMs);
-      kill(pid, SIGTERM);
-      return 1;
+      fprintf(stderr, "wait_x11_change: the screen did not settle within %.0f ms\n", settings->timeoutMs);
+      break;
     }
   }
-  printf("first_ms=%.3f last_ms=%.3f pid=%d exited_ms=%.3f\n", firstChange, lastChange, (int)pid, exited);
-  free(previous);
   free(current);
-  return 0;
+  if (!settled && current == NULL) fprintf(stderr, "wait_x11_change: out of memory\n");
+  if (!settled) {
+    kill(pid, SIGTERM);
+    return 0;
+  }
+  printf("first_ms=%.3f last_ms=%.3f pid=%d exited_ms=%.3f\n", firstChange, lastChange, (int)pid, exited);
+  return 1;
 }
 
 int main(int argc, char** argv) {
@@ -157,7 +163,8 @@ int main(int argc, char** argv) {
     fprintf(stderr, "wait_x11_change: cannot start %s\n", settings.command[0]);
     return 1;
   }
-  const int result = watch(&sampler, &settings, pid, start);
+  const int settled = watch(&sampler, &settings, pid, start);
+  free(sampler.pixels);
   XCloseDisplay(sampler.display);
-  return result;
+  return settled ? 0 : 1;
 }
