@@ -20,9 +20,12 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-# The build tree is the one the test command makes, so its packages come too.
-"$root/scripts/install-deps.sh" runtime build test bench
-"$root/scripts/build.sh" "$root/build" >/dev/null
+"$root/scripts/install-deps.sh" runtime build bench
+# The build tree is the one the test command makes; one configured here for the
+# first time leaves out the tests, whose packages are not needed to measure.
+options=()
+if [ ! -f "$root/build/CMakeCache.txt" ]; then options=(-DQZVIEW_TESTS=OFF); fi
+"$root/scripts/build.sh" "$root/build" "${options[@]}" >/dev/null
 build="$root/build"
 qzview=${QZVIEW:-$build/app/qzview}
 empty="$build/benchmarks/empty_process"

@@ -8,10 +8,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 echo "== build and unit tests"
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" "$root/build" -DQZVIEW_TESTS=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 echo "== unit tests with sanitizers"
-"$root/scripts/build.sh" "$root/build-sanitize" -DQZVIEW_SANITIZE=ON -DQZVIEW_BENCHMARKS=OFF
+"$root/scripts/build.sh" "$root/build-sanitize" -DQZVIEW_TESTS=ON -DQZVIEW_SANITIZE=ON -DQZVIEW_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
