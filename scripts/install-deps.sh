@@ -1,12 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing QZVIEW need.
-# Runs as root or through sudo; installs only what is missing.
+# Installs the Debian packages of the named sets, only those that are missing,
+# as root or through sudo. Usage: scripts/install-deps.sh [SET...]
+#   runtime  what the programs need to run
+#   build    what building them needs (compiler, CMake, headers, build-time fonts)
+#   test     what the tests need
+#   bench    what benchmarks/compare-peers.sh needs besides a build
+# Without a set it installs runtime, build and test: what scripts/run-tests.sh needs.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev
-          libfreetype-dev fonts-pc libsdl2-dev googletest libgtest-dev
-          libgmock-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick nec2c)
+
+runtime=(libsdl2-2.0-0 libpng16-16 zlib1g libcairo2 nec2c)
+# fonts-pc holds the PC ROM fonts whose glyphs FreeType rasterises at build time.
+build=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev
+       libfreetype-dev fonts-pc libsdl2-dev libcairo2-dev fonts-dejavu-core)
+# Xvfb, xdotool and ImageMagick drive and capture the real window; libx11-dev
+# builds the small program that closes it.
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
+      xvfb xdotool imagemagick)
+# The peers the benchmark compares with, and what its window measurement uses.
+bench=(gnuplot-nox python3-matplotlib libx11-dev xvfb xdotool)
+
+usage() {
+  echo "usage: install-deps.sh [runtime|build|test|bench]..." >&2
+  exit 2
+}
+
+sets=("$@")
+if [ ${#sets[@]} -eq 0 ]; then sets=(runtime build test); fi
+packages=()
+for set in "${sets[@]}"; do
+  case "$set" in
+    runtime) packages+=("${runtime[@]}") ;;
+    build) packages+=("${build[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    bench) packages+=("${bench[@]}") ;;
+    *) usage ;;
+  esac
+done
+
 missing=()
 for p in "${packages[@]}"; do
+  case " ${missing[*]} " in *" $p "*) continue ;; esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then exit 0; fi

@@ -4,14 +4,14 @@
 # end-to-end tests of the program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" runtime build test
 jobs=$(nproc)
 
 echo "== build and unit tests"
-"$root/scripts/build.sh" "$root/build" -DQZVIEW_WERROR=ON
+"$root/scripts/build.sh" "$root/build" -DQZVIEW_TESTS=ON -DQZVIEW_WERROR=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 echo "== unit tests with sanitizers"
-"$root/scripts/build.sh" "$root/build-sanitize" -DQZVIEW_WERROR=ON -DQZVIEW_SANITIZE=ON -DQZVIEW_BENCHMARKS=OFF
+"$root/scripts/build.sh" "$root/build-sanitize" -DQZVIEW_TESTS=ON -DQZVIEW_WERROR=ON -DQZVIEW_SANITIZE=ON -DQZVIEW_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"

@@ -3,8 +3,12 @@
 # there is a display, else rendered headless into a picture.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build" >/dev/null
+"$root/scripts/install-deps.sh" runtime build
+# A tree configured here for the first time leaves out the tests, whose packages
+# this command does not install; the test command turns them on again.
+options=()
+if [ ! -f "$root/build/CMakeCache.txt" ]; then options=(-DQZVIEW_TESTS=OFF); fi
+"$root/scripts/build.sh" "$root/build" "${options[@]}" >/dev/null
 sample="$root/samples/nec/yagi-ground.plt"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$root/build/app/qzview" "$sample"

@@ -1,0 +1,247 @@
+#!/usr/bin/env bash
+# Times QZVIEW as whole processes against an empty process, gnuplot (pngcairo) and
+# matplotlib (Agg) drawing the same polar plot, in paired, interleaved rounds; then
+# the per-snapshot cost of a long key script and, under Xvfb, the window's time to
+# its first picture and from a key to the next one, with its memory and threads.
+# A measurement for people, never run by CTest or CI.
+# Usage: benchmarks/compare-peers.sh [--rounds N] [--window-rounds N]
+# QZVIEW=PATH times another build of the program in place of build/app/qzview.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+rounds=40
+window_rounds=10
+snapshot_rounds=5
+copies=1000
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --rounds) rounds=$2; shift 2 ;;
+    --window-rounds) window_rounds=$2; shift 2 ;;
+    *) echo "usage: compare-peers.sh [--rounds N] [--window-rounds N]" >&2; exit 2 ;;
+  esac
+done
+
+"$root/scripts/install-deps.sh" runtime build bench
+# The build tree is the one the test command makes; one configured here for the
+# first time leaves out the tests, whose packages are not needed to measure.
+options=()
+if [ ! -f "$root/build/CMakeCache.txt" ]; then options=(-DQZVIEW_TESTS=OFF); fi
+"$root/scripts/build.sh" "$root/build" "${options[@]}" >/dev/null
+build="$root/build"
+qzview=${QZVIEW:-$build/app/qzview}
+empty="$build/benchmarks/empty_process"
+paired="$build/benchmarks/run_paired"
+waiter="$build/benchmarks/wait_x11_change"
+closer="$build/tools/close_x11_window"
+# Debian's interpreter, which has python3-matplotlib, whatever python3 is first on PATH.
+python=/usr/bin/python3
+sample="$root/samples/nec/yagi-ground.plt"
+
+work="$build/compare-peers"
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+# The azimuth cut of a plot file as "angle dB radius" lines over the full circle,
+# a half pattern mirrored, the radius on QZVIEW's logarithmic polar scale.
+azimuth_data() {
+  awk '
+    { sub(/\r$/, "") }
+    NR == 6 { n = $0 + 0; step = (n == 181 || n == 360) ? 1 : 2; half = (n == 181 || n == 91) }
+    NR > 6 && count < n { for (k = 0; k < 20 && count < n; k++) value[count++] = substr($0, 4 * k + 1, 4) + 0 }
+    END {
+      for (a = 0; a <= 360; a += step) {
+        j = (a == 360) ? 0 : (half && a > 180) ? (360 - a) / step : a / step
+        r = 0.89 ^ (value[j] / 200)
+        printf "%d %.2f %.5f\n", a, value[j] == 0 ? 0 : -value[j] / 100, r < 0.004 ? 0.004 : r
+      }
+    }' "$1"
+}
+
+tr -d '\r' < "$sample" | sed -n 1p > title.txt
+title=$(cat title.txt)
+legend=$(tr -d '\r' < "$sample" | awk 'NR == 4 { e = $0 } NR == 5 { printf "0 dB = %.2f dBd, %s° elevation", $0 / 100 - 2.15, e }')
+azimuth_data "$sample" > azimuth.dat
+gp_title=${title//\'/\'\'}
+
+help=$("$qzview" --help)
+has_export=false
+has_report=false
+[[ $help == *--export* ]] && has_export=true
+[[ $help == *--report* ]] && has_report=true
+
+# One command a line for run_paired: NAME, then the program and its arguments.
+command_line() {
+  local IFS=$'\t'
+  echo "$*"
+}
+
+{
+  command_line empty "$empty"
+  command_line qzview-headless "$qzview" --headless --snap-dir "$work/qzview" --keys '{Snap}' "$sample"
+  command_line gnuplot-pngcairo gnuplot -e "datafile='azimuth.dat'; outfile='gnuplot.png'; plottitle='$gp_title'; legend='$legend'" \
+    "$root/benchmarks/peers/polar.gp"
+  command_line matplotlib-agg "$python" "$root/benchmarks/peers/polar.py" azimuth.dat matplotlib.png "$title" "$legend"
+  if $has_export; then command_line qzview-export-png "$qzview" --export "$work/export.png" "$sample"; fi
+} > one-picture.tsv
+
+printf '{Snap}%.0s' $(seq "$copies") > snapshots.keys
+{
+  command_line empty "$empty"
+  command_line qzview-1-snapshot "$qzview" --headless --snap-dir "$work/snap-1" --keys '{Snap}' "$sample"
+  command_line "qzview-$copies-snapshots" "$qzview" --headless --snap-dir "$work/snap-$copies" --keys-file snapshots.keys "$sample"
+} > snapshots.tsv
+
+if $has_report; then
+  mkdir -p report-files
+  sources=("$root"/samples/*.plt "$root"/samples/nec/*.plt)
+  for i in $(seq "$copies"); do
+    source=${sources[$(( (i - 1) % ${#sources[@]} ))]}
+    cp "$source" "report-files/$(printf '%04d' "$i")-$(basename "$source")"
+  done
+  {
+    command_line empty "$empty"
+    command_line "qzview-report-$copies" "$qzview" --report --format csv report-files/*.plt
+  } > report.tsv
+fi
+
+echo "== One picture, whole processes: $rounds paired rounds (times in ms; x_NAME: median of the per-round ratios)"
+"$paired" --rounds "$rounds" --raw one-picture-raw.tsv --ratio-to empty --ratio-to qzview-headless one-picture.tsv \
+  | tee one-picture.txt
+echo
+echo "== A key script of $copies snapshots against one: $snapshot_rounds paired rounds"
+"$paired" --rounds "$snapshot_rounds" --raw snapshots-raw.tsv --ratio-to empty --ratio-to qzview-1-snapshot snapshots.tsv \
+  | tee snapshots.txt
+if $has_report; then
+  echo
+  echo "== --report --format csv over $copies plot files: $snapshot_rounds paired rounds"
+  "$paired" --rounds "$snapshot_rounds" --raw report-raw.tsv --ratio-to empty report.tsv | tee report.txt
+fi
+
+# ---- The window under Xvfb.
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+field() { sed -n "s/.*\\b$1=\\([-0-9.]*\\).*/\\1/p"; }
+
+start_xvfb() {
+  exec 3<> "$work/display-number"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do [ -s "$work/display-number" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 "$work/display-number")"
+}
+
+# Closes the window as a window manager would and waits until the program is gone.
+close_window() {
+  local window=$1
+  if [ -x "$closer" ]; then "$closer" "$window"; else kill "$app_pid"; fi
+  for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+  kill "$app_pid" 2>/dev/null || true
+  app_pid=""
+  sleep 0.1
+}
+
+# One start of the window: the times to its first picture, its memory and
+# threads once the plot shows, then key P (polar / rectangular) a few times.
+window_round() {
+  local log=$1 line window
+  line=$("$waiter" --settle 300 -- "$qzview" "$sample")
+  app_pid=$(field pid <<< "$line")
+  echo "start $(field first_ms <<< "$line") $(field last_ms <<< "$line")" >> "$log"
+  echo "memory $(awk '/^VmRSS/ { print $2 / 1024 }' "/proc/$app_pid/status") $(awk '/^Threads/ { print $2 }' "/proc/$app_pid/status")" >> "$log"
+  window=$(xdotool search --pid "$app_pid" 2>/dev/null | head -n1)
+  for _ in 1 2 3 4 5; do
+    line=$("$waiter" --settle 150 -- xdotool key --window "$window" p)
+    echo "key $(field last_ms <<< "$line") $(field exited_ms <<< "$line")" >> "$log"
+  done
+  close_window "$window"
+}
+
+# Medians of one renderer's log: first picture, key to picture, xdotool's own
+# run time, resident MiB, threads.
+window_summary() {
+  local log=$1
+  echo "$(awk '$1 == "start" { print $3 }' "$log" | median)" \
+       "$(awk '$1 == "start" { print $2 }' "$log" | median)" \
+       "$(awk '$1 == "key" { print $2 }' "$log" | median)" \
+       "$(awk '$1 == "key" { print $3 }' "$log" | median)" \
+       "$(awk '$1 == "memory" { print $2 }' "$log" | median)" \
+       "$(awk '$1 == "memory" { print $3 }' "$log" | median)"
+}
+
+echo
+echo "== The window under Xvfb: $window_rounds starts for each renderer, key P five times each"
+start_xvfb
+printf '%-18s %14s %14s %14s %10s %10s %8s\n' renderer picture_ms first_change_ms key_to_pic_ms xdotool_ms rss_MiB threads
+# As the program stands, and with SDL's hints for its software renderer, which
+# shows what that choice would give on a machine without a GPU.
+renderers=(default software software-no-accel)
+for renderer in "${renderers[@]}"; do
+  log="$work/window-$renderer.log"
+  : > "$log"
+  unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+  case "$renderer" in
+    software) export SDL_RENDER_DRIVER=software ;;
+    software-no-accel) export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ;;
+  esac
+  window_round /dev/null
+  for _ in $(seq "$window_rounds"); do window_round "$log"; done
+  unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+  read -r first mapped key xdo rss threads <<< "$(window_summary "$log")"
+  printf '%-18s %14.1f %14.1f %14.1f %10.1f %10.1f %8s\n' "$renderer" "$first" "$mapped" "$key" "$xdo" "$rss" "$threads"
+  echo "$renderer $first $mapped $key $xdo $rss $threads" >> window.txt
+done
+
+# ---- Summary.
+
+# value TABLE NAME COLUMN: one number of a run_paired table.
+value() { awk -v name="$2" -v column="$3" '$1 == name { print $column }' "$1"; }
+# row WHAT MEDIAN UNIT [X_EMPTY [X_QZVIEW [TARGET MET]]]
+row() { printf '%-46s %9.2f %-4s %8s %9s   %s %s\n' "$1" "$2" "$3" "${4:-}" "${5:-}" "${6:-}" "${7:-}"; }
+# met VALUE LIMIT: whether a measured value is within its target.
+met() { awk -v v="$1" -v l="$2" 'BEGIN { print (v <= l) ? "met" : "not_met" }'; }
+
+cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+echo
+echo "== Summary: medians measured on this machine ($cpu, $(nproc) cores), $(date +%Y-%m-%d)"
+printf '%-46s %14s %8s %9s   %s\n' "" median x_empty x_qzview target
+for name in empty qzview-headless gnuplot-pngcairo matplotlib-agg qzview-export-png; do
+  median_ms=$(value one-picture.txt "$name" 2)
+  [ -n "$median_ms" ] || continue
+  x_empty=$(value one-picture.txt "$name" 7)
+  x_qzview=$(value one-picture.txt "$name" 8)
+  case "$name" in
+    qzview-headless) row "QZVIEW headless, one picture" "$median_ms" ms "$x_empty" "$x_qzview" \
+                       "at most 2x empty:" "$(met "$x_empty" 2)" ;;
+    qzview-export-png) row "QZVIEW --export PNG" "$median_ms" ms "$x_empty" "$x_qzview" ;;
+    gnuplot-pngcairo) row "gnuplot, pngcairo" "$median_ms" ms "$x_empty" "$x_qzview" ;;
+    matplotlib-agg) row "matplotlib, Agg" "$median_ms" ms "$x_empty" "$x_qzview" ;;
+    *) row "empty process" "$median_ms" ms "$x_empty" "$x_qzview" ;;
+  esac
+done
+$has_export || echo "QZVIEW --export PNG: not in this build"
+one=$(value snapshots.txt qzview-1-snapshot 2)
+many=$(value snapshots.txt "qzview-$copies-snapshots" 2)
+per_snapshot=$(awk -v a="$one" -v b="$many" -v n="$copies" 'BEGIN { print (b - a) / (n - 1) }')
+row "QZVIEW per snapshot, $copies in one key script" "$per_snapshot" ms "" "" "at most 0.5 ms:" "$(met "$per_snapshot" 0.5)"
+if $has_report; then
+  report_ms=$(value report.txt "qzview-report-$copies" 2)
+  row "QZVIEW --report, $copies files" "$report_ms" ms
+  row "QZVIEW --report, per file" "$(awk -v t="$report_ms" -v e="$(value report.txt empty 2)" -v n="$copies" \
+    'BEGIN { print (t - e) / n * 1000 }')" us
+else
+  echo "QZVIEW --report: not in this build"
+fi
+printf '%-24s %10s %10s %10s %8s %12s %11s\n' "window under Xvfb" picture_ms key_ms rss_MiB threads \
+  "100ms_target" "40MB_target"
+while read -r renderer first mapped key xdo rss threads; do
+  printf '%-24s %10.1f %10.1f %10.1f %8s %12s %11s\n' "$renderer" "$first" "$key" "$rss" "$threads" \
+    "$(met "$first" 100)" "$(met "$rss" 38.1)"
+done < window.txt
+echo "Pictures, raw times and logs: $work"
