@@ -124,7 +124,7 @@ int waitForNec2c(pid_t pid, const RunFiles& files, const Nec2cRun& run, SignalFo
       const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - start).count();
       (run.progress ? *run.progress : std::cerr) << "nec2plt: " << progressLine(seconds, progress, run.frequencyCount)
                                                  << std::endl;
-      nextReport += progressInterval;
+      nextReport = now + progressInterval;
     }
     pause(std::min<Clock::duration>(pollInterval, nextReport - now));
   }

@@ -17,7 +17,7 @@ std::string deckComment(const std::string& deck);
 
 // The most a deck may hold, and the most frequencies of a sweep nec2plt takes.
 inline constexpr std::size_t largestDeckBytes = std::size_t{16} << 20;
-inline constexpr long mostSweepFrequencies = 10000;
+inline constexpr long mostSweepFrequencies = static_cast<long>(mostFrequencyPatterns);
 
 // The frequencies in MHz of the sweep of the deck's last FR card (linear or
 // multiplying steps), each once; empty when the deck has no FR card. Throws

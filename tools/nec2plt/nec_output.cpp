@@ -25,6 +25,11 @@ bool contains(const std::string& text, const char* part) { return text.find(part
 // The banner at the top of every nec2c output.
 constexpr const char* necHeading = "NUMERICAL ELECTROMAGNETICS CODE";
 
+// Bounds on what is kept, so that memory stays in proportion to a real output:
+// an environment block of nec2c has a few lines of its 132-column page.
+constexpr std::size_t mostEnvironmentLines = 16;
+constexpr std::size_t longestEnvironmentLine = 132;
+
 // theta, phi, vertical, horizontal and total gain, when the line starts with them.
 std::optional<PatternRow> patternRow(const std::string& line) {
   std::istringstream in(line);
@@ -69,10 +74,10 @@ void NecOutputParser::addLine(const std::string& line) {
   } else if (contains(line, "FREQUENCY :") || contains(line, "FREQUENCY=")) {
     // Each frequency starts a block; its ground is the one before until nec2c
     // prints an environment of its own.
-    FrequencyPattern next;
-    if (!blocks_.empty()) next.environment = blocks_.back().environment;
-    next.frequencyMhz = valueAfterColon(line, ":=");
-    blocks_.push_back(std::move(next));
+    std::vector<std::string> environment = current().environment;
+    closeBlock();
+    current().environment = std::move(environment);
+    current().frequencyMhz = valueAfterColon(line, ":=");
     section_ = Section::None;
   } else if (contains(line, "ANTENNA ENVIRONMENT")) {
     // An environment after the block's tables belongs to no table of it.
@@ -89,8 +94,18 @@ void NecOutputParser::addLine(const std::string& line) {
 }
 
 FrequencyPattern& NecOutputParser::current() {
-  if (blocks_.empty()) blocks_.emplace_back();
-  return blocks_.back();
+  if (!block_) block_.emplace();
+  return *block_;
+}
+
+void NecOutputParser::closeBlock() {
+  if (block_ && !block_->rows.empty()) {
+    if (output_.patterns.size() == mostFrequencyPatterns) {
+      throw ConversionError(source_ + " has more than " + std::to_string(mostFrequencyPatterns) + " frequencies");
+    }
+    output_.patterns.push_back(std::move(*block_));
+  }
+  block_.reset();
 }
 
 void NecOutputParser::addSectionLine(const std::string& line) {
@@ -103,13 +118,16 @@ void NecOutputParser::addSectionLine(const std::string& line) {
     case Section::Environment:
       if (text.empty()) {
         section_ = Section::None;
-      } else {
-        current().environment.push_back(text);
+      } else if (current().environment.size() < mostEnvironmentLines) {
+        current().environment.push_back(text.substr(0, longestEnvironmentLine));
       }
       break;
     case Section::PatternHeader:
     case Section::Pattern:
       if (auto row = patternRow(line)) {
+        if (++rowCount_ > mostPatternRows) {
+          throw ConversionError(source_ + " has more than " + std::to_string(mostPatternRows) + " pattern rows");
+        }
         current().rows.push_back(*row);
         section_ = Section::Pattern;
       } else if (section_ == Section::Pattern || ++headerLines_ > 6) {
@@ -123,10 +141,7 @@ void NecOutputParser::addSectionLine(const std::string& line) {
 
 NecOutput NecOutputParser::finish() {
   if (!headingSeen_) throw ConversionError(source_ + " is not a nec2c output: no nec2c heading");
-  for (FrequencyPattern& block : blocks_) {
-    if (!block.rows.empty()) output_.patterns.push_back(std::move(block));
-  }
-  blocks_.clear();
+  closeBlock();
   return std::move(output_);
 }
 

@@ -49,6 +49,10 @@ inline constexpr std::size_t largestNecOutputBytes = std::size_t{1} << 30;
 inline constexpr std::size_t longestNecOutputLine = 4096;
 // nec2c's heading comes first; a text without it this early is something else.
 inline constexpr int headingWithinLines = 100;
+// The most pattern rows (about as many as 1 GiB of nec2c output holds) and
+// frequencies with patterns that nec2plt keeps.
+inline constexpr std::size_t mostPatternRows = 10'000'000;
+inline constexpr std::size_t mostFrequencyPatterns = 10'000;
 
 // Takes a nec2c output line by line. Throws ConversionError "SOURCE is not a
 // nec2c output: ..." as soon as the heading fails to come.
@@ -61,11 +65,13 @@ class NecOutputParser {
  private:
   enum class Section { None, Comments, Environment, PatternHeader, Pattern };
   FrequencyPattern& current();
+  void closeBlock();  // keeps the block when it has pattern rows
   void addSectionLine(const std::string& line);
 
   std::string source_;
   NecOutput output_;
-  std::vector<FrequencyPattern> blocks_;
+  std::optional<FrequencyPattern> block_;  // the frequency being read
+  std::size_t rowCount_ = 0;
   Section section_ = Section::None;
   int headerLines_ = 0;
   int linesBeforeHeading_ = 0;

@@ -2,7 +2,8 @@
 // SIGHUP) are caught instead: each is passed on to nec2c, and when the guard goes
 // (after the scratch directory declared below it is gone) the program ends as the
 // signal would have ended it. A signal that was ignored when nec2plt started (as
-// under nohup) stays ignored.
+// under nohup) stays ignored. SIGCHLD has its default action meanwhile, since an
+// inherited "ignore" would let the kernel reap nec2c before it is waited for.
 #pragma once
 
 #include <signal.h>
@@ -31,6 +32,8 @@ class SignalForwarding {
   static constexpr std::array<int, 3> forwarded = {SIGINT, SIGTERM, SIGHUP};
   std::array<struct sigaction, forwarded.size()> previous_{};
   std::array<bool, forwarded.size()> installed_{};
+  struct sigaction previousChild_ {};
+  bool childActionSet_ = false;
 };
 
 }  // namespace qz::nec

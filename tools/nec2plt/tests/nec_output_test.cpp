@@ -70,6 +70,15 @@ TEST(NecOutput, LaterTablesOfAFrequencyJoinIt) {
   EXPECT_EQ(output.patterns[0].rows.size(), 2u);
 }
 
+TEST(NecOutput, AnEnvironmentIsKeptToItsFirstLines) {
+  std::string environment;
+  for (int i = 0; i < 40; ++i) environment += std::string(200, 'G') + "\n";
+  const NecOutput output = parseText(necOutputText({{"1.4000E+01", environment, patternRowText(90, 0, 2.0), true}}));
+  ASSERT_EQ(output.patterns.size(), 1u);
+  EXPECT_EQ(output.patterns[0].environment.size(), 16u);
+  EXPECT_EQ(output.patterns[0].environment[0], std::string(132, 'G')) << "cut to nec2c's page width";
+}
+
 TEST(NecOutput, WhatIsNotANec2cOutputIsRefused) {
   std::string numbers;
   for (int i = 0; i < 1000; ++i) numbers += std::to_string(i) + "\n";
