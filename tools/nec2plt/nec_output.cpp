@@ -30,12 +30,16 @@ constexpr const char* necHeading = "NUMERICAL ELECTROMAGNETICS CODE";
 constexpr std::size_t mostEnvironmentLines = 16;
 constexpr std::size_t longestEnvironmentLine = 132;
 
+// No angle or gain of a real table comes near this; larger numbers (or infinite
+// ones) would overflow the integer arithmetic of the cuts and the plot file.
+constexpr double largestRowValue = 1e5;
+
 // theta, phi, vertical, horizontal and total gain, when the line starts with them.
 std::optional<PatternRow> patternRow(const std::string& line) {
   std::istringstream in(line);
   double values[5];
   for (double& value : values) {
-    if (!(in >> value)) return std::nullopt;
+    if (!(in >> value) || !std::isfinite(value) || std::fabs(value) > largestRowValue) return std::nullopt;
   }
   return PatternRow{values[0], values[1], values[4]};
 }

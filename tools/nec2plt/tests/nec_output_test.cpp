@@ -58,6 +58,14 @@ TEST(NecOutput, KeepsEachFrequencysRowsEnvironmentAndFrequency) {
   EXPECT_DOUBLE_EQ(output.patterns[1].rows[0].theta, 80);
 }
 
+TEST(NecOutput, RowsWithNumbersNoTableHoldsEndTheTable) {
+  const std::string rows = patternRowText(90, 0, 2.0) + "   90.00 2.00 1.00 -999.99 inf\n" + patternRowText(90, 4, 2.0) +
+                           "   90.00 6.00 1.00 -999.99 1e300\n" + patternRowText(90, 8, 2.0);
+  const NecOutput output = parseText(necOutputText({{"1.4000E+01", "FREE SPACE", rows, true}}));
+  ASSERT_EQ(output.patterns.size(), 1u);
+  EXPECT_EQ(output.patterns[0].rows.size(), 1u);
+}
+
 TEST(NecOutput, LaterTablesOfAFrequencyJoinIt) {
   // nec2c prints a second RP card's table under the same frequency heading.
   std::string text = necOutputText({{"2.8500E+01", "FREE SPACE", patternRowText(90, 0, 1.0), true}});
