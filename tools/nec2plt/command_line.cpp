@@ -97,8 +97,14 @@ std::string refusal(int answer, const char* argument) {
   if (answer == ':') return optionName(optopt) + " needs a value";
   if (optopt >= title) return optionName(optopt) + " takes no value";
   if (optopt != 0) return std::string("unknown option -") + static_cast<char>(optopt);
-  std::string text = argument;
-  return "unknown option " + text.substr(0, text.find('='));
+  const std::string text = argument;
+  const std::string name = text.substr(0, text.find('='));
+  int matches = 0;
+  for (const option& entry : longOptions) {
+    if (entry.name != nullptr && std::string("--").append(entry.name).starts_with(name)) ++matches;
+  }
+  if (matches > 1) return name + " is the start of more than one option";
+  return "unknown option " + name;
 }
 
 void takeFileNames(const std::vector<std::string>& names, ConversionOptions& options) {

@@ -47,6 +47,10 @@ TEST(CommandLine, DefaultsLeaveTheCutsToTheGreatestGain) {
   EXPECT_FALSE(line.options.eachFrequency);
 }
 
+TEST(CommandLine, AnOptionMayBeShortenedWhileItIsTheOnlyOneSoBegun) {
+  EXPECT_TRUE(parseCommandLine({"--each", "d.nec", "o.plt"}).options.eachFrequency);
+}
+
 TEST(CommandLine, FileNamesAfterTheEndOfOptionsAndStandardOutput) {
   CommandLine line = parseCommandLine({"--", "-deck.nec", "--half"});
   EXPECT_EQ(line.options.deckPath, "-deck.nec");
@@ -81,6 +85,7 @@ TEST(CommandLine, UsageErrorsSayWhy) {
       {{"--bogus", "d.nec", "o.plt"}, "unknown option --bogus"},
       {{"d.nec", "o.plt", "--bogus=1"}, "unknown option --bogus"},
       {{"-x", "d.nec", "o.plt"}, "unknown option -x"},
+      {{"--fr", "14", "d.nec", "o.plt"}, "--fr is the start of more than one option"},
       {{"--half=yes", "d.nec", "o.plt"}, "--half takes no value"},
       {{"d.nec", "o.plt", "--title"}, "--title needs a value"},
       {{"--step", "3", "d.nec", "o.plt"}, "--step is 1 or 2"},
