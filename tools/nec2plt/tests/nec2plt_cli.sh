@@ -72,6 +72,10 @@ expect 1 err "cannot read the nec2c output file folder.out: is a directory" --fr
 timeout 10 "$nec2plt" --from-output /dev/zero z.plt 2>err.txt
 check "/dev/zero as output is refused at once" test $? -eq 1
 check "as not a nec2c output" grep -q "not a nec2c output" err.txt
+truncate -s 2G zeros.out
+timeout 10 "$nec2plt" --from-output zeros.out z.plt 2>err.txt
+check "a regular file of 2 GB of zero bytes is refused at once" test $? -eq 1
+check "as not a nec2c output, by its first line" grep -q "zeros.out is not a nec2c output: a line longer than" err.txt
 seq 1 200000 >numbers.out
 timeout 10 "$nec2plt" --from-output numbers.out z.plt 2>err.txt
 check "a text without nec2c's heading is refused" test $? -eq 1
