@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -25,6 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How often a long run says that it is still running, and how often the wait
+// looks whether nec2c has ended.
+constexpr std::chrono::seconds progressInterval{5};
 constexpr std::chrono::milliseconds pollInterval{10};
 constexpr std::streamoff reasonTailBytes = 64 * 1024;
 

@@ -4,15 +4,12 @@
 // nec2plt as they would), and a long run says every few seconds how far it is.
 #pragma once
 
-#include <chrono>
 #include <iosfwd>
 #include <string>
 
 #include "tools/nec2plt/nec_output.h"
 
 namespace qz::nec {
-
-inline constexpr std::chrono::seconds progressInterval{5};
 
 struct Nec2cRun {
   std::string program = "nec2c";
