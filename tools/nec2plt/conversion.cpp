@@ -85,7 +85,9 @@ Source runDeck(const ConversionOptions& options) {
   if (patterns.size() == chosen.size()) {
     for (std::size_t i = 0; i < chosen.size(); ++i) {
       const std::optional<double> printed = patterns[i].frequencyMhz;
-      if (printed && std::fabs(*printed - chosen[i]) <= frequencyTolerance(chosen[i])) patterns[i].frequencyMhz = chosen[i];
+      if (printed && std::fabs(*printed - chosen[i]) <= frequencyTolerance(chosen[i])) {
+        patterns[i].frequencyMhz = chosen[i];
+      }
     }
   }
   return source;
@@ -155,7 +157,8 @@ std::string plotPathAtFrequency(const std::string& plotPath, double frequencyMhz
   const std::string extension = plotExtension;
   if (stem.size() >= nameStart + extension.size() + 1) {
     std::string end = stem.substr(stem.size() - extension.size());
-    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(end.begin(), end.end(), end.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (end == extension) stem.resize(stem.size() - extension.size());
   }
   return stem + "-" + frequencyText(frequencyMhz) + plotExtension;

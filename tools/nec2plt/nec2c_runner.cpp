@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -96,7 +97,8 @@ pid_t startNec2c(const std::string& program, const RunFiles& files) {
   const int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned == ENOENT) {
-    throw ConversionError(program + " is not installed; it comes with the Debian package nec2c (apt-get install nec2c)");
+    throw ConversionError(program +
+                          " is not installed; it comes with the Debian package nec2c (apt-get install nec2c)");
   }
   if (spawned != 0) throw ConversionError("cannot start " + program + ": " + std::strerror(spawned));
   return pid;
@@ -144,8 +146,8 @@ void checkStatus(int status, const std::string& program, const RunFiles& files) 
   if (WIFSIGNALED(status)) {
     const int signalNumber = WTERMSIG(status);
     const char* name = sigabbrev_np(signalNumber);
-    throw ConversionError(program + " was killed by signal " + (name ? "SIG" + std::string(name) : std::to_string(signalNumber)) +
-                          " (" + strsignal(signalNumber) + ")");
+    const std::string signalName = name ? "SIG" + std::string(name) : std::to_string(signalNumber);
+    throw ConversionError(program + " was killed by signal " + signalName + " (" + strsignal(signalNumber) + ")");
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
   std::string reason = lastLine(tailOf(files.output));

@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 // with out set to OUTPUT; it writes its process number beside itself.
 fs::path standIn(const fs::path& dir, const std::string& body) {
   const fs::path script = dir / "fake-nec2c";
-  std::ofstream(script) << "#!/bin/sh\nout=${2#-o}\necho $$ >\"" << (dir / "fake.pid").string() << "\"\n" << body << "\n";
+  std::ofstream(script) << "#!/bin/sh\nout=${2#-o}\necho $$ >\"" << (dir / "fake.pid").string() << "\"\n"
+                        << body << "\n";
   fs::permissions(script, fs::perms::owner_all);
   return script;
 }

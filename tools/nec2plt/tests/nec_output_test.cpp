@@ -59,8 +59,9 @@ TEST(NecOutput, KeepsEachFrequencysRowsEnvironmentAndFrequency) {
 }
 
 TEST(NecOutput, RowsWithNumbersNoTableHoldsEndTheTable) {
-  const std::string rows = patternRowText(90, 0, 2.0) + "   90.00 2.00 1.00 -999.99 inf\n" + patternRowText(90, 4, 2.0) +
-                           "   90.00 6.00 1.00 -999.99 1e300\n" + patternRowText(90, 8, 2.0);
+  const std::string rows = patternRowText(90, 0, 2.0) + "   90.00 2.00 1.00 -999.99 inf\n" +
+                           patternRowText(90, 4, 2.0) + "   90.00 6.00 1.00 -999.99 1e300\n" +
+                           patternRowText(90, 8, 2.0);
   const NecOutput output = parseText(necOutputText({{"1.4000E+01", "FREE SPACE", rows, true}}));
   ASSERT_EQ(output.patterns.size(), 1u);
   EXPECT_EQ(output.patterns[0].rows.size(), 1u);
@@ -99,7 +100,8 @@ TEST(NecOutput, WhatIsNotANec2cOutputIsRefused) {
        "test.out is not a nec2c output: a line longer than 4096 characters"},
       {"a text without the heading", numbers,
        "test.out is not a nec2c output: no nec2c heading in its first 100 lines"},
-      {"a short text without the heading", "FREQUENCY : 1.4E+01 MHz\n", "test.out is not a nec2c output: no nec2c heading"},
+      {"a short text without the heading", "FREQUENCY : 1.4E+01 MHz\n",
+       "test.out is not a nec2c output: no nec2c heading"},
       {"nothing", "", "test.out is not a nec2c output: no nec2c heading"},
   };
   for (const auto& c : cases) EXPECT_EQ(messageOf([&] { parseText(c.text); }), c.message) << c.what;
