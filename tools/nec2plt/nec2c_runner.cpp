@@ -104,6 +104,27 @@ pid_t startNec2c(const std::string& program, const RunFiles& files) {
   return pid;
 }
 
+// nec2c while it runs: left on a failure of the wait itself, it is killed and
+// reaped, so that nothing goes on writing into a removed scratch directory.
+class RunningChild {
+ public:
+  explicit RunningChild(pid_t pid) : pid_(pid) {}
+  ~RunningChild() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  RunningChild(const RunningChild&) = delete;
+  RunningChild& operator=(const RunningChild&) = delete;
+  pid_t pid() const { return pid_; }
+  void reaped() { pid_ = 0; }
+
+ private:
+  pid_t pid_;
+};
+
 void pause(std::chrono::nanoseconds length) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(length);
   const timespec request{static_cast<std::time_t>(seconds.count()), static_cast<long>((length - seconds).count())};
@@ -113,7 +134,8 @@ void pause(std::chrono::nanoseconds length) {
 // Waits until nec2c has ended, saying every progressInterval that it still runs.
 // It is waited for without reaping, so that no signal goes to a reused process
 // number; then forwarding stops and the status is taken.
-int waitForNec2c(pid_t pid, const RunFiles& files, const Nec2cRun& run, SignalForwarding& signals) {
+int waitForNec2c(RunningChild& child, const RunFiles& files, const Nec2cRun& run, SignalForwarding& signals) {
+  const pid_t pid = child.pid();
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   Clock::time_point nextReport = start + progressInterval;
@@ -139,6 +161,7 @@ int waitForNec2c(pid_t pid, const RunFiles& files, const Nec2cRun& run, SignalFo
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) throw ConversionError("lost track of " + run.program);
   }
+  child.reaped();
   return status;
 }
 
@@ -171,9 +194,9 @@ NecOutput runNec2c(const std::string& deck, const Nec2cRun& run) {
     if (!out.flush()) throw ConversionError("cannot write the deck for nec2c");
   }
   if (signals.caught()) throw ConversionError("interrupted");
-  const pid_t pid = startNec2c(run.program, files);
-  signals.forwardTo(pid);
-  const int status = waitForNec2c(pid, files, run, signals);
+  RunningChild child(startNec2c(run.program, files));
+  signals.forwardTo(child.pid());
+  const int status = waitForNec2c(child, files, run, signals);
   if (signals.caught()) throw ConversionError("interrupted");
   checkStatus(status, run.program, files);
   return readNecOutputFile(files.output.string(), "the output of " + run.program);
