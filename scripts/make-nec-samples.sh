@@ -11,4 +11,5 @@ cd "$root/samples/nec"
 "$nec2plt" --half yagi-ground.nec yagi-ground.plt
 "$nec2plt" --step 2 --elevation 10 vertical.nec vertical.plt
 "$nec2plt" --elevation 15 phased-array.nec phased-array.plt
+"$nec2plt" --each-frequency dipole-sweep.nec dipole-sweep.plt
 ls -l "$root"/samples/nec/*.plt

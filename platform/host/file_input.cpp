@@ -12,89 +12,89 @@ namespace {
 
 using Reason = FileReadError::Reason;
 
-// Closes the descriptor it owns; not copied, so it is closed once.
-class OpenFile {
- public:
-  explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile() {
-    if (descriptor_ != STDIN_FILENO) ::close(descriptor_);
-  }
-  int get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-};
-
-std::string sizeText(std::size_t bytes) {
-  if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0) {
-    return std::to_string(bytes >> 20) + " MiB";
-  }
-  return std::to_string(bytes) + " bytes";
+[[noreturn]] void cannot(Reason reason, const std::string& name, int error) {
+  throw FileReadError(reason, name, std::strerror(error), error);
 }
 
-[[noreturn]] void tooLarge(const std::string& name, std::size_t maxBytes) {
-  throw FileReadError(Reason::TooLarge, name, "larger than " + sizeText(maxBytes));
-}
-
-// Opens a regular file for reading without waiting; anything else is refused.
-int openRegularFile(const std::string& name) {
-  const int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (descriptor < 0) {
-    const int error = errno;
-    throw FileReadError(Reason::CannotOpen, name, std::string("cannot read: ") + std::strerror(error), error);
-  }
-  struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    const bool directory = S_ISDIR(status.st_mode);
-    ::close(descriptor);
-    if (directory) throw FileReadError(Reason::Directory, name, "is a directory");
-    throw FileReadError(Reason::NotRegularFile, name, "is not a regular file");
-  }
-  return descriptor;
-}
-
-// Reads up to `limit` bytes; `more` tells whether the file went on beyond them.
-std::string readUpTo(int descriptor, const std::string& name, std::size_t limit, bool& more) {
+// Reads up to `limit` bytes; `more` tells whether the source went on beyond them.
+template <typename Read>
+std::string readUpTo(Read&& read, std::size_t limit, bool& more) {
   std::string bytes;
   char chunk[1 << 16];
   more = false;
   for (;;) {
     const std::size_t room = limit - bytes.size();
-    const std::size_t wanted = room < sizeof chunk ? room + 1 : sizeof chunk;
-    const ssize_t got = ::read(descriptor, chunk, wanted);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      throw FileReadError(Reason::CannotRead, name, std::string("cannot read: ") + std::strerror(error), error);
-    }
+    const std::size_t got = read(chunk, room < sizeof chunk ? room + 1 : sizeof chunk);
     if (got == 0) return bytes;
-    if (static_cast<std::size_t>(got) > room) {
+    if (got > room) {
       bytes.append(chunk, room);
       more = true;
       return bytes;
     }
-    bytes.append(chunk, static_cast<std::size_t>(got));
+    bytes.append(chunk, got);
+  }
+}
+
+std::size_t readStandardInput(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(STDIN_FILENO, buffer, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) cannot(Reason::CannotRead, "standard input", errno);
   }
 }
 
 }  // namespace
 
+RegularFileReader::RegularFileReader(const std::string& path) : path_(path) {
+  // Opening a FIFO must not wait for a writer; fstat refuses it next.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) cannot(Reason::CannotOpen, path, errno);
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const bool directory = S_ISDIR(status.st_mode);
+    ::close(fd_);
+    if (directory) throw FileReadError(Reason::Directory, path, "is a directory");
+    throw FileReadError(Reason::NotRegularFile, path, "is not a regular file");
+  }
+}
+
+RegularFileReader::~RegularFileReader() { ::close(fd_); }
+
+std::size_t RegularFileReader::read(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) cannot(Reason::CannotRead, path_, errno);
+  }
+}
+
+std::string sizeText(std::size_t bytes) {
+  constexpr std::size_t mebibyte = std::size_t{1} << 20;
+  constexpr std::size_t gibibyte = std::size_t{1} << 30;
+  if (bytes != 0 && bytes % gibibyte == 0) return std::to_string(bytes / gibibyte) + " GiB";
+  if (bytes != 0 && bytes % mebibyte == 0) return std::to_string(bytes / mebibyte) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
 std::string readWholeFile(const std::string& name, std::size_t maxBytes, StandardInput standardInput) {
-  const bool fromStandardInput = standardInput == StandardInput::ForDash && name == "-";
-  const std::string shownName = fromStandardInput ? "standard input" : name;
-  const OpenFile file(fromStandardInput ? STDIN_FILENO : openRegularFile(name));
   bool more = false;
-  std::string bytes = readUpTo(file.get(), shownName, maxBytes, more);
-  if (more) tooLarge(shownName, maxBytes);
+  std::string bytes;
+  std::string shownName = name;
+  if (standardInput == StandardInput::ForDash && name == "-") {
+    shownName = "standard input";
+    bytes = readUpTo(readStandardInput, maxBytes, more);
+  } else {
+    RegularFileReader file(name);
+    bytes = readUpTo([&](char* buffer, std::size_t size) { return file.read(buffer, size); }, maxBytes, more);
+  }
+  if (more) throw FileReadError(Reason::TooLarge, shownName, "larger than " + sizeText(maxBytes));
   return bytes;
 }
 
 std::string readFilePrefix(const std::string& path, std::size_t maxBytes) {
-  const OpenFile file(openRegularFile(path));
+  RegularFileReader file(path);
   bool more = false;
-  return readUpTo(file.get(), path, maxBytes, more);
+  return readUpTo([&](char* buffer, std::size_t size) { return file.read(buffer, size); }, maxBytes, more);
 }
 
 }  // namespace qz

@@ -13,15 +13,42 @@ namespace qz {
 class FileReadError : public std::runtime_error {
  public:
   enum class Reason { CannotOpen, Directory, NotRegularFile, TooLarge, CannotRead };
-  FileReadError(Reason reason, const std::string& name, const std::string& message, int errnoValue = 0)
-      : std::runtime_error(name + ": " + message), reason_(reason), errnoValue_(errnoValue) {}
+  // what() is "NAME: cannot read: DETAIL" when the system failed, else "NAME: DETAIL".
+  FileReadError(Reason reason, const std::string& name, const std::string& detail, int errnoValue = 0)
+      : std::runtime_error(name + ": " + (errnoValue != 0 ? "cannot read: " : "") + detail),
+        reason_(reason),
+        message_(detail),
+        errnoValue_(errnoValue) {}
   Reason reason() const { return reason_; }
+  // What went wrong, without the file's name: "is a directory", "No such file or directory".
+  const std::string& message() const { return message_; }
   int errnoValue() const { return errnoValue_; }
 
  private:
   Reason reason_;
+  std::string message_;
   int errnoValue_;
 };
+
+// A regular file opened for reading, for programs that read it a chunk at a
+// time; anything else is refused when it is opened. Throws FileReadError.
+class RegularFileReader {
+ public:
+  explicit RegularFileReader(const std::string& path);
+  ~RegularFileReader();
+  RegularFileReader(const RegularFileReader&) = delete;
+  RegularFileReader& operator=(const RegularFileReader&) = delete;
+
+  // Up to `size` bytes; 0 at the end of the file.
+  std::size_t read(char* buffer, std::size_t size);
+
+ private:
+  std::string path_;
+  int fd_;
+};
+
+// A byte count for messages: "16 MiB", "1 GiB", "4096 bytes".
+std::string sizeText(std::size_t bytes);
 
 enum class StandardInput { Refused, ForDash };
 

@@ -1,7 +1,9 @@
-// Code page 437 to Unicode, with the graphic symbols for the control codes.
+// Code page 437 to Unicode, with the graphic symbols for the control codes, and
+// UTF-8 back to code page 437 through the same table.
 #include "platform/machine/code_page_437.h"
 
 #include <array>
+#include <cstddef>
 
 namespace qz {
 namespace {
@@ -54,6 +56,65 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
+constexpr char replacementCharacter = '?';
+
+// The code of a Unicode character, if the table has it. Code 0 stands for a blank
+// as well, but a blank is code 32, so the search starts at 1.
+std::optional<std::uint8_t> codeOf(char32_t c) {
+  if (c >= 0x20 && c < 0x7F) return static_cast<std::uint8_t>(c);
+  for (std::size_t code = 1; code < unicodeTable.size(); ++code) {
+    if (unicodeTable[code] == c) return static_cast<std::uint8_t>(code);
+  }
+  return std::nullopt;
+}
+
+// The lead bytes of the multi-byte UTF-8 forms, the bits each carries and the
+// smallest character each may encode (anything smaller is an overlong form).
+struct SequenceForm {
+  unsigned char firstLead;
+  unsigned char lastLead;
+  std::size_t length;
+  unsigned char leadBits;
+  char32_t smallest;
+};
+constexpr std::array<SequenceForm, 3> sequenceForms = {{
+    {0xC2, 0xDF, 2, 0x1F, 0x80},
+    {0xE0, 0xEF, 3, 0x0F, 0x800},
+    {0xF0, 0xF4, 4, 0x07, 0x10000},
+}};
+
+// The character of the sequence at pos, when the bytes there form a valid one:
+// no overlong form, surrogate, code above U+10FFFF or missing continuation byte.
+std::optional<char32_t> sequenceAt(std::string_view text, std::size_t pos, std::size_t& length) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+  if (byte(0) < 0x80) {
+    length = 1;
+    return byte(0);
+  }
+  for (const SequenceForm& form : sequenceForms) {
+    if (byte(0) < form.firstLead || byte(0) > form.lastLead) continue;
+    if (pos + form.length > text.size()) return std::nullopt;
+    char32_t c = byte(0) & form.leadBits;
+    for (std::size_t i = 1; i < form.length; ++i) {
+      if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
+      c = (c << 6) | (byte(i) & 0x3F);
+    }
+    if (c < form.smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    length = form.length;
+    return c;
+  }
+  return std::nullopt;
+}
+
+// The character that starts at pos, which then moves past it; nothing for a byte
+// that does not start a valid sequence, which pos then passes alone.
+std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& pos) {
+  std::size_t length = 1;
+  const std::optional<char32_t> c = sequenceAt(text, pos, length);
+  pos += c ? length : 1;
+  return c;
+}
+
 }  // namespace
 
 char32_t unicodeOfCp437(std::uint8_t code) { return unicodeTable[code]; }
@@ -62,6 +123,29 @@ std::string utf8FromCp437(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (char ch : text) appendUtf8(out, unicodeOfCp437(static_cast<std::uint8_t>(ch)));
+  return out;
+}
+
+std::optional<std::string> cp437FromUtf8(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::optional<char32_t> c = nextCharacter(utf8, pos);
+    const std::optional<std::uint8_t> code = c ? codeOf(*c) : std::nullopt;
+    if (!code) return std::nullopt;
+    out += static_cast<char>(*code);
+  }
+  return out;
+}
+
+std::string cp437FromUtf8Lossy(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::optional<char32_t> c = nextCharacter(utf8, pos);
+    const std::optional<std::uint8_t> code = c ? codeOf(*c) : std::nullopt;
+    out += code ? static_cast<char>(*code) : replacementCharacter;
+  }
   return out;
 }
 

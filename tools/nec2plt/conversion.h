@@ -1,9 +1,11 @@
 // nec2plt's whole conversion: run nec2c on a deck (or take its output file as it
-// is), pick the two cuts and write the plot file.
+// is), pick the frequency or frequencies, take the two cuts of each and make the
+// plot file texts.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/nec2plt/pattern_cuts.h"
 
@@ -15,10 +17,30 @@ struct ConversionOptions {
   std::string plotPath;
   std::optional<std::string> title;
   CutRequest request;
+  std::optional<double> frequencyMhz;  // one frequency of a sweep; else the first
+  bool eachFrequency = false;          // every frequency, a plot file each
   std::string nec2cProgram = "nec2c";
 };
 
-// The plot file's text; throws ConversionError with a message for the user.
+struct PlotText {
+  double frequencyMhz;
+  std::string text;
+};
+
+// The plot file texts, one, or with eachFrequency one a frequency in the order of
+// the sweep; throws ConversionError with a message for the user.
+std::vector<PlotText> convertToPlotTexts(const ConversionOptions& options);
+
+// The plot file text of the one frequency the options pick.
 std::string convertToPlotText(const ConversionOptions& options);
+
+// Where --each-frequency writes a frequency: "yagi.plt" and 14.15 MHz give
+// "yagi-14.150.plt" (a name without ".plt" keeps all of itself).
+std::string plotPathAtFrequency(const std::string& plotPath, double frequencyMhz);
+
+// A plot title in code page 437 from UTF-8 text: "?" for each character that
+// does not map, and for those that would end the line or the file (CR, LF and
+// Ctrl-Z, which code page 437 shows as symbols).
+std::string plotTitle(const std::string& utf8);
 
 }  // namespace qz::nec

@@ -1,18 +1,24 @@
 #include "tools/nec2plt/nec2c_runner.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <vector>
 
-#include "tools/nec2plt/nec_output.h"
+#include "tools/nec2plt/nec2c_progress.h"
+#include "tools/nec2plt/signal_forwarding.h"
 
 extern char** environ;
 
@@ -21,8 +27,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
+// How often a long run says that it is still running, and how often the wait
+// looks whether nec2c has ended.
+constexpr std::chrono::seconds progressInterval{5};
+constexpr std::chrono::milliseconds pollInterval{10};
+constexpr std::streamoff reasonTailBytes = 64 * 1024;
+
+// The end of a file that nec2c wrote, where its reason for stopping is.
+std::string tailOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  const std::streamoff size = in.tellg();
+  in.seekg(std::max<std::streamoff>(0, size - reasonTailBytes));
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -42,8 +58,9 @@ std::string lastLine(const std::string& text) {
 class ScratchDirectory {
  public:
   ScratchDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "nec2plt-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw ConversionError("cannot make a scratch directory");
+    std::error_code error;
+    std::string pattern = (fs::temp_directory_path(error) / "nec2plt-XXXXXX").string();
+    if (error || ::mkdtemp(pattern.data()) == nullptr) throw ConversionError("cannot make a scratch directory");
     path_ = pattern;
   }
   ~ScratchDirectory() {
@@ -58,46 +75,131 @@ class ScratchDirectory {
   fs::path path_;
 };
 
-}  // namespace
+// The three files of a run, all in the scratch directory.
+struct RunFiles {
+  fs::path deck;
+  fs::path output;
+  fs::path messages;
+};
 
-std::string runNec2c(const std::string& deck, const std::string& program) {
-  ScratchDirectory scratch;
-  const fs::path input = scratch.path() / "deck.nec";
-  const fs::path output = scratch.path() / "deck.out";
-  const fs::path messages = scratch.path() / "messages.txt";
-  {
-    std::ofstream out(input, std::ios::binary);
-    out << deck;
-    if (!out) throw ConversionError("cannot write the deck for nec2c");
-  }
-  const std::string inputArgument = "-i" + input.string();
-  const std::string outputArgument = "-o" + output.string();
+pid_t startNec2c(const std::string& program, const RunFiles& files) {
+  const std::string inputArgument = "-i" + files.deck.string();
+  const std::string outputArgument = "-o" + files.output.string();
   std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(inputArgument.c_str()),
                              const_cast<char*>(outputArgument.c_str()), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, files.messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t pid = 0;
   const int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned == ENOENT) {
-    throw ConversionError(program + " is not installed; it comes with the Debian package nec2c (apt-get install nec2c)");
+    throw ConversionError(program +
+                          " is not installed; it comes with the Debian package nec2c (apt-get install nec2c)");
   }
   if (spawned != 0) throw ConversionError("cannot start " + program + ": " + std::strerror(spawned));
+  return pid;
+}
+
+// nec2c while it runs: left on a failure of the wait itself, it is killed and
+// reaped, so that nothing goes on writing into a removed scratch directory.
+class RunningChild {
+ public:
+  explicit RunningChild(pid_t pid) : pid_(pid) {}
+  ~RunningChild() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  RunningChild(const RunningChild&) = delete;
+  RunningChild& operator=(const RunningChild&) = delete;
+  pid_t pid() const { return pid_; }
+  void reaped() { pid_ = 0; }
+
+ private:
+  pid_t pid_;
+};
+
+void pause(std::chrono::nanoseconds length) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(length);
+  const timespec request{static_cast<std::time_t>(seconds.count()), static_cast<long>((length - seconds).count())};
+  ::nanosleep(&request, nullptr);  // a signal cuts it short, which is as good
+}
+
+// Waits until nec2c has ended, saying every progressInterval that it still runs.
+// It is waited for without reaping, so that no signal goes to a reused process
+// number; then forwarding stops and the status is taken.
+int waitForNec2c(RunningChild& child, const RunFiles& files, const Nec2cRun& run, SignalForwarding& signals) {
+  const pid_t pid = child.pid();
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  Clock::time_point nextReport = start + progressInterval;
+  Nec2cProgress progress(files.output);
+  for (;;) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 && errno != EINTR) {
+      throw ConversionError("lost track of " + run.program);
+    }
+    if (info.si_pid == pid) break;
+    const Clock::time_point now = Clock::now();
+    if (now >= nextReport) {
+      progress.look();
+      const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - start).count();
+      (run.progress ? *run.progress : std::cerr) << "nec2plt: " << progressLine(seconds, progress, run.frequencyCount)
+                                                 << std::endl;
+      nextReport = now + progressInterval;
+    }
+    pause(std::min<Clock::duration>(pollInterval, nextReport - now));
+  }
+  signals.stopForwarding();
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) throw ConversionError("lost track of " + program);
+    if (errno != EINTR) throw ConversionError("lost track of " + run.program);
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::string reason = lastLine(readWhole(output));
-    const std::string said = lastLine(readWhole(messages));
-    if (!said.empty()) reason = reason.empty() ? said : reason + " (" + said + ")";
-    if (reason.empty()) reason = "no reason given";
-    throw ConversionError(program + " rejected the deck: " + reason);
+  child.reaped();
+  return status;
+}
+
+void checkStatus(int status, const std::string& program, const RunFiles& files) {
+  if (WIFSIGNALED(status)) {
+    const int signalNumber = WTERMSIG(status);
+    const char* name = sigabbrev_np(signalNumber);
+    const std::string signalName = name ? "SIG" + std::string(name) : std::to_string(signalNumber);
+    throw ConversionError(program + " was killed by signal " + signalName + " (" + strsignal(signalNumber) + ")");
   }
-  return readWhole(output);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+  std::string reason = lastLine(tailOf(files.output));
+  const std::string said = lastLine(tailOf(files.messages));
+  if (!said.empty()) reason = reason.empty() ? said : reason + " (" + said + ")";
+  if (reason.empty()) reason = "no reason given";
+  throw ConversionError(program + " rejected the deck: " + reason);
+}
+
+}  // namespace
+
+NecOutput runNec2c(const std::string& deck, const Nec2cRun& run) {
+  // Declared first, so that it ends the program by a caught signal only after
+  // the scratch directory has been removed.
+  SignalForwarding signals;
+  ScratchDirectory scratch;
+  const RunFiles files{scratch.path() / "deck.nec", scratch.path() / "deck.out", scratch.path() / "messages.txt"};
+  {
+    std::ofstream out(files.deck, std::ios::binary);
+    out << deck;
+    if (!out.flush()) throw ConversionError("cannot write the deck for nec2c");
+  }
+  if (signals.caught()) throw ConversionError("interrupted");
+  RunningChild child(startNec2c(run.program, files));
+  signals.forwardTo(child.pid());
+  const int status = waitForNec2c(child, files, run, signals);
+  if (signals.caught()) throw ConversionError("interrupted");
+  checkStatus(status, run.program, files);
+  return readNecOutputFile(files.output.string(), "the output of " + run.program);
 }
 
 }  // namespace qz::nec

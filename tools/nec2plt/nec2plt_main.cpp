@@ -1,84 +1,65 @@
 // nec2plt: turns the radiation pattern of a NEC-2 model into a QZVIEW plot file.
 //   nec2plt [options] DECK.nec OUT.plt
 //   nec2plt [options] --from-output NEC2C.out OUT.plt
-#include <cmath>
-#include <cstdlib>
+// Exit status 0 when written, 1 on a failure (with a message), 2 for a usage error.
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "tools/nec2plt/conversion.h"
+#include "tools/nec2plt/nec2plt_options.h"
 #include "tools/nec2plt/nec_output.h"
 #include "tools/nec2plt/plot_file_writer.h"
 
 namespace {
 
-constexpr const char* usage =
-    "usage: nec2plt [--title TEXT] [--elevation DEG] [--azimuth DEG] [--step 1|2] [--half]\n"
-    "               (DECK.nec | --from-output NEC2C-OUTPUT) OUT.plt";
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
 
-double number(const std::string& option, const std::string& text) {
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !std::isfinite(value)) {
-    throw std::invalid_argument(option + " needs a number, not \"" + text + "\"");
+void writeStandardOutput(const std::string& text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) != 0 || !written) {
+    throw qz::nec::ConversionError("cannot write the plot file to standard output");
   }
-  return value;
 }
 
-qz::nec::ConversionOptions parse(const std::vector<std::string>& arguments) {
-  qz::nec::ConversionOptions options;
-  std::vector<std::string> positional;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= arguments.size()) throw std::invalid_argument(argument + " needs a value");
-      return arguments[++i];
-    };
-    if (argument == "--title") {
-      options.title = value();
-    } else if (argument == "--elevation") {
-      const double elevation = number(argument, value());
-      if (elevation < -90 || elevation > 90) throw std::invalid_argument("--elevation lies between -90 and 90");
-      options.request.elevationDeg = elevation;
-    } else if (argument == "--azimuth") {
-      options.request.azimuthDeg = number(argument, value());
-    } else if (argument == "--step") {
-      const std::string step = value();
-      if (step != "1" && step != "2") throw std::invalid_argument("--step is 1 or 2");
-      options.request.stepDeg = step == "1" ? 1 : 2;
-    } else if (argument == "--half") {
-      options.request.half = true;
-    } else if (argument == "--from-output") {
-      options.fromOutput = value();
-    } else if (argument.starts_with("--")) {
-      throw std::invalid_argument("unknown option " + argument);
-    } else {
-      positional.push_back(argument);
+void writePlots(const qz::nec::ConversionOptions& options) {
+  const std::vector<qz::nec::PlotText> plots = qz::nec::convertToPlotTexts(options);
+  if (options.eachFrequency) {
+    for (const qz::nec::PlotText& plot : plots) {
+      qz::nec::writeFileWhole(qz::nec::plotPathAtFrequency(options.plotPath, plot.frequencyMhz), plot.text);
     }
+  } else if (options.plotPath == qz::nec::standardOutputName) {
+    writeStandardOutput(plots.front().text);
+  } else {
+    qz::nec::writeFileWhole(options.plotPath, plots.front().text);
   }
-  const std::size_t wanted = options.fromOutput.empty() ? 2 : 1;
-  if (positional.size() != wanted) throw std::invalid_argument("wrong number of file names");
-  if (wanted == 2) options.deckPath = positional[0];
-  options.plotPath = positional.back();
-  return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qz::nec::ConversionOptions options;
+  qz::nec::CommandLine line;
   try {
-    options = parse(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const std::invalid_argument& error) {
-    std::cerr << "nec2plt: " << error.what() << "\n" << usage << "\n";
-    return 2;
+    line = qz::nec::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const qz::nec::UsageError& error) {
+    std::cerr << qz::nec::usageLine << "  (" << error.what() << ")\n";
+    return exitUsage;
+  }
+  if (line.action == qz::nec::CommandLine::Action::ShowHelp) {
+    std::cout << qz::nec::usageLine << "\n" << qz::nec::helpText;
+    return 0;
+  }
+  if (line.action == qz::nec::CommandLine::Action::ShowVersion) {
+    std::cout << "nec2plt " << QZVIEW_VERSION << "\n";
+    return 0;
   }
   try {
-    qz::nec::writeFileWhole(options.plotPath, qz::nec::convertToPlotText(options));
+    writePlots(line.options);
   } catch (const std::exception& error) {
     std::cerr << "nec2plt: " << error.what() << "\n";
-    return 1;
+    return exitFailure;
   }
   return 0;
 }

@@ -1,7 +1,10 @@
 #include "tools/nec2plt/nec_deck.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "tools/nec2plt/plot_file_writer.h"
@@ -21,7 +24,74 @@ std::string patternCard(int thetaCount, int phiCount, double theta, double phi, 
          " " + decimalText(phi) + " " + decimalText(thetaStep) + " " + decimalText(phiStep) + "\n";
 }
 
+// The fields of a card after its name, which nec2c reads free-form: separated
+// by blanks, tabs or commas; missing ones count as 0.
+std::vector<std::string> cardFields(const std::string& line, std::size_t count) {
+  std::string rest = line.substr(std::min<std::size_t>(2, line.size()));
+  std::replace_if(rest.begin(), rest.end(), [](char c) { return c == ',' || c == '\t' || c == '\r'; }, ' ');
+  std::istringstream in(rest);
+  std::vector<std::string> fields(count, "0");
+  for (std::string& field : fields) {
+    if (!(in >> field)) break;
+  }
+  return fields;
+}
+
+std::string frequencyCard(double frequencyMhz) {
+  char text[64];
+  std::snprintf(text, sizeof text, "FR 0 1 0 0 %.10g 0\n", frequencyMhz);
+  return text;
+}
+
+std::string patternCards(const CutRequest& request) {
+  const int step = request.stepDeg;
+  std::string cards;
+  if (request.elevationDeg) {
+    const int phis = request.half ? 180 / step + 1 : 360 / step;
+    cards += patternCard(1, phis, 90 - *request.elevationDeg, 0, 0, step);
+  }
+  if (!request.elevationDeg || !request.azimuthDeg) {
+    // The whole sphere, to find the direction of the greatest gain.
+    cards += patternCard(180 / step + 1, 360 / step, 0, 0, step, step);
+  }
+  if (request.azimuthDeg) {
+    // The elevation cut from one horizon over the zenith to the other ...
+    cards += patternCard(180 / step + 1, 1, 90, *request.azimuthDeg, -step, 0);
+    // ... and on below the horizon, which matters in free space only.
+    if (!request.half) cards += patternCard(90 / step + 1, 2, 90, *request.azimuthDeg, step, 180);
+  }
+  return cards;
+}
+
 }  // namespace
+
+std::vector<double> deckFrequencies(const std::string& deck) {
+  std::istringstream in(deck);
+  std::string line, lastCard;
+  while (std::getline(in, line)) {
+    if (cardName(line) == "FR") lastCard = line;
+  }
+  if (lastCard.empty()) return {};
+  // FR IFRQ NFRQ I3 I4 FMHZ DELFRQ: IFRQ 1 multiplies by DELFRQ, else adds it.
+  const std::vector<std::string> fields = cardFields(lastCard, 6);
+  const bool multiplying = std::strtol(fields[0].c_str(), nullptr, 10) == 1;
+  const long count = std::max(1L, std::strtol(fields[1].c_str(), nullptr, 10));
+  const double first = std::strtod(fields[4].c_str(), nullptr);
+  const double step = std::strtod(fields[5].c_str(), nullptr);
+  if (count > mostSweepFrequencies) {
+    throw ConversionError("the FR card asks for " + std::to_string(count) + " frequencies; nec2plt takes at most " +
+                          std::to_string(mostSweepFrequencies));
+  }
+  std::vector<double> frequencies;
+  double frequency = first;
+  for (long k = 0; k < count; ++k) {
+    if (std::find(frequencies.begin(), frequencies.end(), frequency) == frequencies.end()) {
+      frequencies.push_back(frequency);
+    }
+    frequency = multiplying ? frequency * step : first + static_cast<double>(k + 1) * step;
+  }
+  return frequencies;
+}
 
 std::string deckComment(const std::string& deck) {
   std::istringstream in(deck);
@@ -39,7 +109,8 @@ std::string deckComment(const std::string& deck) {
   return {};
 }
 
-std::string deckWithPatternCards(const std::string& deck, const CutRequest& request) {
+std::string deckWithPatternCards(const std::string& deck, const CutRequest& request,
+                                 const std::vector<double>& frequencies) {
   std::istringstream in(deck);
   std::string out;
   std::string line;
@@ -49,18 +120,9 @@ std::string deckWithPatternCards(const std::string& deck, const CutRequest& requ
     if (name == "RP" || name == "XQ" || name == "EN") continue;
     out += line + "\n";
   }
-  const int step = request.stepDeg;
-  if (request.elevationDeg) {
-    const int phis = request.half ? 180 / step + 1 : 360 / step;
-    out += patternCard(1, phis, 90 - *request.elevationDeg, 0, 0, step);
-  } else {
-    // The whole sphere, to find the elevation of the greatest gain.
-    out += patternCard(180 / step + 1, 360 / step, 0, 0, step, step);
-  }
-  // The elevation cut from one horizon over the zenith to the other ...
-  out += patternCard(180 / step + 1, 1, 90, request.azimuthDeg, -step, 0);
-  // ... and on below the horizon, which matters in free space only.
-  if (!request.half) out += patternCard(90 / step + 1, 2, 90, request.azimuthDeg, step, 180);
+  const std::string cards = patternCards(request);
+  if (frequencies.empty()) out += cards;
+  for (double frequency : frequencies) out += frequencyCard(frequency) + cards;
   out += "EN\n";
   return out;
 }

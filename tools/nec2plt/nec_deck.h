@@ -1,9 +1,12 @@
 // A NEC-2 card deck as nec2plt hands it to nec2c: the user's cards without their
 // own pattern requests (RP), executions (XQ) and end (EN), followed by the RP
-// cards the plot file needs and EN.
+// cards the plot file needs and EN. A frequency sweep is computed one FR card a
+// frequency, since nec2c sweeps only the first RP card after an FR card.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "tools/nec2plt/pattern_cuts.h"
 
@@ -12,6 +15,20 @@ namespace qz::nec {
 // The first comment (CM or CE card) of a deck, for the title.
 std::string deckComment(const std::string& deck);
 
-std::string deckWithPatternCards(const std::string& deck, const CutRequest& request);
+// The most a deck may hold, and the most frequencies of a sweep nec2plt takes.
+inline constexpr std::size_t largestDeckBytes = std::size_t{16} << 20;
+inline constexpr long mostSweepFrequencies = static_cast<long>(mostFrequencyPatterns);
+
+// The frequencies in MHz of the sweep of the deck's last FR card (linear or
+// multiplying steps), each once; empty when the deck has no FR card. Throws
+// ConversionError for a sweep of more than mostSweepFrequencies.
+std::vector<double> deckFrequencies(const std::string& deck);
+
+// The deck with the pattern cards of the request: for each of frequencies an FR
+// card and the pattern cards; with no frequencies, the pattern cards once at the
+// deck's own frequency. Without an azimuth or elevation in the request, the cards
+// ask for the whole sphere, where the greatest gain is looked for.
+std::string deckWithPatternCards(const std::string& deck, const CutRequest& request,
+                                 const std::vector<double>& frequencies = {});
 
 }  // namespace qz::nec

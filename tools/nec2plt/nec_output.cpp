@@ -1,8 +1,14 @@
+// Reads nec2c's output: a parser that takes it line by line, fed through the
+// bounds on line length and size from a stream or a regular file.
 #include "tools/nec2plt/nec_output.h"
 
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
+
+#include "platform/host/file_input.h"
+#include "tools/nec2plt/line_splitter.h"
 
 namespace qz::nec {
 namespace {
@@ -16,19 +22,32 @@ std::string trimmed(const std::string& text) {
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+// The banner at the top of every nec2c output.
+constexpr const char* necHeading = "NUMERICAL ELECTROMAGNETICS CODE";
+
+// Bounds on what is kept, so that memory stays in proportion to a real output:
+// an environment block of nec2c has a few lines of its 132-column page.
+constexpr std::size_t mostEnvironmentLines = 16;
+constexpr std::size_t longestEnvironmentLine = 132;
+
+// No angle or gain of a real table comes near this; larger numbers (or infinite
+// ones) would overflow the integer arithmetic of the cuts and the plot file.
+constexpr double largestRowValue = 1e5;
+
 // theta, phi, vertical, horizontal and total gain, when the line starts with them.
 std::optional<PatternRow> patternRow(const std::string& line) {
   std::istringstream in(line);
   double values[5];
   for (double& value : values) {
-    if (!(in >> value)) return std::nullopt;
+    if (!(in >> value) || !std::isfinite(value) || std::fabs(value) > largestRowValue) return std::nullopt;
   }
   return PatternRow{values[0], values[1], values[4]};
 }
 
-// The number after the colon of a line such as "CONDUCTIVITY:  5.000E-03 MHOS/METER".
-std::optional<double> valueAfterColon(const std::string& line) {
-  const std::size_t colon = line.find(':');
+// The number after the colon (or another of marks) of a line such as
+// "CONDUCTIVITY:  5.000E-03 MHOS/METER".
+std::optional<double> valueAfterColon(const std::string& line, const char* marks = ":") {
+  const std::size_t colon = line.find_first_of(marks);
   if (colon == std::string::npos) return std::nullopt;
   std::istringstream in(line.substr(colon + 1));
   double value;
@@ -44,70 +63,155 @@ std::string shortNumber(double value) {
 
 }  // namespace
 
-NecOutput parseNecOutput(std::istream& in) {
-  NecOutput output;
-  enum class Section { None, Comments, Environment, PatternHeader, Pattern };
-  Section section = Section::None;
-  int headerLines = 0;
-  int frequencies = 0;
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::string text = trimmed(line);
-    if (contains(line, "---- COMMENTS ----")) {
-      section = Section::Comments;
-      continue;
+void NecOutputParser::addLine(const std::string& line) {
+  if (!headingSeen_) {
+    if (contains(line, necHeading)) {
+      headingSeen_ = true;
+    } else if (++linesBeforeHeading_ >= headingWithinLines) {
+      throw ConversionError(source_ + " is not a nec2c output: no nec2c heading in its first " +
+                            std::to_string(headingWithinLines) + " lines");
     }
-    if (contains(line, "FREQUENCY :") || contains(line, "FREQUENCY=")) {
-      ++frequencies;
-      if (frequencies > 1 && output.hasPatternTable) break;  // only the first frequency
-      if (!output.frequencyMhz) {
-        if (auto value = valueAfterColon(line)) output.frequencyMhz = *value;
+    return;
+  }
+  if (contains(line, "---- COMMENTS ----")) {
+    section_ = Section::Comments;
+  } else if (contains(line, "FREQUENCY :") || contains(line, "FREQUENCY=")) {
+    // Each frequency starts a block; its ground is the one before until nec2c
+    // prints an environment of its own.
+    std::vector<std::string> environment = current().environment;
+    closeBlock();
+    current().environment = std::move(environment);
+    current().frequencyMhz = valueAfterColon(line, ":=");
+    section_ = Section::None;
+  } else if (contains(line, "ANTENNA ENVIRONMENT")) {
+    // An environment after the block's tables belongs to no table of it.
+    const bool fresh = current().rows.empty();
+    if (fresh) current().environment.clear();
+    section_ = fresh ? Section::Environment : Section::None;
+  } else if (contains(line, "RADIATION PATTERNS")) {
+    current();
+    section_ = Section::PatternHeader;
+    headerLines_ = 0;
+  } else {
+    addSectionLine(line);
+  }
+}
+
+FrequencyPattern& NecOutputParser::current() {
+  if (!block_) block_.emplace();
+  return *block_;
+}
+
+void NecOutputParser::closeBlock() {
+  if (block_ && !block_->rows.empty()) {
+    if (output_.patterns.size() == mostFrequencyPatterns) {
+      throw ConversionError(source_ + " has more than " + std::to_string(mostFrequencyPatterns) + " frequencies");
+    }
+    output_.patterns.push_back(std::move(*block_));
+  }
+  block_.reset();
+}
+
+void NecOutputParser::addSectionLine(const std::string& line) {
+  const std::string text = trimmed(line);
+  switch (section_) {
+    case Section::Comments:
+      if (!text.empty() && output_.firstComment.empty()) output_.firstComment = text;
+      if (contains(line, "STRUCTURE SPECIF")) section_ = Section::None;  // the geometry follows
+      break;
+    case Section::Environment:
+      if (text.empty()) {
+        section_ = Section::None;
+      } else if (current().environment.size() < mostEnvironmentLines) {
+        current().environment.push_back(text.substr(0, longestEnvironmentLine));
       }
-      continue;
-    }
-    if (contains(line, "ANTENNA ENVIRONMENT")) {
-      if (!output.hasPatternTable) output.environment.clear();
-      section = output.hasPatternTable ? Section::None : Section::Environment;
-      continue;
-    }
-    if (contains(line, "RADIATION PATTERNS")) {
-      output.hasPatternTable = true;
-      section = Section::PatternHeader;
-      headerLines = 0;
-      continue;
-    }
-    switch (section) {
-      case Section::Comments:
-        if (!text.empty() && output.firstComment.empty()) output.firstComment = text;
-        if (contains(line, "STRUCTURE SPECIF")) section = Section::None;  // the geometry follows
-        break;
-      case Section::Environment:
-        if (text.empty()) {
-          section = Section::None;
-        } else {
-          output.environment.push_back(text);
+      break;
+    case Section::PatternHeader:
+    case Section::Pattern:
+      if (auto row = patternRow(line)) {
+        if (++rowCount_ > mostPatternRows) {
+          throw ConversionError(source_ + " has more than " + std::to_string(mostPatternRows) + " pattern rows");
         }
-        break;
-      case Section::PatternHeader:
-        if (auto row = patternRow(line)) {
-          output.rows.push_back(*row);
-          section = Section::Pattern;
-        } else if (++headerLines > 6) {
-          section = Section::None;
-        }
-        break;
-      case Section::Pattern:
-        if (auto row = patternRow(line)) {
-          output.rows.push_back(*row);
-        } else {
-          section = Section::None;
-        }
-        break;
-      case Section::None:
-        break;
+        current().rows.push_back(*row);
+        section_ = Section::Pattern;
+      } else if (section_ == Section::Pattern || ++headerLines_ > 6) {
+        section_ = Section::None;
+      }
+      break;
+    case Section::None:
+      break;
+  }
+}
+
+NecOutput NecOutputParser::finish() {
+  if (!headingSeen_) throw ConversionError(source_ + " is not a nec2c output: no nec2c heading");
+  closeBlock();
+  return std::move(output_);
+}
+
+namespace {
+
+// Feeds chunks of a stream or file through the line bounds into the parser.
+class BoundedFeed {
+ public:
+  BoundedFeed(const std::string& source, std::size_t largestBytes)
+      : source_(source), largestBytes_(largestBytes), parser_(source) {}
+
+  void add(std::string_view chunk) {
+    total_ += chunk.size();
+    if (total_ > largestBytes_) {
+      throw ConversionError(source_ + " is larger than the limit of " + sizeText(largestBytes_) +
+                            " for a nec2c output");
+    }
+    try {
+      lines_.feed(chunk, [this](const std::string& line) { parser_.addLine(line); });
+    } catch (const LineTooLong& error) {
+      throw ConversionError(source_ + " is not a nec2c output: " + error.what());
     }
   }
-  return output;
+
+  NecOutput finish() {
+    lines_.finish([this](const std::string& line) { parser_.addLine(line); });
+    return parser_.finish();
+  }
+
+ private:
+  const std::string& source_;
+  std::size_t largestBytes_;
+  NecOutputParser parser_;
+  LineSplitter lines_{longestNecOutputLine};
+  std::size_t total_ = 0;
+};
+
+constexpr std::size_t chunkBytes = std::size_t{1} << 16;
+
+}  // namespace
+
+NecOutput parseNecOutput(std::istream& in, const std::string& source, std::size_t largestBytes) {
+  BoundedFeed feed(source, largestBytes);
+  std::string buffer(chunkBytes, '\0');
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    feed.add(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
+  }
+  return feed.finish();
+}
+
+NecOutput readNecOutputFile(const std::string& path, const std::string& source) {
+  try {
+    RegularFileReader file(path);
+    BoundedFeed feed(source, largestNecOutputBytes);
+    std::string buffer(chunkBytes, '\0');
+    while (const std::size_t got = file.read(buffer.data(), buffer.size())) {
+      feed.add(std::string_view(buffer.data(), got));
+    }
+    return feed.finish();
+  } catch (const FileReadError& error) {
+    if (error.reason() == FileReadError::Reason::NotRegularFile) {
+      throw ConversionError(source + " is not a nec2c output: not a regular file");
+    }
+    throw ConversionError("cannot read the nec2c output file " + path + ": " + error.message());
+  }
 }
 
 bool isFreeSpace(const std::vector<std::string>& environment) {

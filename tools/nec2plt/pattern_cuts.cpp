@@ -11,6 +11,7 @@ namespace qz::nec {
 namespace {
 
 constexpr double anglesPerDegree = 100;  // directions are matched to 1/100 degree
+constexpr double sameGainDb = 0.005;      // gains nearer than this count as equal
 
 struct DirectionKey {
   long theta;
@@ -66,7 +67,6 @@ class PatternTable {
     if (gains_.empty()) throw ConversionError("the radiation pattern has no directions");
     double greatest = gains_.begin()->second;
     for (const auto& [key, gain] : gains_) greatest = std::max(greatest, gain);
-    constexpr double sameGainDb = 0.005;
     std::optional<double> best;
     for (const auto& [key, gain] : gains_) {
       if (gain < greatest - sameGainDb) continue;
@@ -91,16 +91,22 @@ int pointCount(const CutRequest& request) {
   return request.half ? 180 / request.stepDeg + 1 : 360 / request.stepDeg;
 }
 
+double azimuthOfMaximum(const std::vector<double>& azimuthGains, int stepDeg) {
+  if (azimuthGains.empty()) return 0;
+  const double greatest = *std::max_element(azimuthGains.begin(), azimuthGains.end());
+  const auto first = std::find_if(azimuthGains.begin(), azimuthGains.end(),
+                                  [&](double gain) { return gain >= greatest - sameGainDb; });
+  return static_cast<double>((first - azimuthGains.begin()) * stepDeg);
+}
+
 PatternCuts extractCuts(const std::vector<PatternRow>& rows, bool freeSpace, const CutRequest& request) {
   const PatternTable table(rows, freeSpace);
   PatternCuts cuts;
   cuts.elevationDeg = request.elevationDeg ? *request.elevationDeg : table.elevationOfMaximum();
   const int count = pointCount(request);
-  for (int j = 0; j < count; ++j) {
-    const double angle = j * request.stepDeg;
-    cuts.azimuthGains.push_back(table.gain(cuts.elevationDeg, angle));
-    cuts.elevationGains.push_back(table.gain(angle, request.azimuthDeg));
-  }
+  for (int j = 0; j < count; ++j) cuts.azimuthGains.push_back(table.gain(cuts.elevationDeg, j * request.stepDeg));
+  cuts.azimuthDeg = request.azimuthDeg ? *request.azimuthDeg : azimuthOfMaximum(cuts.azimuthGains, request.stepDeg);
+  for (int j = 0; j < count; ++j) cuts.elevationGains.push_back(table.gain(j * request.stepDeg, cuts.azimuthDeg));
   return cuts;
 }
 

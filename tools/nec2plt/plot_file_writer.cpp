@@ -1,14 +1,11 @@
 #include "tools/nec2plt/plot_file_writer.h"
 
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 
+#include "platform/host/file_output.h"
 #include "tools/nec2plt/nec_output.h"
 
 namespace qz::nec {
@@ -59,20 +56,10 @@ std::string plotFileText(const PlotHeader& header, const PatternCuts& cuts, doub
 }
 
 void writeFileWhole(const std::string& path, const std::string& text) {
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      std::remove(temporary.c_str());
-      throw ConversionError("cannot write " + path);
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    std::remove(temporary.c_str());
-    throw ConversionError("cannot write " + path + ": " + std::strerror(error));
+  try {
+    writeOutputFile(path, text);
+  } catch (const FileWriteError& error) {
+    throw ConversionError(error.what());
   }
 }
 

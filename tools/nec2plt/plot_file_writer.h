@@ -25,7 +25,9 @@ double referenceGain(const std::vector<double>& gainsDbi);
 
 std::string plotFileText(const PlotHeader& header, const PatternCuts& cuts, double azimuthDeg);
 
-// Writes the file through a temporary name, so a failure leaves no partial file.
+// Writes the plot file: a regular file (or a new name) through a temporary name,
+// so a failure leaves no partial file; a device or FIFO directly, never replaced;
+// a directory is refused.
 void writeFileWhole(const std::string& path, const std::string& text);
 
 // An angle or frequency as a short decimal text: 15, 7.5, 14.2.

@@ -1,17 +1,95 @@
 #!/usr/bin/env bash
-# nec2plt from the command line: exit codes, messages, and no partial output.
-# Usage: nec2plt_cli.sh NEC2PLT SAMPLES_DIR
+# nec2plt from the command line: options, exit codes, messages, hostile inputs,
+# signals during a nec2c run, and no partial output or scratch folder left behind.
+# Usage: nec2plt_cli.sh NEC2PLT SAMPLES_DIR VERSION
 set -uo pipefail
 source "$(dirname "$0")/../../../scripts/check-lib.sh"
 nec2plt=$1
 samples=$2
+version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+mkdir tmp fake
+export TMPDIR=$work/tmp
+vertical=$samples/nec/vertical.nec
+sweep=$samples/nec/dipole-sweep.nec
+usage_start='usage: nec2plt [options] (DECK.nec | --from-output FILE) OUT.plt  ('
 
-"$nec2plt" --step 3 a.nec b.plt 2>err.txt
-check "bad step is a usage error" test $? -eq 2
-check "usage line" grep -q '^usage: nec2plt' err.txt
+# expect STATUS STREAM TEXT ARGS...: nec2plt ARGS ends with STATUS and its standard
+# output (out) or standard error (err) holds TEXT; a usage error (status 2) writes
+# exactly one line, the usage with the reason.
+expect() {
+  local status=$1 stream=$2 text=$3
+  shift 3
+  "$nec2plt" "$@" >out.txt 2>err.txt
+  local got=$?
+  check "$* ends with $status" test "$got" -eq "$status"
+  check "$* writes \"$text\"" grep -qF -- "$text" "$stream.txt"
+  if [ "$status" -eq 2 ]; then
+    check "$* writes one usage line" test "$(wc -l <err.txt)" -eq 1 -a "$(grep -cF "$usage_start" err.txt)" -eq 1
+  fi
+}
+
+expect 0 out "usage: nec2plt" -h
+expect 0 out "usage: nec2plt" --help
+expect 0 out "nec2plt $version" -V
+expect 0 out "nec2plt $version" --version
+check "the version line is all" test "$(cat out.txt)" = "nec2plt $version"
+expect 2 err "(unknown option --bogus)" --bogus a.nec b.plt
+expect 2 err "(unknown option -x)" -x a.nec b.plt
+expect 2 err "(--half takes no value)" --half=yes a.nec b.plt
+expect 2 err "(--step is 1 or 2)" --step 3 a.nec b.plt
+expect 2 err "(--elevation needs a value)" a.nec b.plt --elevation
+expect 2 err "(--azimuth needs a number, not \"east\")" --azimuth=east a.nec b.plt
+expect 2 err "(a deck and a plot file name are needed)" a.nec
+expect 2 err "(--frequency and --each-frequency exclude each other)" --frequency 14 --each-frequency a.nec b.plt
+expect 2 err "(--each-frequency writes files; - is standard output)" --each-frequency a.nec -
+check "a usage error writes no file" test ! -e b.plt
+
+"$nec2plt" --title=x --elevation=10 "$vertical" eq.plt
+check "--opt=value is taken" test "$(head -n1 eq.plt | tr -d '\r')" = x
+check "as --opt value is" test "$(sed -n 4p eq.plt | tr -d '\r')" = 10
+"$nec2plt" --elevation 10 -- "$vertical" -dash.plt
+check "-- ends the options" test -s ./-dash.plt
+"$nec2plt" --elevation 10 "$vertical" - >stdout.plt
+check "- writes to standard output" cmp -s stdout.plt ./-dash.plt
+check "and makes no file named -" test ! -e ./-
+"$nec2plt" "$vertical" - >/dev/full 2>err.txt
+check "a full standard output fails" test $? -eq 1
+check "and says so" grep -q "standard output" err.txt
+
+"$nec2plt" --title "Dipôle 40 m 3°" "$vertical" title.plt
+check "a UTF-8 title is written in code page 437" \
+  test "$(head -n1 title.plt | od -An -tx1 | tr -d ' \n')" = "$(printf 'Dip\x93le 40 m 3\xf8\r\n' | od -An -tx1 | tr -d ' \n')"
+"$nec2plt" --title "Yagi 📡 € ◙" "$vertical" title.plt
+check "what code page 437 lacks or a line break would be is ?" \
+  test "$(head -n1 title.plt | tr -d '\r')" = "Yagi ? ? ?"
+
+mkdir folder.nec folder.out
+expect 1 err "cannot read the deck folder.nec: is a directory" folder.nec d.plt
+expect 1 err "cannot read the nec2c output file folder.out: is a directory" --from-output folder.out d.plt
+timeout 10 "$nec2plt" --from-output /dev/zero z.plt 2>err.txt
+check "/dev/zero as output is refused at once" test $? -eq 1
+check "as not a nec2c output" grep -q "not a nec2c output" err.txt
+truncate -s 2G zeros.out
+timeout 10 "$nec2plt" --from-output zeros.out z.plt 2>err.txt
+check "a regular file of 2 GB of zero bytes is refused at once" test $? -eq 1
+check "as not a nec2c output, by its first line" grep -q "zeros.out is not a nec2c output: a line longer than" err.txt
+seq 1 200000 >numbers.out
+timeout 10 "$nec2plt" --from-output numbers.out z.plt 2>err.txt
+check "a text without nec2c's heading is refused" test $? -eq 1
+check "as not a nec2c output too" grep -q "numbers.out is not a nec2c output" err.txt
+check "and none makes a file" test ! -e d.plt -a ! -e z.plt
+
+"$nec2plt" --step 2 --frequency 14.15 "$sweep" f.plt
+check "--frequency picks one of the sweep" test "$(sed -n 3p f.plt | tr -d '\r')" = 14.15
+expect 1 err "there is no pattern at 14.2 MHz; there are patterns at 14.000, 14.150, 14.300 MHz" --frequency 14.2 "$sweep" f.plt
+"$nec2plt" --step 2 --each-frequency "$sweep" dipole.plt
+for f in 14.000 14.150 14.300; do
+  check "--each-frequency writes dipole-$f.plt" test "$(sed -n 3p "dipole-$f.plt" | tr -d '\r')" = "$(printf %g "$f")"
+done
+check "and no dipole.plt" test ! -e dipole.plt
 
 printf 'CM bad\nCE\nGW 1 0 0 0 0 0 0 0 0\nGE 0\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.2 0\nEN\n' > bad.nec
 "$nec2plt" bad.nec bad.plt 2>err.txt
@@ -19,13 +97,50 @@ check "rejected deck fails" test $? -eq 1
 check "with nec2c's reason" grep -q "GEOMETRY DATA CARD ERROR" err.txt
 check "and no output file" test ! -e bad.plt -a ! -e bad.plt.part
 
-PATH=/nonexistent "$nec2plt" "$samples/nec/vertical.nec" v.plt 2>err.txt
+PATH=/nonexistent "$nec2plt" "$vertical" v.plt 2>err.txt
 check "missing nec2c fails" test $? -eq 1
 check "naming the package" grep -q "apt-get install nec2c" err.txt
 
-"$nec2plt" --step 2 --half --title "My vertical" "$samples/nec/vertical.nec" v.plt
+"$nec2plt" --step 2 --half --title "My vertical" "$vertical" v.plt
 check "a deck converts" test $? -eq 0
 check "with the title given" test "$(head -n1 v.plt | tr -d '\r')" = "My vertical"
 check "91 points at 2 degrees" test "$(sed -n 6p v.plt | tr -d '\r')" = "91"
+
+# Stand-ins for nec2c, first on PATH: each gets -iDECK -oOUTPUT as nec2c does.
+fake() {
+  printf '#!/bin/sh\nout=${2#-o}\necho $$ >"%s/fake.pid"\n%s\n' "$work" "$1" >fake/nec2c
+  chmod +x fake/nec2c
+  rm -f fake.pid
+}
+heading='printf "  NUMERICAL ELECTROMAGNETICS CODE (nec2c)\\n  FREQUENCY : 1.4150E+01 MHz\\n" >"$out"'
+
+# A slow run: nec2c answers once nec2plt has said that it is still running.
+fake "$heading
+i=0; while ! grep -q 'still running' '$work/err.txt' && [ \$i -lt 600 ]; do sleep 0.1; i=\$((i+1)); done"
+PATH=$work/fake:$PATH "$nec2plt" "$vertical" slow.plt 2>err.txt
+check "a long run says it is still running" grep -q "^nec2plt: nec2c is still running ([0-9]* s), at 14.150 MHz$" err.txt
+
+fake 'kill -KILL $$'
+PATH=$work/fake:$PATH "$nec2plt" "$vertical" killed.plt 2>err.txt
+check "nec2c killed by a signal fails" test $? -eq 1
+check "naming the signal" grep -q "nec2c was killed by signal SIGKILL" err.txt
+
+fake "$heading
+exec sleep 60"
+for signal in TERM HUP; do
+  PATH=$work/fake:$PATH "$nec2plt" "$vertical" sig.plt 2>err.txt &
+  runner=$!
+  i=0
+  while [ ! -s fake.pid ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+  sleep 0.2
+  kill -"$signal" "$runner"
+  { wait "$runner"; } 2>/dev/null
+  status=$?
+  check "SIG$signal ends nec2plt as the signal does" test "$status" -eq $((128 + $(kill -l "$signal")))
+  check "SIG$signal reaches nec2c" eval '! kill -0 "$(cat fake.pid)" 2>/dev/null'
+  check "SIG$signal leaves no scratch folder" test -z "$(ls -A tmp)"
+  check "SIG$signal leaves no plot file" test ! -e sig.plt
+done
+check "no run left a scratch folder" test -z "$(ls -A tmp)"
 
 summary

@@ -1,10 +1,13 @@
+// nec2plt's conversion: decks run through nec2c (skipped where nec2c is not
+// installed), nec2c outputs made before, frequency sweeps, the cuts, the deck's
+// pattern and frequency cards, the plot file's fields and its title.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "plotdata/plot_file_loader.h"
@@ -15,11 +18,14 @@
 #include "tools/nec2plt/nec_output.h"
 #include "tools/nec2plt/pattern_cuts.h"
 #include "tools/nec2plt/plot_file_writer.h"
+#include "tools/nec2plt/tests/nec_output_fixture.h"
 
 namespace qz::nec {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::necOutput;
+using testing::patternRowText;
 
 fs::path sourceDir() {
   const char* dir = std::getenv("QZVIEW_SOURCE_DIR");
@@ -33,6 +39,24 @@ AntennaPlot loadText(const std::string& text) {
   return loadPlotFile(in, GainUnit{"dBi", 0});
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The azimuth line of a plot file text: after the header, the reference gain,
+// the point count and the azimuth cut's lines of twenty points.
+std::string azimuthLine(const std::string& text) {
+  const std::vector<std::string> lines = linesOf(text);
+  const int points = std::stoi(lines.at(5));
+  return lines.at(static_cast<std::size_t>(6 + (points + 19) / 20));
+}
+
 std::string messageOf(const std::function<void()>& action) {
   try {
     action();
@@ -40,26 +64,6 @@ std::string messageOf(const std::function<void()>& action) {
     return error.what();
   }
   return "no error";
-}
-
-// A nec2c output file of the shape nec2plt reads, with the rows given.
-std::string necOutput(const std::string& environment, const std::string& rows, bool withTable = true) {
-  std::string text =
-      "                               ---------------- COMMENTS ----------------\n"
-      "                               Test antenna\n\n"
-      "                               --------- FREQUENCY --------\n"
-      "                                FREQUENCY : 1.4200E+01 MHz\n\n"
-      "                            -------- ANTENNA ENVIRONMENT --------\n" +
-      environment + "\n\n";
-  if (withTable) {
-    text +=
-        "                             ---------- RADIATION PATTERNS -----------\n\n"
-        " ---- ANGLES -----     ----- POWER GAINS -----       ---- POLARIZATION ----\n"
-        "  THETA      PHI       VERTC    HORIZ    TOTAL       AXIAL      TILT  SENSE\n"
-        " DEGREES   DEGREES        DB       DB       DB       RATIO   DEGREES\n" +
-        rows + "\n\n";
-  }
-  return text;
 }
 
 TEST(Nec2plt, HalfWaveDipoleInFreeSpaceFollowsTheTextbook) {
@@ -87,6 +91,59 @@ TEST(Nec2plt, HalfWaveDipoleInFreeSpaceFollowsTheTextbook) {
   EXPECT_GT(compared, 300);
 }
 
+// The sample yagi turned a quarter turn: its beam points along +y.
+constexpr const char* yagiAlongY =
+    "CM Yagi along y\nCE\n"
+    "GW 1 21 -2.69 -1.6 12 2.69 -1.6 12 0.006\n"
+    "GW 2 21 -2.52 0 12 2.52 0 12 0.006\n"
+    "GW 3 21 -2.38 1.5 12 2.38 1.5 12 0.006\n"
+    "GE 1\nGN 2 0 0 0 13 0.005\nEX 0 2 11 0 1 0\nFR 0 1 0 0 28.5 0\nEN\n";
+
+TEST(Nec2plt, ElevationCutGoesThroughTheBeamUnlessAnAzimuthIsGiven) {
+  if (!haveNec2c()) GTEST_SKIP() << "nec2c is not installed";
+  qz::testing::ScratchDirectory scratch;
+  const fs::path deck = scratch.path() / "yagi.nec";
+  std::ofstream(deck) << yagiAlongY;
+  ConversionOptions options;
+  options.deckPath = deck.string();
+  options.request.stepDeg = 2;
+  std::string text = convertToPlotText(options);
+  EXPECT_EQ(azimuthLine(text), "90");
+  AntennaPlot plot = loadText(text);
+  EXPECT_NEAR(plot.elevationReferenceGain, plot.azimuthReferenceGain, 0.01) << "the cut meets the beam's peak";
+  options.request.elevationDeg = 10;
+  EXPECT_EQ(azimuthLine(convertToPlotText(options)), "90") << "also with an elevation given";
+  options.request.azimuthDeg = 0;
+  text = convertToPlotText(options);
+  EXPECT_EQ(azimuthLine(text), "0");
+  plot = loadText(text);
+  EXPECT_LT(plot.elevationReferenceGain, plot.azimuthReferenceGain - 3) << "across the beam";
+}
+
+TEST(Nec2plt, SweepGivesOnePatternOrEveryFrequency) {
+  if (!haveNec2c()) GTEST_SKIP() << "nec2c is not installed";
+  ConversionOptions options;
+  options.deckPath = (sourceDir() / "samples/nec/dipole-sweep.nec").string();
+  options.request.stepDeg = 2;
+  EXPECT_EQ(linesOf(convertToPlotText(options)).at(2), "14") << "the first by default";
+  options.frequencyMhz = 14.15;
+  EXPECT_EQ(linesOf(convertToPlotText(options)).at(2), "14.15");
+  options.frequencyMhz = 14.2;
+  EXPECT_EQ(messageOf([&] { convertToPlotText(options); }),
+            "there is no pattern at 14.2 MHz; there are patterns at 14.000, 14.150, 14.300 MHz");
+  options.frequencyMhz.reset();
+  options.eachFrequency = true;
+  const std::vector<PlotText> plots = convertToPlotTexts(options);
+  ASSERT_EQ(plots.size(), 3u);
+  const double expected[] = {14.0, 14.15, 14.3};
+  for (std::size_t i = 0; i < plots.size(); ++i) {
+    EXPECT_DOUBLE_EQ(plots[i].frequencyMhz, expected[i]);
+    EXPECT_EQ(linesOf(plots[i].text).at(2), decimalText(expected[i]));
+    EXPECT_NO_THROW(loadText(plots[i].text)) << expected[i];
+  }
+  EXPECT_NE(plots[0].text, plots[2].text) << "each frequency has its own pattern";
+}
+
 TEST(Nec2plt, EverySampleLoadsWithBothSections) {
   int samples = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(sourceDir() / "samples/nec")) {
@@ -97,7 +154,7 @@ TEST(Nec2plt, EverySampleLoadsWithBothSections) {
     EXPECT_TRUE(plot.hasElevationCut()) << entry.path();
     ++samples;
   }
-  EXPECT_EQ(samples, 5);
+  EXPECT_EQ(samples, 8);
 }
 
 TEST(Nec2plt, RejectedDeckShowsNec2csReason) {
@@ -109,8 +166,31 @@ TEST(Nec2plt, RejectedDeckShowsNec2csReason) {
 }
 
 TEST(Nec2plt, MissingNec2cNamesThePackage) {
-  const std::string message = messageOf([] { runNec2c("EN\n", "nec2c-that-is-not-installed"); });
+  const std::string message = messageOf([] { runNec2c("EN\n", {"nec2c-that-is-not-installed"}); });
   EXPECT_NE(message.find("apt-get install nec2c"), std::string::npos) << message;
+}
+
+TEST(Nec2plt, DeckMustBeARegularFileOfBoundedSize) {
+  qz::testing::ScratchDirectory scratch;
+  const fs::path huge = scratch.path() / "huge.nec";
+  std::ofstream(huge).close();
+  fs::resize_file(huge, largestDeckBytes + 1);
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {scratch.path().string(), "cannot read the deck " + scratch.path().string() + ": is a directory"},
+      {"/dev/zero", "cannot read the deck /dev/zero: is not a regular file"},
+      {huge.string(), "cannot read the deck " + huge.string() + ": larger than 16 MiB"},
+      {(scratch.path() / "missing.nec").string(),
+       "cannot read the deck " + (scratch.path() / "missing.nec").string() + ": No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    ConversionOptions options;
+    options.deckPath = c.path;
+    options.nec2cProgram = "nec2c-never-started";
+    EXPECT_EQ(messageOf([&] { convertToPlotText(options); }), c.message);
+  }
 }
 
 TEST(Nec2plt, OutputWithoutPatternsOrCoverage) {
@@ -129,30 +209,28 @@ TEST(Nec2plt, OutputWithoutPatternsOrCoverage) {
   EXPECT_NE(messageOf([&] { convertToPlotText(options); }).find("cannot read"), std::string::npos);
 }
 
-TEST(Nec2plt, ReadsAnOutputFileMadeBefore) {
+// An azimuth ring at elevation 10 (5 dBi at phi 0, else 2) and an elevation cut
+// at azimuth 0, at 2-degree steps.
+std::string ringAndElevationRows(double ringOffsetDb = 0) {
   std::string rows;
-  for (int phi = 0; phi < 360; phi += 2) {
-    char row[96];
-    std::snprintf(row, sizeof row, "   80.00 %9.2f      1.00  -999.99 %9.2f\n", static_cast<double>(phi),
-                  phi == 0 ? 5.0 : 2.0);
-    rows += row;
-  }
+  for (int phi = 0; phi < 360; phi += 2) rows += patternRowText(80, phi, (phi == 0 ? 5.0 : 2.0) + ringOffsetDb);
   for (int theta = 90; theta >= -90; theta -= 2) {
-    char row[96];
-    std::snprintf(row, sizeof row, " %7.2f      0.00      1.00  -999.99 %9.2f\n", static_cast<double>(theta),
-                  theta == 90 || theta == -90 ? -999.99 : 3.0);
-    rows += row;
+    rows += patternRowText(theta, 0, theta == 90 || theta == -90 ? -999.99 : 3.0);
   }
+  return rows;
+}
+
+TEST(Nec2plt, ReadsAnOutputFileMadeBefore) {
   const std::string environment =
       "                            FINITE GROUND - SOMMERFELD SOLUTION\n"
       "                            RELATIVE DIELECTRIC CONST: 13.000\n"
       "                            CONDUCTIVITY:  5.000E-03 MHOS/METER\n";
   qz::testing::ScratchDirectory scratch;
   const fs::path file = scratch.path() / "made.out";
-  std::ofstream(file) << necOutput(environment, rows);
+  std::ofstream(file) << necOutput(environment, ringAndElevationRows());
   ConversionOptions options;
   options.fromOutput = file.string();
-  options.request = {10.0, 0, 2, false};
+  options.request = {10.0, 0.0, 2, false};
   const AntennaPlot plot = loadText(convertToPlotText(options));
   EXPECT_EQ(plot.title, "Test antenna");
   EXPECT_EQ(plot.groundText, "SOMMERFELD 13, 0.005");
@@ -166,6 +244,61 @@ TEST(Nec2plt, ReadsAnOutputFileMadeBefore) {
   EXPECT_FLOAT_EQ(plot.elevationCut[40], -2.0f);
   EXPECT_FLOAT_EQ(plot.elevationCut[0], -99.99f) << "no radiation at the horizon is clamped";
   EXPECT_FLOAT_EQ(plot.elevationCut[200], -99.99f) << "below the ground";
+}
+
+TEST(Nec2plt, PicksAFrequencyOfAnOutputMadeBefore) {
+  qz::testing::ScratchDirectory scratch;
+  const fs::path file = scratch.path() / "sweep.out";
+  std::ofstream(file) << testing::necOutputText({{"1.4000E+01", "FREE SPACE", ringAndElevationRows(0), true},
+                                                 {"1.4150E+01", "FREE SPACE", ringAndElevationRows(1), true},
+                                                 {"1.4300E+01", "FREE SPACE", ringAndElevationRows(2), true}});
+  ConversionOptions options;
+  options.fromOutput = file.string();
+  options.request = {10.0, 0.0, 2, true};
+  options.frequencyMhz = 14.3;
+  const AntennaPlot plot = loadText(convertToPlotText(options));
+  EXPECT_EQ(plot.frequencyLabel, "14.3 MHz");
+  EXPECT_FLOAT_EQ(plot.azimuthReferenceGain, 7.0f) << "the rows of 14.3 MHz";
+  options.frequencyMhz.reset();
+  options.eachFrequency = true;
+  EXPECT_EQ(convertToPlotTexts(options).size(), 3u);
+}
+
+TEST(Nec2plt, EachFrequencyFileNames) {
+  const struct {
+    std::string plotPath;
+    double frequencyMhz;
+    std::string expected;
+  } cases[] = {
+      {"yagi.plt", 14.15, "yagi-14.150.plt"},
+      {"plots/yagi.PLT", 7.0, "plots/yagi-7.000.plt"},
+      {"yagi", 144.0126, "yagi-144.013.plt"},
+      {"a.b/yagi.dat", 28.5, "a.b/yagi.dat-28.500.plt"},
+      {"dir/.plt", 3.5, "dir/.plt-3.500.plt"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plotPathAtFrequency(c.plotPath, c.frequencyMhz), c.expected) << c.plotPath;
+}
+
+TEST(Nec2plt, TitleIsWrittenInCodePage437) {
+  const struct {
+    std::string utf8;
+    std::string cp437;
+  } cases[] = {
+      {"Dip\xC3\xB4le 40 m 3\xC2\xB0", "Dip\x93le 40 m 3\xF8"},
+      {"Yagi \xF0\x9F\x93\xA1 10 \xE2\x82\xAC", "Yagi ? 10 ?"},
+      {"Latin-1 d\xE9j\xE0", "Latin-1 d?j?"},
+      {"\xE2\x98\xBA smile", "\x01 smile"},
+      {"\xE2\x97\x99 \xE2\x99\xAA \xE2\x86\x92 end", "? ? ? end"},  // codes 10, 13 and 26 end a line or the file
+  };
+  for (const auto& c : cases) EXPECT_EQ(plotTitle(c.utf8), c.cp437) << c.utf8;
+  qz::testing::ScratchDirectory scratch;
+  const fs::path file = scratch.path() / "made.out";
+  std::ofstream(file) << necOutput("FREE SPACE", ringAndElevationRows());
+  ConversionOptions options;
+  options.fromOutput = file.string();
+  options.request = {10.0, 0.0, 2, true};
+  options.title = "Dip\xC3\xB4le 40 m 3\xC2\xB0";
+  EXPECT_EQ(linesOf(convertToPlotText(options)).at(0), "Dip\x93le 40 m 3\xF8");
 }
 
 TEST(Nec2plt, FieldLayout) {
@@ -184,6 +317,13 @@ TEST(Nec2plt, FieldLayout) {
   EXPECT_EQ(cutSection(std::vector<double>(91, 1.0)), quarter) << "91 points end with a line of 11 fields";
 }
 
+TEST(Nec2plt, AzimuthOfTheGreatestGain) {
+  EXPECT_EQ(azimuthOfMaximum({1, 3, 2, 3}, 1), 1) << "the first of equal gains";
+  EXPECT_EQ(azimuthOfMaximum({1, 2.998, 3}, 2), 2) << "within 0.005 dB is equal";
+  EXPECT_EQ(azimuthOfMaximum({noRadiationDb, 1, 4}, 2), 4);
+  EXPECT_EQ(azimuthOfMaximum(std::vector<double>(360, 0.0), 1), 0) << "all round: azimuth 0 as before";
+}
+
 TEST(Nec2plt, GroundDescriptions) {
   EXPECT_EQ(groundDescription({"FREE SPACE"}), "FREE SPACE");
   EXPECT_EQ(groundDescription({}), "FREE SPACE");
@@ -195,20 +335,6 @@ TEST(Nec2plt, GroundDescriptions) {
                                "MEDIUM UNDER SCREEN -", "FINITE GROUND - REFLECTION COEFFICIENT APPROXIMATION",
                                "RELATIVE DIELECTRIC CONST: 13.000", "CONDUCTIVITY:  5.000E-03 MHOS/METER"}),
             "4 RADIALS 13, 0.005");
-}
-
-TEST(Nec2plt, DeckGetsItsOwnPatternCards) {
-  const std::string deck = "CM  My beam  \nCE\nGW 1 5 0 0 0 0 0 1 0.001\nGE 0\nRP 0 1 1 0 0 0 0 0\nXQ\nen\n";
-  EXPECT_EQ(deckComment(deck), "My beam");
-  CutRequest request;
-  request.elevationDeg = 15;
-  request.azimuthDeg = 30;
-  EXPECT_EQ(deckWithPatternCards(deck, request),
-            "CM  My beam  \nCE\nGW 1 5 0 0 0 0 0 1 0.001\nGE 0\n"
-            "RP 0 1 360 1000 75 0 0 1\n"
-            "RP 0 181 1 1000 90 30 -1 0\n"
-            "RP 0 91 2 1000 90 30 1 180\n"
-            "EN\n");
 }
 
 }  // namespace

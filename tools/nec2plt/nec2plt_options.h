@@ -1,0 +1,35 @@
+// nec2plt's command line, read with getopt_long as the project's programs read
+// theirs: --opt=value and --opt value alike, -- ends the options, -h/--help and
+// -V/--version; an output name of "-" is standard output.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tools/nec2plt/conversion.h"
+
+namespace qz::nec {
+
+struct CommandLine {
+  enum class Action { Convert, ShowHelp, ShowVersion };
+  Action action = Action::Convert;
+  ConversionOptions options;
+};
+
+// A bad command line; what() is the reason, shown after the usage line.
+class UsageError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// The arguments after the program's name.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+inline constexpr const char* usageLine = "usage: nec2plt [options] (DECK.nec | --from-output FILE) OUT.plt";
+inline constexpr const char* standardOutputName = "-";
+
+// The options, a line each, for --help (after the usage line).
+extern const char* const helpText;
+
+}  // namespace qz::nec

@@ -1,0 +1,102 @@
+// Running nec2c, with stand-in programs (small shell scripts) in its place: a
+// nec2c killed by a signal, a signal to nec2plt during a run, and what the
+// progress lines read from the output written so far.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "testsupport/scratch_directory.h"
+#include "tools/nec2plt/nec2c_progress.h"
+#include "tools/nec2plt/nec2c_runner.h"
+#include "tools/nec2plt/nec_output.h"
+
+namespace qz::nec {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A stand-in for nec2c: a shell script that gets -iDECK -oOUTPUT as nec2c does,
+// with out set to OUTPUT; it writes its process number beside itself.
+fs::path standIn(const fs::path& dir, const std::string& body) {
+  const fs::path script = dir / "fake-nec2c";
+  std::ofstream(script) << "#!/bin/sh\nout=${2#-o}\necho $$ >\"" << (dir / "fake.pid").string() << "\"\n"
+                        << body << "\n";
+  fs::permissions(script, fs::perms::owner_all);
+  return script;
+}
+
+bool processExists(const fs::path& pidFile) {
+  std::ifstream in(pidFile);
+  pid_t pid = 0;
+  if (!(in >> pid) || pid <= 0) return false;
+  return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+TEST(Nec2cRunner, Nec2cKilledByASignalNamesIt) {
+  qz::testing::ScratchDirectory scratch;
+  const fs::path program = standIn(scratch.path(), "kill -KILL $$");
+  try {
+    runNec2c("EN\n", {program.string()});
+    FAIL() << "no error";
+  } catch (const ConversionError& error) {
+    EXPECT_EQ(std::string(error.what()), program.string() + " was killed by signal SIGKILL (Killed)");
+  }
+}
+
+TEST(Nec2cRunner, OutputOfTheRunIsReadWithTheSameBounds) {
+  qz::testing::ScratchDirectory scratch;
+  const fs::path program = standIn(scratch.path(), "head -c 100000 /dev/zero >\"$out\"");
+  try {
+    runNec2c("EN\n", {program.string()});
+    FAIL() << "no error";
+  } catch (const ConversionError& error) {
+    EXPECT_NE(std::string(error.what()).find("is not a nec2c output"), std::string::npos) << error.what();
+  }
+}
+
+// A signal that comes while nec2c runs goes on to nec2c; the scratch directory
+// goes, and nec2plt then ends by the signal itself.
+TEST(Nec2cRunnerDeathTest, ASignalEndsTheRunWithoutLeavingAnything) {
+  qz::testing::ScratchDirectory scratch;
+  const fs::path temporary = scratch.path() / "tmp";
+  fs::create_directory(temporary);
+  const fs::path program = standIn(scratch.path(), "kill -TERM $PPID\nexec sleep 30");
+  EXPECT_EXIT(
+      {
+        ::setenv("TMPDIR", temporary.c_str(), 1);
+        runNec2c("EN\n", {program.string()});
+        std::exit(0);
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_TRUE(fs::is_empty(temporary)) << "the scratch directory is gone";
+  EXPECT_TRUE(fs::exists(scratch.path() / "fake.pid")) << "nec2c ran";
+  EXPECT_FALSE(processExists(scratch.path() / "fake.pid")) << "nec2c got the signal too";
+}
+
+TEST(Nec2cProgress, ReadsTheLastFrequencyHeadingSoFar) {
+  qz::testing::ScratchDirectory scratch;
+  const fs::path output = scratch.path() / "deck.out";
+  Nec2cProgress progress(output);
+  progress.look();
+  EXPECT_FALSE(progress.frequencyMhz().has_value()) << "no output yet";
+  EXPECT_EQ(progressLine(5, progress, 3), "nec2c is still running (5 s)");
+  std::ofstream out(output, std::ios::binary);
+  out << "  NUMERICAL ELECTROMAGNETICS CODE (nec2c)\n\n    FREQUENCY : 1.4000E+01 MHz\n" << std::flush;
+  progress.look();
+  EXPECT_EQ(progressLine(10, progress, 1), "nec2c is still running (10 s), at 14.000 MHz");
+  out << "    FREQUENCY : 1.41" << std::flush;
+  progress.look();
+  EXPECT_EQ(progressLine(15, progress, 3), "nec2c is still running (15 s), at 14.000 MHz (1 of 3)")
+      << "a heading written in part counts once it is whole";
+  out << "50E+01 MHz\n" << std::flush;
+  progress.look();
+  EXPECT_EQ(progressLine(20, progress, 3), "nec2c is still running (20 s), at 14.150 MHz (2 of 3)");
+}
+
+}  // namespace
+}  // namespace qz::nec

@@ -1,0 +1,83 @@
+// The deck nec2plt hands to nec2c: the user's cards without their own pattern
+// requests, nec2plt's pattern cards, and an FR card a frequency of a sweep.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/nec2plt/nec_deck.h"
+#include "tools/nec2plt/nec_output.h"
+
+namespace qz::nec {
+namespace {
+
+constexpr const char* userDeck = "CM  My beam  \nCE\nGW 1 5 0 0 0 0 0 1 0.001\nGE 0\nRP 0 1 1 0 0 0 0 0\nXQ\nen\n";
+constexpr const char* userCards = "CM  My beam  \nCE\nGW 1 5 0 0 0 0 0 1 0.001\nGE 0\n";
+
+TEST(NecDeck, FirstCommentIsTheTitle) { EXPECT_EQ(deckComment(userDeck), "My beam"); }
+
+TEST(NecDeck, PatternCardsFollowTheRequest) {
+  const struct {
+    const char* what;
+    CutRequest request;
+    std::string cards;
+  } cases[] = {
+      {"elevation and azimuth: a ring and the elevation cut", {15.0, 30.0, 1, false},
+       "RP 0 1 360 1000 75 0 0 1\nRP 0 181 1 1000 90 30 -1 0\nRP 0 91 2 1000 90 30 1 180\n"},
+      {"half at 2 degrees", {15.0, 30.0, 2, true}, "RP 0 1 91 1000 75 0 0 2\nRP 0 91 1 1000 90 30 -2 0\n"},
+      {"azimuth only: the sphere for the greatest gain", {std::nullopt, 30.0, 2, false},
+       "RP 0 91 180 1000 0 0 2 2\nRP 0 91 1 1000 90 30 -2 0\nRP 0 46 2 1000 90 30 2 180\n"},
+      {"elevation only: the ring and the sphere for the beam's azimuth", {15.0, std::nullopt, 2, false},
+       "RP 0 1 180 1000 75 0 0 2\nRP 0 91 180 1000 0 0 2 2\n"},
+      {"neither: the sphere alone", {std::nullopt, std::nullopt, 1, false}, "RP 0 181 360 1000 0 0 1 1\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(deckWithPatternCards(userDeck, c.request), userCards + c.cards + "EN\n") << c.what;
+  }
+}
+
+TEST(NecDeck, SweepGetsAnFrCardAFrequency) {
+  const CutRequest request{10.0, 0.0, 2, true};
+  EXPECT_EQ(deckWithPatternCards("GW 1 5 0 0 0 0 0 1 0.001\nGE 0\nFR 0 2 0 0 14 0.15\nEN\n", request, {14, 14.15}),
+            "GW 1 5 0 0 0 0 0 1 0.001\nGE 0\nFR 0 2 0 0 14 0.15\n"
+            "FR 0 1 0 0 14 0\nRP 0 1 91 1000 80 0 0 2\nRP 0 91 1 1000 90 0 -2 0\n"
+            "FR 0 1 0 0 14.15 0\nRP 0 1 91 1000 80 0 0 2\nRP 0 91 1 1000 90 0 -2 0\n"
+            "EN\n");
+}
+
+TEST(NecDeck, FrequenciesOfTheSweep) {
+  using Frequencies = std::vector<double>;
+  const struct {
+    const char* deck;
+    Frequencies frequencies;
+  } cases[] = {
+      {"GW 1 5 0 0 0 0 0 1 0.001\nEN\n", {}},
+      {"FR 0 1 0 0 14.2 0\n", {14.2}},
+      {"FR 0 3 0 0 14.0 0.15\n", {14.0, 14.15, 14.3}},
+      {"fr 1 3 0 0 10 2\n", {10, 20, 40}},
+      {"FR 0 0 0 0 7.1 1\n", {7.1}},
+      {"FR 0 -4 0 0 7.1 1\n", {7.1}},
+      {"FR,0,2,0,0,14.0,5E-1\r\n", {14.0, 14.5}},
+      {"FR\t0\t2\t0\t0\t3.5\t0.5\n", {3.5, 4.0}},
+      {"FR 0 2 0 0 3.5 0.5\nXQ\nFR 0 1 0 0 28 0\n", {28}},
+      {"FR 0 3 0 0 14 0\n", {14}},
+      {"FR 0 2\n", {0}},
+  };
+  for (const auto& c : cases) {
+    const Frequencies got = deckFrequencies(c.deck);
+    ASSERT_EQ(got.size(), c.frequencies.size()) << c.deck;
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.frequencies[i], 1e-9) << c.deck;
+  }
+}
+
+TEST(NecDeck, AnEndlessSweepIsRefused) {
+  try {
+    deckFrequencies("FR 0 2000000000 0 0 1 1\n");
+    FAIL() << "no error";
+  } catch (const ConversionError& error) {
+    EXPECT_STREQ(error.what(), "the FR card asks for 2000000000 frequencies; nec2plt takes at most 10000");
+  }
+}
+
+}  // namespace
+}  // namespace qz::nec

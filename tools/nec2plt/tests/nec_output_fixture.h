@@ -1,0 +1,51 @@
+// Small nec2c outputs for the tests, of the shape nec2c prints: its heading, a
+// comment, and for each frequency its heading, environment and pattern table.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace qz::nec::testing {
+
+struct FixtureFrequency {
+  std::string frequency = "1.4200E+01";  // as nec2c prints it, in MHz
+  std::string environment = "FREE SPACE";
+  std::string rows;  // lines of theta, phi, vertical, horizontal and total gain
+  bool withTable = true;
+};
+
+inline std::string necOutputText(const std::vector<FixtureFrequency>& frequencies) {
+  std::string text =
+      "                               __________________________________________\n"
+      "                              |  NUMERICAL ELECTROMAGNETICS CODE (nec2c) |\n\n"
+      "                               ---------------- COMMENTS ----------------\n"
+      "                               Test antenna\n\n"
+      "                               -------- STRUCTURE SPECIFICATION --------\n\n";
+  for (const FixtureFrequency& frequency : frequencies) {
+    text += "                               --------- FREQUENCY --------\n"
+            "                                FREQUENCY : " + frequency.frequency + " MHz\n\n"
+            "                            -------- ANTENNA ENVIRONMENT --------\n" +
+            frequency.environment + "\n\n";
+    if (!frequency.withTable) continue;
+    text +=
+        "                             ---------- RADIATION PATTERNS -----------\n\n"
+        " ---- ANGLES -----     ----- POWER GAINS -----       ---- POLARIZATION ----\n"
+        "  THETA      PHI       VERTC    HORIZ    TOTAL       AXIAL      TILT  SENSE\n"
+        " DEGREES   DEGREES        DB       DB       DB       RATIO   DEGREES\n" +
+        frequency.rows + "\n\n";
+  }
+  return text;
+}
+
+inline std::string necOutput(const std::string& environment, const std::string& rows, bool withTable = true) {
+  return necOutputText({{"1.4200E+01", environment, rows, withTable}});
+}
+
+inline std::string patternRowText(double theta, double phi, double totalDbi) {
+  char row[96];
+  std::snprintf(row, sizeof row, " %7.2f %9.2f      1.00  -999.99 %9.2f\n", theta, phi, totalDbi);
+  return row;
+}
+
+}  // namespace qz::nec::testing
