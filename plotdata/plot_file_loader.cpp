@@ -1,5 +1,6 @@
 #include "plotdata/plot_file_loader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -129,6 +130,16 @@ std::string cutCaption(std::string text, const char* suffix) {
   return text + degreeSign + suffix;
 }
 
+// Plot file text is code page 437. A line that an editor of today wrote in
+// UTF-8 (valid UTF-8 with at least one character of several bytes, every one of
+// them in the code page) shows as written; any other line is taken as it is.
+std::string displayText(std::string line) {
+  const bool multiByte = std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
+  if (!multiByte) return line;
+  if (std::optional<std::string> converted = cp437FromUtf8(line)) return *converted;
+  return line;
+}
+
 bool isHalfPattern(int count) { return count == 91 || count == 181; }
 
 // Completes a cut: element 360 repeats 0, and a half pattern is mirrored to 360.
@@ -153,8 +164,8 @@ double fieldValue(std::string_view field) {
 AntennaPlot loadPlotFile(std::istream& in, const GainUnit& unit) {
   PlotFileReader reader(in);
   AntennaPlot loaded;
-  loaded.title = reader.line();
-  loaded.groundText = reader.line();
+  loaded.title = displayText(reader.line());
+  loaded.groundText = displayText(reader.line());
   loaded.overGround = upperCase(loaded.groundText) != "FREE SPACE";
   std::string frequency = reader.line();
   squeezeBlanks(frequency);

@@ -91,6 +91,13 @@ TEST(StartUp, AColourFileThatIsNotARegularFileGivesTheDefaults) {
   EXPECT_EQ(run.state().colours.patternColour, 15);
 }
 
+TEST(StartUp, ATitleWrittenInUtf8ShowsAsWritten) {
+  ProgramRun run;
+  run.writeFile("a.plt", plotFileText("Dip\xc3\xb4le 40 m 3\xc2\xb0", "FREE SPACE", 0, 360));
+  run.run("{Snap}", "a");
+  EXPECT_EQ(run.snapRow(0, 1).substr(0, 16), "Dip\u00f4le 40 m 3\u00b0");
+}
+
 TEST(ErrorTrap, DamagedPlotFile) {
   ProgramRun run;
   run.writeFile("bad.plt", plotFileText("A", "FREE SPACE", 0, 360).substr(0, 100));

@@ -181,6 +181,26 @@ TEST(PlotFileLoader, DamagedFilesAreErrorsOfThePlotFile) {
   EXPECT_EQ(loadErrorNumber(header() + "1e39\r\n1\r\n0\r\n"), errnum::overflow);
 }
 
+TEST(PlotFileLoader, TitleAndGroundWrittenInUtf8ShowAsWritten) {
+  struct Case {
+    std::string line;      // as the file holds it
+    std::string expected;  // code page 437 bytes
+  };
+  const Case cases[] = {
+      {"Dip\xc3\xb4le 40 m 3\xc2\xb0", "Dip\x93le 40 m 3\xf8"},       // UTF-8 that maps: as written
+      {"Dip\x93le 40 m 3\xf8", "Dip\x93le 40 m 3\xf8"},               // code page 437: as today
+      {"Beam \xe2\x82\xac", "Beam \xe2\x82\xac"},                    // the euro sign has no code: bytes kept
+      {"Plain yagi", "Plain yagi"},
+  };
+  for (const Case& c : cases) {
+    const AntennaPlot plot = load(c.line + "\r\n" + c.line + "\r\n14.2\r\n0\r\n" + section1(1, [](int) { return 0; }));
+    EXPECT_EQ(plot.title, c.expected) << c.line;
+    EXPECT_EQ(plot.groundText, c.expected) << c.line;
+  }
+  EXPECT_EQ(utf8FromCp437(load("Dip\xc3\xb4le 3\xc2\xb0\r\nFREE SPACE\r\n1\r\n0\r\n" + section1(1, [](int) { return 0; })).title),
+            "Dip\u00f4le 3\u00b0");
+}
+
 TEST(PlotFileLoader, AFileWithoutElevationSectionCarriesNoElevationValues) {
   const AntennaPlot plot = load(header() + section1(360, [](int) { return 5; }));
   EXPECT_FALSE(plot.hasElevationCut());
