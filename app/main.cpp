@@ -33,6 +33,7 @@ constexpr const char* helpText =
     "Keys: Enter azimuth/elevation, P polar/rectangular, L log/linear, Y cutoff, A another antenna,\n"
     "C comparison, N normalise, Space switch antennas, 1-6 colours, S save colours, F1 help,\n"
     "Shift+F10 or Shift+PrtSc (Shift+Pause) print, Esc exit.\n"
+    "Added keys (not in the F1 box): M pattern figures of the cut shown (M again removes them).\n"
     "\n"
     "Exit status: 0 ended by Esc; 1 a failure of the computer (a picture that cannot be written);\n"
     "2 usage error; 3 ended with a fatal message; 4 the key script ran out at a prompt.\n"

@@ -3,6 +3,7 @@
 #include "app/antenna_commands.h"
 #include "app/colour_commands.h"
 #include "app/error_trap.h"
+#include "app/figures_box.h"
 #include "app/help_box.h"
 #include "colours/colour_file.h"
 #include "display/normalization.h"
@@ -148,6 +149,8 @@ void Program::dispatch(const std::string& key) {
     toggleElevationView(screen);
   } else if (key >= "1" && key <= "6") {
     changeColour(key[0]);
+  } else if (key == "M") {
+    toggleFiguresBox();
   } else {
     showHelpHint();
   }
@@ -161,6 +164,29 @@ void Program::showHelpBox() {
 }
 
 void Program::showHelpHint() { drawHelpHint(display_, colourSelector(), state_.view.polarPlot); }
+
+// Key M, an addition to the original keys: the figures of the antenna and cut on
+// the screen; again, the page as it was. A page without a plot has none.
+void Program::toggleFiguresBox() {
+  PatternScreen screen = patternScreen();
+  AntennaPages& pages = state_.pages;
+  if (pages.shown().figuresBoxShown) {
+    drawView(screen);
+    return;
+  }
+  if (!shownPlotOf(screen).hasPlot) {
+    showHelpHint();
+    return;
+  }
+  const PatternCut cut = state_.view.elevationView ? PatternCut::Elevation : PatternCut::Azimuth;
+  const CutFigures shown = cutFigures(pages.shown().plot, cut);
+  std::optional<CutFigures> other;
+  if (pages.comparisonMode && (cut == PatternCut::Azimuth || pages.other().plot.hasElevationCut())) {
+    other = cutFigures(pages.other().plot, cut);
+  }
+  drawFiguresBox(display_, colourSelector(), figuresBoxLines(shown, pages.comparisonMode ? &other : nullptr, state_.unit));
+  pages.shown().figuresBoxShown = true;
+}
 
 void Program::changeColour(char key) {
   if (*state_.displayMode != DisplayMode::Ega) {

@@ -38,6 +38,7 @@ class Program {
   void dispatch(const std::string& key);
   void showHelpBox();
   void showHelpHint();
+  void toggleFiguresBox();
   void changeColour(char key);
   void printScreen();
   void exitProgram();

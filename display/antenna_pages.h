@@ -22,6 +22,7 @@ struct Antenna {
   AntennaPlot plot;
   CutOffsets offsets;
   bool helpBoxShown = false;
+  bool figuresBoxShown = false;  // the box of key M covers the antenna's page
 };
 
 struct AntennaPages {

@@ -283,6 +283,46 @@ TEST_F(CommandLoop, ElevationCutsAreComparedOnlyWhenBothAntennasHaveOne) {
   EXPECT_EQ(run.snapRow(0, 25).substr(0, 15), "0 dB = 3.85 dBd");
 }
 
+TEST_F(CommandLoop, FiguresBoxInEveryMode) {
+  for (Adapter adapter : {Adapter::Ega, Adapter::Hercules, Adapter::Cga}) {
+    ProgramRun fresh;
+    fresh.writeFile("strong.plt", plotFileText("Strong", "FREE SPACE", 750, 360, 600, 360));
+    fresh.run("M{Snap}", "strong", adapter);
+    const std::string top = fresh.snapRow(0, 2);
+    EXPECT_EQ(top.substr(top.size() - 3), "\u2510") << "the frame ends in column 80";
+    EXPECT_NE(fresh.snapRow(0, 3).find("\u2502 Azimuth cut"), std::string::npos);
+    EXPECT_NE(fresh.snapRow(0, 4).find("Peak, dBd          2.35 \u2502"), std::string::npos);
+    EXPECT_NE(fresh.snapRow(0, 9).find("Side lobe, dB      none"), std::string::npos) << "a pattern of constant gain";
+    EXPECT_NE(fresh.snapRow(0, 10).find("\u2514"), std::string::npos);
+  }
+}
+
+TEST_F(CommandLoop, FiguresBoxInTheHelpColourAndGoneWithMAgain) {
+  run.writeFile("qzcolors.ega", " 0 15 15 15 15 12 \r\n");
+  run.run("{Snap}M{Snap}M{Snap}", "strong");
+  const RenderedFrame& boxed = run.presentation.snapFrames.at(1);
+  // The top-left corner of the box, row 2: its horizontal stroke is in colour 12.
+  int helpColoured = 0;
+  for (int y = 14; y < 28; ++y) {
+    for (int x = 0; x < 640; ++x) helpColoured += boxed.pixels[static_cast<std::size_t>(y * 640 + x)] == 12;
+  }
+  EXPECT_GT(helpColoured, 100);
+  EXPECT_EQ(run.presentation.snapFrames.at(2).pixels, run.presentation.snapFrames.at(0).pixels)
+      << "M again shows the page as it was";
+}
+
+TEST_F(CommandLoop, FiguresBoxInComparisonShowsTheOtherAndTheDifferences) {
+  run.run("cweak{Enter}M{Snap}", "strong");
+  EXPECT_NE(run.snapRow(0, 3).find("Azimuth cut       Shown   Other    Diff"), std::string::npos);
+  // Weak is shown (1.00 dBi at its peak, 3 dB below its reference) beside Strong (4.50 dBi).
+  EXPECT_NE(run.snapRow(0, 4).find("Peak, dBd         -1.15    2.35   -3.50"), std::string::npos);
+}
+
+TEST_F(CommandLoop, FiguresKeyOnAPageWithoutPlotShowsTheHint) {
+  run.run("{Enter}M{Snap}", "noelev");
+  EXPECT_EQ(run.snapRow(0, 13).substr(0, 8), " Help F1");
+}
+
 TEST_F(CommandLoop, CutoffPromptAndAnswers) {
   const std::pair<const char*, float> cases[] = {{"30", -30}, {"-30", -30}, {"0.5", -1}, {"250", -100}, {"0", -50}, {"", -50}};
   for (auto [answer, cutoff] : cases) {

@@ -1,0 +1,26 @@
+// The figures box of key M: the pattern figures of the antenna and cut on the
+// screen in a framed table, in the style and colour of the help box, printed as
+// text from row 2 so that its right edge is the screen's; in comparison mode a
+// column for the other antenna and one for the differences.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/cut_figures.h"
+#include "colours/colour_scheme.h"
+#include "platform/machine/emulated_display.h"
+#include "plotdata/gain_unit.h"
+
+namespace qz {
+
+// The lines of the box, frame included, in code page 437. `other` is the other
+// antenna's figures in comparison mode: nothing outside it, and an empty value
+// when that antenna has no such cut.
+std::vector<std::string> figuresBoxLines(const CutFigures& shown, const std::optional<CutFigures>* other,
+                                         const GainUnit& unit);
+
+void drawFiguresBox(EmulatedDisplay& display, const ColourSelector& colours, const std::vector<std::string>& lines);
+
+}  // namespace qz
