@@ -212,9 +212,9 @@ TEST(CutFigures, ThePlotMustHoldTheCutAndAStepOf1Or2) {
 std::string plotText(const std::string& line4, int count, const std::function<int(int)>& value,
                      const std::string& section2Caption = "") {
   std::string text = "Test\r\nFREE SPACE\r\n14.2\r\n" + line4 + "\r\n1096\r\n" + std::to_string(count) + "\r\n" +
-                     testing::dataLines(count, value);
+                     testing::plotDataLines(count, value);
   if (!section2Caption.empty()) {
-    text += section2Caption + "\r\n800\r\n" + std::to_string(count) + "\r\n" + testing::dataLines(count, value);
+    text += section2Caption + "\r\n800\r\n" + std::to_string(count) + "\r\n" + testing::plotDataLines(count, value);
   }
   return text;
 }

@@ -11,6 +11,7 @@
 
 #include "plotdata/antenna_plot.h"
 #include "plotdata/plot_file_loader.h"
+#include "testsupport/plot_file_builder.h"
 
 namespace qz::testing {
 
@@ -66,17 +67,7 @@ inline double cosineLobeHalfWidthDeg(int power) {
   return std::acos(std::pow(10.0, -0.3 / power)) * 180.0 / std::numbers::pi;
 }
 
-// The data lines of a plot file section for `count` fields of value(j).
-inline std::string dataLines(int count, const std::function<int(int)>& value) {
-  std::string text;
-  for (int j = 0; j < count; ++j) {
-    char field[16];
-    std::snprintf(field, sizeof field, "%4d", value(j));
-    text += field;
-    if (j % 20 == 19 || j == count - 1) text += "\r\n";
-  }
-  return text;
-}
+using testing::plotDataLines;
 
 inline AntennaPlot loadText(const std::string& text) {
   std::istringstream in(text);

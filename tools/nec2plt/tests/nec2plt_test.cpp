@@ -57,14 +57,7 @@ std::string azimuthLine(const std::string& text) {
   return lines.at(static_cast<std::size_t>(6 + (points + 19) / 20));
 }
 
-std::string messageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ConversionError& error) {
-    return error.what();
-  }
-  return "no error";
-}
+using testing::messageOf;
 
 TEST(Nec2plt, HalfWaveDipoleInFreeSpaceFollowsTheTextbook) {
   if (!haveNec2c()) GTEST_SKIP() << "nec2c is not installed";

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "tools/nec2plt/nec_output.h"
 
 namespace qz::nec::testing {
 
@@ -46,6 +49,16 @@ inline std::string patternRowText(double theta, double phi, double totalDbi) {
   char row[96];
   std::snprintf(row, sizeof row, " %7.2f %9.2f      1.00  -999.99 %9.2f\n", theta, phi, totalDbi);
   return row;
+}
+
+// The message of the conversion error an action throws, or "no error".
+inline std::string messageOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ConversionError& error) {
+    return error.what();
+  }
+  return "no error";
 }
 
 }  // namespace qz::nec::testing

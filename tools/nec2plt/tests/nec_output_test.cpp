@@ -24,14 +24,7 @@ using testing::FixtureFrequency;
 using testing::necOutputText;
 using testing::patternRowText;
 
-std::string messageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ConversionError& error) {
-    return error.what();
-  }
-  return "no error";
-}
+using testing::messageOf;
 
 NecOutput parseText(const std::string& text, std::size_t largestBytes = largestNecOutputBytes) {
   std::istringstream in(text);
