@@ -25,7 +25,7 @@ constexpr int halfCircleDeg = 180;
 constexpr int zenithDeg = 90;
 constexpr int rearApartDeg = 90;
 
-enum class Way { lower = -1, higher = 1 };
+enum class Way { Lower = -1, Higher = 1 };
 
 // The cut as the polar plot shows it: the points at 0, step, 2 step, ... degrees
 // round the full circle (element 360 repeats 0 and is left out), or from 0 to 180
@@ -109,9 +109,9 @@ double circleAngleDeg(double angleDeg) {
 // -3 dB beamwidth: the angle from the lower edge to the higher edge through the
 // peak; nothing when either walk has no edge. The edges are given in [0, 360).
 std::optional<Beam> beamOf(const TakenCut& cut, int peak) {
-  const std::optional<double> lower = edgeDistanceDeg(cut, peak, Way::lower);
+  const std::optional<double> lower = edgeDistanceDeg(cut, peak, Way::Lower);
   if (!lower) return std::nullopt;
-  const std::optional<double> higher = edgeDistanceDeg(cut, peak, Way::higher);
+  const std::optional<double> higher = edgeDistanceDeg(cut, peak, Way::Higher);
   if (!higher) return std::nullopt;
   const double direction = cut.angleDeg(peak);
   return Beam{withoutBinaryNoise(*lower + *higher), circleAngleDeg(direction - *lower),
@@ -158,7 +158,7 @@ std::optional<double> frontToRearDb(const TakenCut& cut, int peak) {
 std::optional<double> sideLobeDb(const TakenCut& cut, int peak) {
   std::array<bool, fullCircleDeg> inMainLobe{};
   inMainLobe[static_cast<std::size_t>(peak)] = true;
-  for (const Way way : {Way::lower, Way::higher}) {
+  for (const Way way : {Way::Lower, Way::Higher}) {
     int from = peak;
     for (std::optional<int> point = cut.next(from, way);
          point && *point != peak && cut.stored(*point) <= cut.stored(from); point = cut.next(from, way)) {
