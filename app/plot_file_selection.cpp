@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <sstream>
 
 #include "app/title_banner.h"
 #include "display/pattern_screen.h"
@@ -64,8 +63,7 @@ AntennaPlot promptAndLoad(PlotFileSelection& selection, SelectionScreen& screen,
     }
     if (file) {
       if (screen.fileOpened) screen.fileOpened(selection.plotName);
-      std::istringstream in(*file);
-      return loadPlotFile(in, screen.unit);
+      return loadPlotFile(std::string_view(*file), screen.unit);
     }
     display.printLine("File not found");
     display.lineEnd();

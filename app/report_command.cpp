@@ -1,6 +1,5 @@
 #include "app/report_command.h"
 
-#include <sstream>
 
 #include "analysis/figures_csv.h"
 #include "analysis/figures_json.h"
@@ -26,8 +25,7 @@ FileFigures reportEntry(const std::string& name, const GainUnit& unit) {
     return failedFile(name, "File not found");
   }
   try {
-    std::istringstream in(bytes);
-    return fileFigures(name, loadPlotFile(in, unit));
+    return fileFigures(name, loadPlotFile(std::string_view(bytes), unit));
   } catch (...) {
     return failedFile(name, errorMessageFor(classifyFailure(std::current_exception())));
   }

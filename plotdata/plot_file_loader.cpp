@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -68,15 +69,16 @@ double leadingNumber(const std::string& text) {
 
 class PlotFileReader {
  public:
-  explicit PlotFileReader(std::istream& in) : lines_(in) {}
+  explicit PlotFileReader(std::string_view text) : lines_(text) {}
 
-  bool atEnd() { return lines_.atEnd(); }
+  bool atEnd() const { return lines_.atEnd(); }
 
-  std::string line() {
+  std::string_view lineView() {
     auto text = lines_.readLine();
     if (!text) throw QzError(errnum::inputPastEnd, FailLocation::ReadPlotLine, "plot file ends early");
     return *text;
   }
+  std::string line() { return std::string(lineView()); }
 
   // A line holding one number: blanks before it skipped, ended by a blank or comma.
   double numberLine() {
@@ -107,13 +109,12 @@ class PlotFileReader {
     if (count < 1 || step * (count - 1) > cutSize - 1) {
       throw QzError(errnum::overflow, FailLocation::PlotCountRange, "point count does not fit a cut");
     }
-    std::string data;
+    std::string_view data;
     for (int j = 0; j < count; ++j) {
       const int field = j % pointsPerLine;
-      if (field == 0) data = line();
+      if (field == 0) data = lineView();
       const std::size_t offset = static_cast<std::size_t>(field * fieldWidth);
-      const std::string_view text = offset < data.size() ? std::string_view(data).substr(offset, fieldWidth)
-                                                         : std::string_view();
+      const std::string_view text = offset < data.size() ? data.substr(offset, fieldWidth) : std::string_view();
       const float gain = static_cast<float>(-fieldValue(text) / 100.0);
       if (!std::isfinite(gain)) throw QzError(errnum::overflow, FailLocation::ReadPlotData, "gain out of range");
       cut[static_cast<std::size_t>(step * j)] = gain;
@@ -151,9 +152,24 @@ void completeCut(PlotCut& cut, int count, int step) {
   }
 }
 
+// The usual field: blanks, then an optional sign and digits only.
+std::optional<double> plainField(std::string_view field) {
+  std::size_t i = 0;
+  while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) ++i;
+  const bool negative = i < field.size() && field[i] == '-';
+  if (i < field.size() && (field[i] == '-' || field[i] == '+')) ++i;
+  long value = 0;
+  for (; i < field.size(); ++i) {
+    if (field[i] < '0' || field[i] > '9' || value > 100000000) return std::nullopt;
+    value = value * 10 + (field[i] - '0');
+  }
+  return static_cast<double>(negative ? -value : value);
+}
+
 }  // namespace
 
 double fieldValue(std::string_view field) {
+  if (auto value = plainField(field)) return *value;
   std::string packed;
   for (char c : field) {
     if (c != ' ' && c != '\t') packed += c;
@@ -162,7 +178,12 @@ double fieldValue(std::string_view field) {
 }
 
 AntennaPlot loadPlotFile(std::istream& in, const GainUnit& unit) {
-  PlotFileReader reader(in);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return loadPlotFile(std::string_view(text), unit);
+}
+
+AntennaPlot loadPlotFile(std::string_view text, const GainUnit& unit) {
+  PlotFileReader reader(text);
   AntennaPlot loaded;
   loaded.title = displayText(reader.line());
   loaded.groundText = displayText(reader.line());

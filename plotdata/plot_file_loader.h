@@ -20,6 +20,7 @@ inline constexpr std::size_t plotFileReadLimit = std::size_t{16} << 20;
 // that does not fit 16 bits or the 361 elements of a cut with error 6. What the
 // file does not give (the elevation cut of a file without it, the odd degrees of
 // a cut at a step of 2) is 0; it is never shown.
+AntennaPlot loadPlotFile(std::string_view text, const GainUnit& unit);
 AntennaPlot loadPlotFile(std::istream& in, const GainUnit& unit);
 
 // The value of one data field: blanks and tabs ignored, the number its leading

@@ -2,29 +2,18 @@
 
 namespace qz {
 
-bool TextLineReader::atEnd() {
-  if (ended_) return true;
-  const int c = in_.peek();
-  if (c == std::char_traits<char>::eof() || c == endOfFileMark) ended_ = true;
-  return ended_;
-}
-
-std::optional<std::string> TextLineReader::readLine() {
+std::optional<std::string_view> TextLineReader::readLine() {
   if (atEnd()) return std::nullopt;
-  std::string line;
-  for (;;) {
-    const int c = in_.get();
-    if (c == std::char_traits<char>::eof() || c == endOfFileMark) {
-      ended_ = true;
-      return line;
-    }
-    if (c == '\n') return line;
-    if (c == '\r') {
-      if (in_.peek() == '\n') in_.get();
-      return line;
-    }
-    if (line.size() < maxLineLength) line += static_cast<char>(c);
+  const std::size_t start = next_;
+  std::size_t stop = start;
+  while (stop < text_.size() && text_[stop] != '\r' && text_[stop] != '\n' && text_[stop] != endOfFileMark) ++stop;
+  next_ = stop;
+  if (next_ < text_.size() && text_[next_] != endOfFileMark) {
+    const bool carriageReturn = text_[next_] == '\r';
+    ++next_;
+    if (carriageReturn && next_ < text_.size() && text_[next_] == '\n') ++next_;
   }
+  return text_.substr(start, std::min(stop - start, maxLineLength));
 }
 
 }  // namespace qz

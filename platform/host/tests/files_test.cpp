@@ -22,10 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::string> allLines(const std::string& text) {
-  std::istringstream in(text);
-  TextLineReader reader(in);
+  TextLineReader reader(text);
   std::vector<std::string> lines;
-  while (auto line = reader.readLine()) lines.push_back(*line);
+  while (auto line = reader.readLine()) lines.push_back(std::string(*line));
   return lines;
 }
 
@@ -37,6 +36,10 @@ TEST(TextLineReader, LineEnds) {
   EXPECT_EQ(allLines("a\r\n\r\n"), (Lines{"a", ""}));
   EXPECT_EQ(allLines("a\r\n\x1a junk"), (Lines{"a"}));
   EXPECT_EQ(allLines(""), Lines{});
+  EXPECT_EQ(allLines("a\r"), (Lines{"a"}));
+  EXPECT_EQ(allLines("a\x1a\r\nb"), (Lines{"a"}));
+  EXPECT_EQ(allLines(std::string(70000, 'x') + "\r\ny")[0].size(), 65536u) << "a long line is cut";
+  EXPECT_EQ(allLines(std::string(70000, 'x') + "\r\ny")[1], "y");
 }
 
 class TempDir : public ::testing::Test {
