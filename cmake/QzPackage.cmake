@@ -11,7 +11,6 @@ set(QZ_PACKAGE_CONTACT "the QZVIEW developers <qzview@localhost>" CACHE STRING
 set(CPACK_PACKAGE_CONTACT ${QZ_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for antenna radiation pattern plot files")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description.txt)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
@@ -37,6 +36,10 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/cpack_project_config.cmake.in
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/packaging/cpack_project_config.cmake
      INPUT ${PROJECT_BINARY_DIR}/packaging/cpack_project_config.cmake.genex)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaging/cpack_project_config.cmake)
+
+# `package_source` packs the tree without build trees and Git's own files.
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/build/" "/build-[^/]*/")
 
 include(CPack)
 
