@@ -25,19 +25,28 @@ constexpr const char* helpText =
     "  --keys TEXT           key script, e.g. \"P{Enter}{Snap}{Esc}\"\n"
     "  --keys-file FILE      key script read from a file (at most 1 MiB)\n"
     "  --snap-dir DIR        write pictures (snap-NN.png, final.png and .txt dumps) into DIR\n"
+    "  --snap-aspect         also a 4:3 picture of each (snap-NN-4x3.png, 1280x960)\n"
     "  --printer PATH        destination of screen prints (else $QZVIEW_PRINTER, else qzview.prn)\n"
     "  --report FILE...      print the pattern figures of plot files (no screen); - reads standard input\n"
     "  --format FORMAT       of the report: text (default), json or csv\n"
+    "  --export OUT FILE...  draw the view of plot files into OUT.svg, OUT.pdf or OUT.png (no screen)\n"
+    "  --cut azimuth|elevation, --plot polar|rectangular, --scale log|linear, --cutoff DB (1 to 100),\n"
+    "  --size WxH, --dbi, --figures: the view --export draws (default azimuth, polar, log, 50)\n"
     "  -h, --help            show this help;  -V, --version  show the version\n"
     "\n"
     "Keys: Enter azimuth/elevation, P polar/rectangular, L log/linear, Y cutoff, A another antenna,\n"
     "C comparison, N normalise, Space switch antennas, 1-6 colours, S save colours, F1 help,\n"
     "Shift+F10 or Shift+PrtSc (Shift+Pause) print, Esc exit.\n"
-    "Added keys (not in the F1 box): M pattern figures of the cut shown (M again removes them).\n"
+    "Added keys (not in the F1 box): M pattern figures of the cut shown (M again removes them),\n"
+    "O overlay of the other antenna (comparison mode), F12 a 4:3 picture qzview-NNN.png (window).\n"
+    "Key script: a character stands for itself; {Enter} {Esc} {Space} {Tab} {Backspace} {F1}..{F10}\n"
+    "{S-F1}..{S-F10} {Up} {Down} {Left} {Right} {LBrace} {PrtSc} name keys, {Snap} writes a picture.\n"
     "\n"
+    "Environment: DB=dbi gains in dBi; PLTLIB a second folder of plot files; QZVIEW_PRINTER.\n"
     "Exit status: 0 ended by Esc; 1 a failure of the computer (a picture that cannot be written);\n"
     "2 usage error; 3 ended with a fatal message; 4 the key script ran out at a prompt.\n"
-    "--report: 0 every file read, 1 a file could not be read, 2 usage error.\n";
+    "--report, --export: 0 every file read (and written), 1 a file failed, 2 usage error.\n"
+    "The manual: man qzview.\n";
 
 int usageError(const std::string& reason) {
   std::cerr << qz::usageErrorLine(qz::usageLine, reason) << "\n";

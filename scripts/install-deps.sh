@@ -9,9 +9,11 @@
 set -euo pipefail
 
 runtime=(libsdl2-2.0-0 libpng16-16 zlib1g libcairo2 nec2c)
-# fonts-pc holds the PC ROM fonts whose glyphs FreeType rasterises at build time.
+# fonts-pc holds the PC ROM fonts whose glyphs FreeType rasterises at build time;
+# file lets CPack find the programs for dpkg-shlibdeps (dpkg-dev, with
+# build-essential) when it makes the Debian package.
 build=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev
-       libfreetype-dev fonts-pc libsdl2-dev libcairo2-dev fonts-dejavu-core)
+       libfreetype-dev fonts-pc libsdl2-dev libcairo2-dev fonts-dejavu-core file)
 # Xvfb, xdotool and ImageMagick drive and capture the real window; libx11-dev
 # builds the small program that closes it.
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev

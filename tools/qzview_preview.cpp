@@ -37,7 +37,8 @@ std::string helpText() {
          "  -h, --help     show this help and exit\n"
          "  -V, --version  show the version and exit\n"
          "  --             end of options\n"
-         "Exit status: 0 picture written, 1 a file failed, 2 usage error.\n";
+         "Exit status: 0 picture written, 1 a file failed, 2 usage error.\n"
+         "The manual: man qzview-preview.\n";
 }
 
 constexpr int exitFailure = 1;

@@ -161,7 +161,9 @@ const char* const helpText =
     "  --from-output FILE  a nec2c output made before, in place of the deck\n"
     "  -h, --help          this help\n"
     "  -V, --version       the version\n"
+    "  --                  end of the options\n"
     "OUT.plt \"-\" writes the plot file to standard output.\n"
-    "Exit status: 0 written, 1 failed, 2 usage error.\n";
+    "Exit status: 0 written, 1 failed, 2 usage error.\n"
+    "The manual: man nec2plt.\n";
 
 }  // namespace qz::nec
