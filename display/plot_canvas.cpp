@@ -65,4 +65,10 @@ void PlotCanvas::drawTo(float x, float y) {
   plotPoint(x, y);
 }
 
+void PlotCanvas::drawTrace(const std::vector<WorldPoint>& points) {
+  if (points.empty()) return;
+  moveTo(points.front().x, points.front().y);
+  for (std::size_t i = 1; i < points.size(); ++i) drawTo(points[i].x, points[i].y);
+}
+
 }  // namespace qz

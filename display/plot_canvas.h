@@ -4,6 +4,8 @@
 // opens). A canvas makes its viewport the display's while it draws.
 #pragma once
 
+#include <vector>
+
 #include "display/plot_geometry.h"
 #include "platform/machine/emulated_display.h"
 
@@ -17,6 +19,8 @@ class PlotCanvas {
   void drawLine(float x1, float y1, float x2, float y2);
   void moveTo(float x, float y);
   void drawTo(float x, float y);
+  // A trace: the pen moved to the first point and drawn to each of the others.
+  void drawTrace(const std::vector<WorldPoint>& points);
 
   const PlotMapping& mapping() const { return mapping_; }
 

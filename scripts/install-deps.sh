@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev
           libfreetype-dev fonts-pc libsdl2-dev googletest libgtest-dev
-          libgmock-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick nec2c)
+          libgmock-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick nec2c
+          libcairo2-dev fonts-dejavu-core poppler-utils librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
