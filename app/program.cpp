@@ -6,6 +6,7 @@
 #include "app/help_box.h"
 #include "colours/colour_file.h"
 #include "display/normalization.h"
+#include "display/overlay.h"
 #include "display/view_options.h"
 #include "platform/host/host_error.h"
 #include "plotdata/text_rules.h"
@@ -138,6 +139,9 @@ void Program::dispatch(const std::string& key) {
     saveColours(state_.colours);
   } else if (key == " " && comparison) {
     switchAntennas(screen);
+  } else if (key == "O" && comparison) {
+    // An extension: the other antenna's trace over this page, when both have one.
+    if (!toggleOverlay(screen)) showHelpHint();
   } else if (key == std::string(1, keys::escape)) {
     exitProgram();
   } else if (key == keys::f1) {

@@ -1,6 +1,7 @@
 // The two antennas the program holds, each in its slot with its normalisation
-// offsets and whether the help box covers its page; which of them is shown, on
-// which display page, and whether they are compared and normalised.
+// offsets and whether the help box or the other antenna's trace (key O) is
+// painted over its page; which of them is shown, on which display page, and
+// whether they are compared and normalised.
 #pragma once
 
 #include <array>
@@ -22,6 +23,7 @@ struct Antenna {
   AntennaPlot plot;
   CutOffsets offsets;
   bool helpBoxShown = false;
+  bool overlayShown = false;
 };
 
 struct AntennaPages {

@@ -31,7 +31,8 @@ void showPage(const PatternScreen& screen, int activePage, int visiblePage);
 // The shown antenna's view as it would be drawn now.
 ShownPlot shownPlotOf(const PatternScreen& screen);
 
-// Draws the shown antenna on the cleared active page; its help box is gone.
+// Draws the shown antenna on the cleared active page; its help box and overlay
+// are gone.
 void drawView(PatternScreen& screen);
 
 }  // namespace qz

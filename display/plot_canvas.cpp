@@ -24,7 +24,12 @@ int PlotCanvas::pixelY(float y) const {
   return offset;
 }
 
-void PlotCanvas::plotPoint(float x, float y) { display_.setPixel(pixelX(x), pixelY(y)); }
+void PlotCanvas::plotPoint(float x, float y) {
+  const int px = pixelX(x);
+  const int py = pixelY(y);
+  if (everyOther_ && points_++ % 2 != 0) return;
+  display_.setPixel(px, py);
+}
 
 void PlotCanvas::drawLine(float x1, float y1, float x2, float y2) {
   display_.drawLine(pixelX(x1), pixelY(y1), pixelX(x2), pixelY(y2));

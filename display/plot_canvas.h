@@ -1,7 +1,8 @@
 // World drawing through the plot window of one picture: points and lines mapped
 // to pixels with nearest-even rounding and clipped to the viewport, and the trace
 // pen that dots a run about one pixel at a time (0.995 of a pixel, so no gap
-// opens). A canvas makes its viewport the display's while it draws.
+// opens). A canvas makes its viewport the display's while it draws; a dotted
+// canvas sets only every other point it is given.
 #pragma once
 
 #include <vector>
@@ -23,6 +24,8 @@ class PlotCanvas {
   void drawTrace(const std::vector<WorldPoint>& points);
 
   const PlotMapping& mapping() const { return mapping_; }
+  // From now on only the first, third, fifth ... point is set.
+  void dotEveryOther() { everyOther_ = true; }
 
  private:
   int pixelX(float x) const;
@@ -32,6 +35,8 @@ class PlotCanvas {
   PlotMapping mapping_;
   float penX_ = 0;
   float penY_ = 0;
+  bool everyOther_ = false;
+  long points_ = 0;
 };
 
 }  // namespace qz
