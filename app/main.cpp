@@ -1,8 +1,10 @@
 // qzview: shows the radiation pattern of an antenna from a plot file; with
-// --report it prints the pattern figures of plot files instead.
+// --report it prints the pattern figures of plot files instead, and with
+// --export it draws a figure of them for reports.
 #include <cstdlib>
 #include <iostream>
 
+#include "app/export_command.h"
 #include "app/headless_run.h"
 #include "app/report_command.h"
 #include "app/window_presentation.h"
@@ -25,18 +27,29 @@ constexpr const char* helpText =
     "  --keys TEXT           key script, e.g. \"P{Enter}{Snap}{Esc}\"\n"
     "  --keys-file FILE      key script read from a file (at most 1 MiB)\n"
     "  --snap-dir DIR        write pictures (snap-NN.png, final.png and .txt dumps) into DIR\n"
+    "  --snap-aspect         with --snap-dir: each picture also at 4:3, 1280 x 960 (snap-NN-4x3.png)\n"
     "  --printer PATH        destination of screen prints (else $QZVIEW_PRINTER, else qzview.prn)\n"
     "  --report FILE...      print the pattern figures of plot files (no screen); - reads standard input\n"
     "  --format FORMAT       of the report: text (default), json or csv\n"
+    "  --export OUT FILE...  draw the plot files, overlaid, as a figure: OUT.svg, OUT.pdf or OUT.png\n"
+    "  --cut CUT             of the figure: azimuth (default) or elevation\n"
+    "  --plot KIND           of the figure: polar (default) or rectangular\n"
+    "  --scale SCALE         of the polar figure: log (default) or linear\n"
+    "  --cutoff DB           lowest gain of the rectangular figure, 1 to 100 dB below 0 (default 50)\n"
+    "  --size WxH            of the figure: pixels for PNG, points for SVG and PDF\n"
+    "                        (default 800x800 polar, 1000x600 rectangular)\n"
+    "  --dbi                 the figure's gains in dBi, as DB=dbi does\n"
+    "  --figures             a table of the pattern figures under the figure's plot\n"
     "  -h, --help            show this help;  -V, --version  show the version\n"
     "\n"
     "Keys: Enter azimuth/elevation, P polar/rectangular, L log/linear, Y cutoff, A another antenna,\n"
-    "C comparison, N normalise, Space switch antennas, 1-6 colours, S save colours, F1 help,\n"
-    "Shift+F10 or Shift+PrtSc (Shift+Pause) print, Esc exit.\n"
+    "C comparison, N normalise, Space switch antennas, O overlay the other antenna (comparison),\n"
+    "1-6 colours, S save colours, F1 help, Shift+F10 or Shift+PrtSc (Shift+Pause) print,\n"
+    "F12 picture of the window (qzview-NNN.png), Esc exit.\n"
     "\n"
     "Exit status: 0 ended by Esc; 1 a failure of the computer (a picture that cannot be written);\n"
     "2 usage error; 3 ended with a fatal message; 4 the key script ran out at a prompt.\n"
-    "--report: 0 every file read, 1 a file could not be read, 2 usage error.\n";
+    "--report, --export: 0 done, 1 a file could not be read or written, 2 usage error.\n";
 
 int usageError(const std::string& reason) {
   std::cerr << qz::usageErrorLine(qz::usageLine, reason) << "\n";
@@ -55,7 +68,7 @@ int runCommand(const qz::ProgramOptions& options) {
     case qz::ProgramCommand::Report:
       return qz::runReport(options, environment.dbVariable, std::cout, std::cerr);
     case qz::ProgramCommand::Export:
-      return usageError("--export is not available in this build");
+      return qz::runExport(options, environment.dbVariable, std::cerr);
     case qz::ProgramCommand::View:
       break;
   }
