@@ -1,3 +1,5 @@
+// Reads the plot files of qzview --export, builds the figure, renders it in
+// memory and writes it whole, reporting the file that failed.
 #include "app/export_command.h"
 
 #include <sstream>

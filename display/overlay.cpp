@@ -1,3 +1,5 @@
+// Key O: lays the other antenna's trace and its legend line over the page
+// shown, or draws the page again without them.
 #include "display/overlay.h"
 
 #include <algorithm>

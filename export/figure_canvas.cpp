@@ -1,4 +1,8 @@
+// Colours, lines and DejaVu Sans texts on a figure's cairo context, and the
+// small text rules of figures: minus signs, leading zeros, ellipses.
 #include "export/figure_canvas.h"
+
+#include <cctype>
 
 namespace qz {
 namespace {
@@ -78,6 +82,17 @@ std::string FigureCanvas::fitted(const std::string& text, double width, const Te
     if (textWidth(kept + ellipsis, font) <= width) return kept + ellipsis;
   }
   return {};
+}
+
+std::string readableNumbers(const std::string& text) {
+  std::string zeroed;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool bare = text[i] == '.' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
+                      (i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1])));
+    if (bare) zeroed += '0';
+    zeroed += text[i];
+  }
+  return withMinusSigns(zeroed);
 }
 
 std::string withMinusSigns(const std::string& text) {

@@ -1,3 +1,5 @@
+// Renders a figure into the bytes of an SVG, PDF or PNG file: a cairo surface
+// that writes into a string, the figure's parts drawn on it in order.
 #include "export/figure_document.h"
 
 #include <cairo-pdf.h>

@@ -1,3 +1,5 @@
+// The boxes of a figure's heading, plot, legend and table for a picture size,
+// and the frames of the polar and rectangular plots within the plot's box.
 #include "export/figure_layout.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Builds what a figure shows from loaded plots: offsets to the strongest
+// reference, each plot's view as the screen prepares it, the page's span.
 #include "export/figure_model.h"
 
 #include <algorithm>
@@ -69,7 +71,9 @@ FigureModel buildFigureModel(const std::vector<NamedPlot>& plots, const ViewStat
     if (hasCut && !model.reference && offsets[i].forCut(view.elevationView) == 0) model.reference = i;
   }
   const Antenna& reference = antennas[model.reference.value_or(0)];
-  for (std::size_t i = 0; i < plots.size(); ++i) model.traces.push_back(traceOf(plots[i], antennas[i], reference, view));
+  for (std::size_t i = 0; i < plots.size(); ++i) {
+    model.traces.push_back(traceOf(plots[i], antennas[i], reference, view));
+  }
   settlePage(model);
   return model;
 }

@@ -1,3 +1,5 @@
+// The cells of the table of figures and their drawing: right-aligned figure
+// columns, the antenna's title in what width is left.
 #include "export/figure_table.h"
 
 #include <algorithm>

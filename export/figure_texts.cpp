@@ -1,3 +1,5 @@
+// The heading, the legend rows and the "0 dB = " line of a figure, and the
+// texts they are made of.
 #include "export/figure_texts.h"
 
 #include <array>
@@ -10,6 +12,7 @@ namespace {
 
 constexpr const char* separator = "  \u00b7  ";
 constexpr double sampleLength = 34;
+constexpr const char* normalisedNote = "Normalised to the strongest reference gain";
 
 std::string joined(const std::vector<std::string>& parts) {
   std::string out;
@@ -27,10 +30,12 @@ std::string cutName(const FigureModel& model) { return model.view.elevationView 
 // as fit `width`.
 std::string ownFacts(const FigureCanvas& canvas, const FigureTrace& trace, const SharedFacts& shared, double width,
                      const TextFont& font) {
+  const std::string candidates[] = {shared.captionShared ? "" : trace.cutCaption,
+                                    shared.frequencyShared ? "" : trace.frequency,
+                                    shared.groundShared ? "" : trace.ground};
   std::vector<std::string> facts;
   std::string fitting;
-  for (const std::string& fact : {shared.captionShared ? "" : trace.cutCaption,
-                                  shared.frequencyShared ? "" : trace.frequency, shared.groundShared ? "" : trace.ground}) {
+  for (const std::string& fact : candidates) {
     facts.push_back(fact);
     const std::string candidate = joined(facts);
     if (canvas.textWidth(candidate, font) > width) break;
@@ -72,7 +77,7 @@ std::string headingTitle(const FigureModel& model) {
 
 std::string headingFacts(const FigureModel& model) {
   const SharedFacts shared = sharedFacts(model);
-  std::string cut = model.traces.size() == 1 ? cutName(model) + " pattern" : "Normalised to the strongest reference gain";
+  std::string cut = model.traces.size() == 1 ? cutName(model) + " pattern" : std::string(normalisedNote);
   if (shared.captionShared && !shared.cutCaption.empty()) cut += ", " + shared.cutCaption;
   return joined({cut, shared.frequencyShared ? shared.frequency : "", shared.groundShared ? shared.ground : ""});
 }
@@ -127,7 +132,7 @@ void drawTraceRow(const FigureCanvas& canvas, const FigureModel& model, std::siz
 void drawReferenceRow(const FigureCanvas& canvas, const FigureModel& model, const Box& row) {
   const double u = canvas.unit();
   const TextFont font{figure_fonts::legend};
-  std::string reference = withMinusSigns(model.referenceLegend());
+  std::string reference = readableNumbers(model.referenceLegend());
   if (model.traces.size() > 1 && model.reference) {
     reference += ", the reference gain of " + model.traces[*model.reference].title;
   }

@@ -18,7 +18,9 @@ constexpr double pi = 3.14159265358979323846;
 
 struct PolarMap {
   PolarFrame frame;
-  DevicePoint device(WorldPoint p) const { return {frame.centreX + frame.radius * p.x, frame.centreY - frame.radius * p.y}; }
+  DevicePoint device(WorldPoint p) const {
+    return {frame.centreX + frame.radius * p.x, frame.centreY - frame.radius * p.y};
+  }
 };
 
 // The direction of a spoke: 0 straight up, 90 to the right, as the grid draws it.

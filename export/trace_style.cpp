@@ -1,3 +1,4 @@
+// The Okabe-Ito colours and the dash patterns of a figure's traces.
 #include "export/trace_style.h"
 
 #include <array>

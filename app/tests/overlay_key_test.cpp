@@ -63,7 +63,8 @@ TEST_F(OverlayKey, KeepsClearOfThePatternColour) {
 TEST_F(OverlayKey, RectangularLegendEndsRowTwentyFive) {
   run.run("cweak{Enter}po{Snap}", "round");
   // P ended with the first antenna shown; the legend names the second.
-  EXPECT_EQ(run.snapRow(0, 25), std::string(35, ' ') + "A z i m u t h" + std::string(24, ' ') + "\u2500\u2500\u2500 Weak");
+  const std::string legend = "\u2500\u2500\u2500 Weak";
+  EXPECT_EQ(run.snapRow(0, 25), std::string(35, ' ') + "A z i m u t h" + std::string(24, ' ') + legend);
   EXPECT_GT(pixelsOfColour(snap(0), 14), 500);
 }
 

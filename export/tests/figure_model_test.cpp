@@ -121,6 +121,9 @@ TEST(FigureTexts, NumbersWithMinusSignsAndNoNegativeZero) {
   EXPECT_EQ(fixedNumber(-0.001, 2), "0.00");
   EXPECT_EQ(fixedNumber(12.34, 1), "12.3");
   EXPECT_EQ(withMinusSigns("0 dB = -1.20 dBd, -x"), "0 dB = \u22121.20 dBd, -x");
+  EXPECT_EQ(readableNumbers("0 dB = .00 dBd"), "0 dB = 0.00 dBd");
+  EXPECT_EQ(readableNumbers("0 dB = -.50 dBd"), "0 dB = \u22120.50 dBd");
+  EXPECT_EQ(readableNumbers("0 dB = 10.96 dBd"), "0 dB = 10.96 dBd");
 }
 
 }  // namespace

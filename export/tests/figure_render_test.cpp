@@ -28,8 +28,9 @@ std::optional<Pixels> rendered(const FigureModel& model, FigureFormat format, Fi
   testing::ScratchDirectory scratch;
   const std::filesystem::path in = scratch.path() / "figure", out = scratch.path() / "figure.png";
   std::ofstream(in, std::ios::binary) << bytes;
+  // pdftoppm names its picture after the prefix it is given: figure.png.
   const std::string command = format == FigureFormat::Pdf
-                                  ? "pdftoppm -png -r 72 -singlefile " + in.string() + " " + (scratch.path() / "figure").string()
+                                  ? "pdftoppm -png -r 72 -singlefile " + in.string() + " " + in.string()
                                   : "rsvg-convert --dpi-x 72 --dpi-y 72 -o " + out.string() + " " + in.string();
   if (std::system(command.c_str()) != 0) return std::nullopt;
   return testing::decodedPng(testing::fileText(out));

@@ -1,3 +1,5 @@
+// Finds the first free qzview-NNN.png name and writes the square-pixel picture
+// of a frame under it.
 #include "platform/host/numbered_picture.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Scales a frame to a square-pixel picture: whole-number repetition of each
+// pixel, then an average by area, in integer arithmetic.
 #include "platform/host/square_pixel_picture.h"
 
 #include <algorithm>
