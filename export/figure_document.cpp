@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "export/figure_canvas.h"
 #include "export/figure_table.h"
 #include "export/figure_texts.h"
 #include "export/plot_figure.h"
+#include "platform/host/host_error.h"
+#include "platform/host/png_writer.h"
 
 namespace qz {
 namespace {
@@ -61,6 +64,26 @@ Surface surfaceFor(FigureFormat format, FigureSize size, std::string& sink) {
                                             static_cast<int>(std::lround(size.height))));
 }
 
+// The samples of an RGB24 image surface, for the host's PNG encoder, which
+// writes such pictures several times faster than cairo's own.
+RgbPicture rgbPictureOf(cairo_surface_t* image) {
+  cairo_surface_flush(image);
+  RgbPicture picture{cairo_image_surface_get_width(image), cairo_image_surface_get_height(image), {}};
+  picture.rgb.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 3);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  std::uint8_t* out = picture.rgb.data();
+  for (int y = 0; y < picture.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < picture.width; ++x, out += 3) {
+      out[0] = static_cast<std::uint8_t>(row[x] >> 16);
+      out[1] = static_cast<std::uint8_t>(row[x] >> 8);
+      out[2] = static_cast<std::uint8_t>(row[x]);
+    }
+  }
+  return picture;
+}
+
 }  // namespace
 
 FigureFormat figureFormatFor(const std::string& path) {
@@ -94,8 +117,12 @@ std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSi
     check(cairo_status(cr.get()));
   }
   if (format == FigureFormat::Png) {
-    cairo_surface_flush(surface.get());
-    check(cairo_surface_write_to_png_stream(surface.get(), appendToString, &bytes));
+    try {
+      const std::vector<std::uint8_t> png = encodeRgbPng(rgbPictureOf(surface.get()));
+      bytes.assign(png.begin(), png.end());
+    } catch (const HostError& error) {
+      throw FigureError(error.what());
+    }
   } else {
     cairo_surface_finish(surface.get());
     check(cairo_surface_status(surface.get()));

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* none = "\u2013";
 constexpr const char* degree = "\u00b0";
-constexpr double sampleLength = 26;
+constexpr double sampleLength = 30;
 constexpr double columnGap = 14;
 
 std::string dbOrNone(std::optional<double> value) { return value ? fixedNumber(*value, 2) + " dB" : none; }

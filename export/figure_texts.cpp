@@ -11,7 +11,7 @@ namespace qz {
 namespace {
 
 constexpr const char* separator = "  \u00b7  ";
-constexpr double sampleLength = 34;
+constexpr double sampleLength = 40;
 constexpr const char* normalisedNote = "Normalised to the strongest reference gain";
 
 std::string joined(const std::vector<std::string>& parts) {

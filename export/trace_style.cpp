@@ -14,17 +14,22 @@ constexpr std::array<TraceColour, paletteSize> palette = {
     rgb(0xE6, 0x9F, 0x00), rgb(0x56, 0xB4, 0xE9), rgb(0x00, 0x00, 0x00), rgb(0xF0, 0xE4, 0x42),
 };
 
-// Solid, long dashes, short dashes, dash and dot, dots, dash and two dots. The
-// lines have round caps, which make each dash half a width longer at both ends
-// and a dash of almost no length a dot.
+// Solid, long dashes, short dashes, dash and dot, dots, dash and two dots,
+// long and short dashes, very long dashes, dash and three dots: nine, so that
+// the first eight traces differ in their dashes alone. The lines have round
+// caps, which make each dash half a width longer at both ends and a dash of
+// almost no length a dot.
 constexpr double dot = 0.01;
-const std::array<std::vector<double>, 6> dashPatterns = {{
+const std::array<std::vector<double>, 9> dashPatterns = {{
     {},
     {6.0, 3.5},
     {2.5, 3.0},
     {6.0, 3.0, dot, 3.0},
     {dot, 2.2},
     {6.0, 3.0, dot, 2.5, dot, 3.0},
+    {7.0, 3.0, 2.0, 3.0},
+    {10.0, 4.0},
+    {6.0, 3.0, dot, 2.5, dot, 2.5, dot, 3.0},
 }};
 
 }  // namespace

@@ -22,7 +22,7 @@ struct TraceStyle {
 inline constexpr std::size_t paletteSize = 8;
 
 // The style of the trace with this index; colours repeat after eight traces
-// and dashes after six, so 24 traces look different.
+// and dashes after nine, so 72 traces look different.
 TraceStyle traceStyle(std::size_t index);
 
 }  // namespace qz

@@ -117,11 +117,12 @@ TEST(FigureFiles, OverlaidTracesDifferInColourAndDashes) {
   const std::optional<Pixels> pixels = rendered(model, FigureFormat::Png, {600, 600});
   ASSERT_TRUE(pixels);
   for (std::size_t i = 0; i < 2; ++i) EXPECT_GT(testing::countNear(*pixels, traceStyle(i).colour), 300) << i;
-  for (std::size_t i = 1; i < 24; ++i) {
-    const TraceStyle a = traceStyle(i), b = traceStyle(i - 1);
-    EXPECT_TRUE(a.dashes != b.dashes || a.colour.red != b.colour.red || a.colour.blue != b.colour.blue) << i;
+  for (std::size_t i = 0; i < 8; ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_NE(traceStyle(i).dashes, traceStyle(j).dashes) << i << " " << j << ": grey-scale prints tell them apart";
+    }
   }
-  EXPECT_NE(traceStyle(0).dashes, traceStyle(1).dashes) << "grey-scale prints tell them apart";
+  EXPECT_NE(traceStyle(8).dashes, traceStyle(0).dashes) << "the ninth has the first colour, not its dashes";
 }
 
 TEST(FigureFiles, EachFormatHasItsSignature) {

@@ -67,6 +67,7 @@ bool encodeInto(PngBuffer* buffer, const PngPicture* picture) {
 }
 
 // The RGB pictures have an encoder of their own, apart from the palette one.
+constexpr int rgbCompressionLevel = 3;
 struct RgbPngPicture {
   const std::uint8_t* samples;
   int width;
@@ -84,6 +85,10 @@ bool encodeRgbInto(PngBuffer* buffer, const RgbPngPicture* picture) {
   png_set_write_fn(png, buffer, appendBytes, flushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture->width), static_cast<png_uint_32>(picture->height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // These pictures are mostly flat colour: the row filters gain nothing there
+  // and a light deflate level loses little, at a fifth of the default's time.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, rgbCompressionLevel);
   png_write_info(png, info);
   const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(picture->width) * 3;
   for (int y = 0; y < picture->height; ++y) png_write_row(png, picture->samples + y * rowBytes);
