@@ -30,8 +30,8 @@ double figureUnit(FigureSize size) { return std::sqrt(size.width * size.height) 
 
 FigureSize defaultFigureSize(const FigureModel& model) {
   FigureSize size = model.view.polarPlot ? FigureSize{800, 800} : FigureSize{1000, 600};
-  size.height += tableHeight(model) * figureUnit(size);
-  return std::round(size.height) == size.height ? size : FigureSize{size.width, std::round(size.height)};
+  size.height = std::round(size.height + tableHeight(model) * figureUnit(size));
+  return size;
 }
 
 FigureLayout layoutFigure(const FigureModel& model, FigureSize size) {

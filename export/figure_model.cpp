@@ -23,14 +23,23 @@ std::optional<CutFigures> figuresOf(const AntennaPlot& plot, bool elevation) {
   }
 }
 
+// A text of the page in UTF-8, without the blanks around it.
+std::string figureText(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return utf8FromCp437(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+}
+
 FigureTrace traceOf(const NamedPlot& named, const Antenna& antenna, const Antenna& reference, const ViewState& view) {
   FigureTrace trace;
   trace.name = named.name;
   trace.plot = prepareShownPlot(antenna, reference, view, geometryMode);
-  trace.title = utf8FromCp437(trace.plot.title);
-  trace.ground = utf8FromCp437(trace.plot.groundText);
-  trace.frequency = utf8FromCp437(trace.plot.frequencyLabel);
-  trace.cutCaption = utf8FromCp437(trace.plot.cutCaption);
+  // A plot without title goes by the name of its file.
+  trace.title = figureText(trace.plot.title);
+  if (trace.title.empty()) trace.title = named.name;
+  trace.ground = figureText(trace.plot.groundText);
+  trace.frequency = figureText(trace.plot.frequencyLabel);
+  trace.cutCaption = figureText(trace.plot.cutCaption);
   if (trace.plot.hasPlot) trace.figures = figuresOf(named.plot, view.elevationView);
   return trace;
 }

@@ -25,7 +25,8 @@ struct NamedPlot {
 struct FigureTrace {
   std::string name;
   ShownPlot plot;  // gains less the offset to the strongest reference
-  // The plot's texts as the page shows them, in UTF-8.
+  // The plot's texts as the page shows them, in UTF-8 without blanks around
+  // them; a plot without title has its file's name.
   std::string title;
   std::string ground;
   std::string frequency;

@@ -95,6 +95,14 @@ TEST(FigureModel, SingleTraceHeadingAndTable) {
   EXPECT_EQ(cells[1][2], "0.0\u00b0");
 }
 
+TEST(FigureModel, APlotWithoutTitleGoesByItsFileName) {
+  AntennaPlot untitled = testing::lobePlot("  ", 750);
+  untitled.groundText = " REAL GROUND  ";
+  const FigureModel model = buildFigureModel({{"untitled.plt", untitled}}, ViewState{}, GainUnit{}, false);
+  EXPECT_EQ(model.traces[0].title, "untitled.plt");
+  EXPECT_EQ(model.traces[0].ground, "REAL GROUND");
+}
+
 TEST(FigureLayout, DefaultSizesAndTheirParts) {
   FigureModel polar = modelOf({testing::lobePlot("A", 750)});
   polar.figuresTable = false;
