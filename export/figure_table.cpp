@@ -60,6 +60,7 @@ void drawFigureTable(const FigureCanvas& canvas, const FigureModel& model, const
   // antenna's column takes what is left.
   std::vector<double> widths(columns, 0);
   for (const auto& row : cells) {
+    if (row.size() != columns) continue;  // a row without figures says so across them
     for (std::size_t c = 1; c < row.size(); ++c) widths[c] = std::max(widths[c], canvas.textWidth(row[c], bold));
   }
   double figuresWidth = 0;
@@ -79,6 +80,11 @@ void drawFigureTable(const FigureCanvas& canvas, const FigureModel& model, const
     canvas.setGrey(r == 0 ? figure_lines::labelGrey : Grey{0.0});
     canvas.text(canvas.fitted(cells[r][0], nameWidth, rowFont), nameX, y, rowFont, TextAlign::Left);
     double right = box.right() - figuresWidth;
+    if (cells[r].size() != columns) {
+      canvas.setGrey(figure_lines::labelGrey);
+      canvas.text(cells[r].back(), right + columnGap * u, y, rowFont, TextAlign::Left);
+      continue;
+    }
     for (std::size_t c = 1; c < cells[r].size(); ++c) {
       right += columnGap * u + widths[c];
       canvas.text(cells[r][c], right, y, rowFont, TextAlign::Right);

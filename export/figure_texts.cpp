@@ -136,7 +136,9 @@ void drawReferenceRow(const FigureCanvas& canvas, const FigureModel& model, cons
   if (model.traces.size() > 1 && model.reference) {
     reference += ", the reference gain of " + model.traces[*model.reference].title;
   }
-  const std::string peak = model.traces.size() == 1 ? peakText(model, model.traces.front()) : "";
+  // A single trace has its peak here; without a plot the page says so already.
+  const bool single = model.traces.size() == 1 && model.traces.front().plot.hasPlot;
+  const std::string peak = single ? peakText(model, model.traces.front()) : "";
   const double baseline = row.y + 14 * u;
   canvas.setGrey(Grey{0.0});
   canvas.text(canvas.fitted(reference, row.width - canvas.textWidth(peak, font) - 16 * u, font), row.x, baseline, font,
