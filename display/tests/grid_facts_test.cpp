@@ -80,5 +80,16 @@ TEST(ScaleFacts, RectangularLabelsAndTheirGains) {
   EXPECT_EQ(rectangularAngleLabels(180).size(), 10u);
 }
 
+TEST(PlotCanvas, ADottedCanvasSetsEveryOtherPoint) {
+  DisplayFixture f;
+  f.show(DisplayFixture::constantPlot(0), false);
+  clearPage(f.display);
+  PlotCanvas canvas(f.display, f.shown().mapping);
+  canvas.dotEveryOther();
+  for (int degree = 0; degree < 10; ++degree) canvas.plotPoint(static_cast<float>(degree * 10), -25);
+  EXPECT_EQ(f.litTotal(), 5);
+  EXPECT_NE(f.pixel(52, 161), 0) << "the first point is set";
+}
+
 }  // namespace
 }  // namespace qz
