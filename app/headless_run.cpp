@@ -24,7 +24,7 @@ std::vector<ScriptToken> keyScriptOf(const ProgramOptions& options) {
 int runHeadless(const ProgramOptions& options, const ProgramEnvironment& environment) {
   ScriptKeyboard keyboard(keyScriptOf(options));
   EmulatedDisplay display(options.adapter);
-  HeadlessPresentation presentation(options.snapDirectory);
+  HeadlessPresentation presentation(options.snapDirectory, options.snapAspect);
   keyboard.setSnapHandler([&] { presentation.snapshot(display); });
   DevicePrinterChannel printer(printerPath(options.printer));
   Program program(display, keyboard, presentation, printer, environment);

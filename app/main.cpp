@@ -1,8 +1,10 @@
 // qzview: shows the radiation pattern of an antenna from a plot file; with
-// --report it prints the pattern figures of plot files instead.
+// --report it prints the pattern figures of plot files instead, and with
+// --export it draws a figure of them for reports.
 #include <cstdlib>
 #include <iostream>
 
+#include "app/export_command.h"
 #include "app/headless_run.h"
 #include "app/report_command.h"
 #include "app/window_presentation.h"
@@ -65,7 +67,7 @@ int runCommand(const qz::ProgramOptions& options) {
     case qz::ProgramCommand::Report:
       return qz::runReport(options, environment.dbVariable, std::cout, std::cerr);
     case qz::ProgramCommand::Export:
-      return usageError("--export is not available in this build");
+      return qz::runExport(options, environment.dbVariable, std::cerr);
     case qz::ProgramCommand::View:
       break;
   }

@@ -7,6 +7,7 @@
 #include "app/help_box.h"
 #include "colours/colour_file.h"
 #include "display/normalization.h"
+#include "display/overlay.h"
 #include "display/view_options.h"
 #include "platform/host/host_error.h"
 #include "plotdata/text_rules.h"
@@ -150,7 +151,11 @@ void Program::dispatch(const std::string& key) {
   } else if (key >= "1" && key <= "6") {
     changeColour(key[0]);
   } else if (key == "M") {
+    // The keys below this line are additions to the original table.
     toggleFiguresBox();
+  } else if (key == "O" && comparison) {
+    // The other antenna's trace over this page, when both have one.
+    if (!toggleOverlay(screen)) showHelpHint();
   } else {
     showHelpHint();
   }

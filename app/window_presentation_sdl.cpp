@@ -1,8 +1,13 @@
 // Runs the program in a desktop window; with --snap-dir the final picture is
-// also written there, as headless runs write it.
+// also written there, as headless runs write it. F12 writes a square-pixel
+// picture of the visible page into the current folder.
+#include <iostream>
+
 #include "app/program.h"
 #include "app/window_presentation.h"
 #include "platform/host/headless_presentation.h"
+#include "platform/host/host_error.h"
+#include "platform/host/numbered_picture.h"
 #include "platform/host/printer_channel.h"
 #include "platform/window/sdl_window.h"
 
@@ -25,6 +30,16 @@ class WindowWithPictures : public Presentation {
   HeadlessPresentation& pictures_;
 };
 
+// A picture that cannot be written is reported; the program goes on.
+void writeWindowPicture(const EmulatedDisplay& display) {
+  if (!display.mode()) return;
+  try {
+    std::cerr << "qzview: wrote " << writeNumberedPicture(display.visibleFrame(), "") << "\n";
+  } catch (const HostError& error) {
+    std::cerr << "qzview: " << error.what() << "\n";
+  }
+}
+
 }  // namespace
 
 int runInWindow(const ProgramOptions& options, const ProgramEnvironment& environment) {
@@ -32,7 +47,8 @@ int runInWindow(const ProgramOptions& options, const ProgramEnvironment& environ
   std::unique_ptr<SdlWindow> window = SdlWindow::open(display);
   if (!window) return runWithoutDisplay(options, environment);
   DevicePrinterChannel printer(printerPath(options.printer));
-  HeadlessPresentation pictures(options.snapDirectory);
+  window->setPictureHandler([&display] { writeWindowPicture(display); });
+  HeadlessPresentation pictures(options.snapDirectory, options.snapAspect);
   WindowWithPictures presentation(*window, pictures);
   Program program(display, *window, presentation, printer, environment);
   return program.run();

@@ -11,6 +11,17 @@ void ColourScheme::setFromFileOrder(const std::array<int, 6>& values) {
   helpColour = values[5];
 }
 
+int overlayColourFor(const ColourScheme& scheme) {
+  // Yellow, light red, light cyan, light green: three colours to avoid leave one.
+  constexpr int candidates[] = {14, 12, 11, 10};
+  for (int colour : candidates) {
+    if (colour != scheme.patternColour && colour != scheme.gridColour && colour != scheme.backgroundColour) {
+      return colour;
+    }
+  }
+  return candidates[0];
+}
+
 void ColourSelector::selectUser(int foreground) const {
   if (!userColours()) return;
   display_.setForeground(foreground);

@@ -25,6 +25,11 @@ struct ColourScheme {
   static ColourScheme defaults() { return {}; }
 };
 
+// The colour of another antenna's trace laid over a page (key O): the first of a
+// few bright colours that is neither the pattern's, the grid's nor the
+// background's, so the two traces and the grid stay apart.
+int overlayColourFor(const ColourScheme& scheme);
+
 // The colour selections, made for the graphics mode the program chose (nothing
 // before one is chosen), even after a switch to text mode. A selector is made
 // where it is needed and lives no longer than one step of drawing.
@@ -38,6 +43,7 @@ class ColourSelector {
   void selectScaleColour() const { selectUser(scheme_.scaleColour); }
   void selectTextColour() const { selectUser(scheme_.textColour); }
   void selectHelpColour() const { selectUser(scheme_.helpColour); }
+  void selectOverlayColour() const { selectUser(overlayColourFor(scheme_)); }
   void selectPlainColour() const;
   void selectReverseColour() const;
   void restoreTextColour() const;

@@ -1,6 +1,7 @@
 // The two antennas the program holds, each in its slot with its normalisation
-// offsets and whether the help box covers its page; which of them is shown, on
-// which display page, and whether they are compared and normalised.
+// offsets and whether the help box or the other antenna's trace (key O) is
+// painted over its page; which of them is shown, on which display page, and
+// whether they are compared and normalised.
 #pragma once
 
 #include <array>
@@ -23,6 +24,7 @@ struct Antenna {
   CutOffsets offsets;
   bool helpBoxShown = false;
   bool figuresBoxShown = false;  // the box of key M covers the antenna's page
+  bool overlayShown = false;     // key O drew the other antenna over the page
 };
 
 struct AntennaPages {

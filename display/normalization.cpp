@@ -1,29 +1,23 @@
 #include "display/normalization.h"
 
+#include <optional>
+
 #include "display/view_options.h"
 
 namespace qz {
 namespace {
 
-// The weaker of a pair is lowered by the amount the stronger exceeds it; equal
-// gains lower neither.
-void offsetsFor(float first, float second, float& firstOffset, float& secondOffset) {
-  if (first > second) {
-    firstOffset = 0;
-    secondOffset = first - second;
-  } else {
-    secondOffset = 0;
-    firstOffset = second - first;
-  }
-}
-
 bool bothHaveElevationCuts(const AntennaPages& pages) {
   return pages.first().plot.hasElevationCut() && pages.second().plot.hasElevationCut();
 }
 
-float referenceGain(const Antenna& antenna, bool elevationView) {
-  return elevationView ? antenna.plot.elevationReferenceGain : antenna.plot.azimuthReferenceGain;
+float referenceGain(const AntennaPlot& plot, bool elevationView) {
+  return elevationView ? plot.elevationReferenceGain : plot.azimuthReferenceGain;
 }
+
+float referenceGain(const Antenna& antenna, bool elevationView) { return referenceGain(antenna.plot, elevationView); }
+
+bool hasCut(const AntennaPlot& plot, bool elevationView) { return !elevationView || plot.hasElevationCut(); }
 
 // True when the first antenna carries offset 0 in the cut now shown.
 bool firstIsReference(const AntennaPages& pages, bool elevationView) {
@@ -44,17 +38,26 @@ void showNonReference(PatternScreen& screen, bool firstIsRef) {
 
 }  // namespace
 
-void computeOffsets(AntennaPages& pages) {
-  Antenna& first = pages.first();
-  Antenna& second = pages.second();
-  offsetsFor(first.plot.azimuthReferenceGain, second.plot.azimuthReferenceGain, first.offsets.azimuth,
-             second.offsets.azimuth);
-  if (bothHaveElevationCuts(pages)) {
-    offsetsFor(first.plot.elevationReferenceGain, second.plot.elevationReferenceGain, first.offsets.elevation,
-               second.offsets.elevation);
-  } else {
-    first.offsets.elevation = second.offsets.elevation = 0;
+std::vector<CutOffsets> offsetsToStrongest(const std::vector<const AntennaPlot*>& plots) {
+  std::vector<CutOffsets> offsets(plots.size());
+  for (bool elevation : {false, true}) {
+    std::optional<float> strongest;
+    for (const AntennaPlot* plot : plots) {
+      const float gain = referenceGain(*plot, elevation);
+      if (hasCut(*plot, elevation) && (!strongest || gain > *strongest)) strongest = gain;
+    }
+    for (std::size_t i = 0; i < plots.size(); ++i) {
+      if (!hasCut(*plots[i], elevation)) continue;
+      (elevation ? offsets[i].elevation : offsets[i].azimuth) = *strongest - referenceGain(*plots[i], elevation);
+    }
   }
+  return offsets;
+}
+
+void computeOffsets(AntennaPages& pages) {
+  const std::vector<CutOffsets> offsets = offsetsToStrongest({&pages.first().plot, &pages.second().plot});
+  pages.first().offsets = offsets[0];
+  pages.second().offsets = offsets[1];
 }
 
 void toggleNormalization(PatternScreen& screen) {

@@ -1,16 +1,24 @@
-// Normalisation: both antennas drawn against the stronger one's reference gain,
-// separately for the azimuth and the elevation cut. The weaker antenna's gains
-// are lowered by the amount the stronger one's reference exceeds its own, and it
-// borrows the stronger one's "0 dB = " legend. Only the page whose drawing
-// changes is redrawn.
+// Normalisation: antennas drawn against the strongest one's reference gain,
+// separately for the azimuth and the elevation cut. A weaker antenna's gains
+// are lowered by the amount the strongest one's reference exceeds its own, and
+// it borrows the strongest one's "0 dB = " legend. On the screen only the page
+// whose drawing changes is redrawn.
 #pragma once
+
+#include <vector>
 
 #include "display/pattern_screen.h"
 
 namespace qz {
 
-// The four offsets from the two antennas' reference gains. An elevation cut is
-// compared only when both antennas have one; otherwise neither is lowered.
+// The offsets of any number of plots: for each cut, the strongest reference
+// gain less the plot's own. Elevation cuts are compared only among the plots
+// that have one; a plot without one keeps elevation offset 0.
+std::vector<CutOffsets> offsetsToStrongest(const std::vector<const AntennaPlot*>& plots);
+
+// The four offsets from the two antennas' reference gains, as offsetsToStrongest
+// gives them. An elevation cut is compared only when both antennas have one;
+// otherwise neither is lowered.
 void computeOffsets(AntennaPages& pages);
 
 void toggleNormalization(PatternScreen& screen);  // N

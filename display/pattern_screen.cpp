@@ -21,6 +21,7 @@ ShownPlot shownPlotOf(const PatternScreen& screen) {
 void drawView(PatternScreen& screen) {
   screen.pages.shown().helpBoxShown = false;
   screen.pages.shown().figuresBoxShown = false;
+  screen.pages.shown().overlayShown = false;
   const ShownPlot plot = shownPlotOf(screen);
   clearPage(screen.display);
   drawPicture(screen.display, plot, screen.selector());

@@ -31,8 +31,8 @@ void showPage(const PatternScreen& screen, int activePage, int visiblePage);
 // The shown antenna's view as it would be drawn now.
 ShownPlot shownPlotOf(const PatternScreen& screen);
 
-// Draws the shown antenna on the cleared active page; its help box and figures
-// box are gone.
+// Draws the shown antenna on the cleared active page; its help box, figures box
+// and overlay are gone.
 void drawView(PatternScreen& screen);
 
 }  // namespace qz

@@ -24,7 +24,12 @@ int PlotCanvas::pixelY(float y) const {
   return offset;
 }
 
-void PlotCanvas::plotPoint(float x, float y) { display_.setPixel(pixelX(x), pixelY(y)); }
+void PlotCanvas::plotPoint(float x, float y) {
+  const int px = pixelX(x);
+  const int py = pixelY(y);
+  if (everyOther_ && points_++ % 2 != 0) return;
+  display_.setPixel(px, py);
+}
 
 void PlotCanvas::drawLine(float x1, float y1, float x2, float y2) {
   display_.drawLine(pixelX(x1), pixelY(y1), pixelX(x2), pixelY(y2));
@@ -63,6 +68,12 @@ void PlotCanvas::drawTo(float x, float y) {
   penX_ = x;
   penY_ = y;
   plotPoint(x, y);
+}
+
+void PlotCanvas::drawTrace(const std::vector<WorldPoint>& points) {
+  if (points.empty()) return;
+  moveTo(points.front().x, points.front().y);
+  for (std::size_t i = 1; i < points.size(); ++i) drawTo(points[i].x, points[i].y);
 }
 
 }  // namespace qz

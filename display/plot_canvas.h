@@ -1,8 +1,11 @@
 // World drawing through the plot window of one picture: points and lines mapped
 // to pixels with nearest-even rounding and clipped to the viewport, and the trace
 // pen that dots a run about one pixel at a time (0.995 of a pixel, so no gap
-// opens). A canvas makes its viewport the display's while it draws.
+// opens). A canvas makes its viewport the display's while it draws; a dotted
+// canvas sets only every other point it is given.
 #pragma once
+
+#include <vector>
 
 #include "display/plot_geometry.h"
 #include "platform/machine/emulated_display.h"
@@ -17,8 +20,12 @@ class PlotCanvas {
   void drawLine(float x1, float y1, float x2, float y2);
   void moveTo(float x, float y);
   void drawTo(float x, float y);
+  // A trace: the pen moved to the first point and drawn to each of the others.
+  void drawTrace(const std::vector<WorldPoint>& points);
 
   const PlotMapping& mapping() const { return mapping_; }
+  // From now on only the first, third, fifth ... point is set.
+  void dotEveryOther() { everyOther_ = true; }
 
  private:
   int pixelX(float x) const;
@@ -28,6 +35,8 @@ class PlotCanvas {
   PlotMapping mapping_;
   float penX_ = 0;
   float penY_ = 0;
+  bool everyOther_ = false;
+  long points_ = 0;
 };
 
 }  // namespace qz

@@ -29,6 +29,12 @@ int nearestInt16(double value);
 // The plot viewport of the plot kind in the mode, in absolute pixels.
 PixelRect selectPlotViewport(DisplayMode mode, bool polarPlot);
 
+// A point in the world coordinates of a plot window.
+struct WorldPoint {
+  float x;
+  float y;
+};
+
 enum class WindowKind { Rectangular, PolarHalf, PolarFull };
 
 struct PlotWindow {

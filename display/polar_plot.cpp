@@ -43,52 +43,64 @@ void dotCircle(PlotCanvas& canvas, float radius, int angleSpan) {
   }
 }
 
+std::vector<Spoke> polarSpokes(int angleSpan) {
+  const bool fullCircle = angleSpan == 360;
+  const int firstAngle = fullCircle ? 0 : -90;
+  const int lastAngle = fullCircle ? 350 : 90;
+  std::vector<Spoke> spokes;
+  int counter = -1;
+  for (int angle = firstAngle; angle <= lastAngle; angle += 10) {
+    counter = (counter + 1) % 3;
+    spokes.push_back({angle, counter == 0});
+  }
+  return spokes;
+}
+
 void drawPolarGrid(PlotCanvas& canvas, const ShownPlot& plot) {
   for (float gain : gridCircleGains) dotCircle(canvas, radiusOf(plot, gain), plot.angleSpan);
 
-  // Spokes every 10 degrees (0 straight up, 90 to the right), every third one a
-  // major spoke of 46 dots from the inner spoke gain out to the unit circle.
+  // Spokes every 10 degrees, every third one a major spoke of 46 dots from the
+  // inner spoke gain out to the unit circle.
   const TrigTables& t = trigTables();
   const float innerGain = innerSpokeGain(plot.logScale);
   const float rIn = radiusOf(plot, innerGain);
   const float dr = static_cast<float>((1.0 - static_cast<double>(rIn)) / (spokeDots - 1));
-  const bool fullCircle = plot.angleSpan == 360;
-  const int firstAngle = fullCircle ? 0 : -90;
-  const int lastAngle = fullCircle ? 350 : 90;
-  int counter = -1;
-  for (int angle = firstAngle; angle <= lastAngle; angle += 10) {
-    const auto index = static_cast<std::size_t>(angle < 0 ? angle + 360 : angle);
+  for (const Spoke& spoke : polarSpokes(plot.angleSpan)) {
+    const auto index = static_cast<std::size_t>(spoke.angle < 0 ? spoke.angle + 360 : spoke.angle);
     const float s = t.sineTable[index];
     const float c = t.cosineTable[index];
-    counter = (counter + 1) % 3;
-    if (counter == 0) {
+    if (spoke.major) {
       drawMajorSpoke(canvas, rIn, dr, s, c);
     } else {
       drawMinorSpoke(canvas, plot, innerGain, s, c);
     }
   }
-  if (!fullCircle) drawHorizon(canvas, rIn, dr);
+  if (plot.angleSpan != 360) drawHorizon(canvas, rIn, dr);
 }
 
-void drawPolarTrace(PlotCanvas& canvas, const ShownPlot& plot) {
+std::vector<WorldPoint> polarTracePoints(const ShownPlot& plot) {
   const TrigTables& t = trigTables();
   const PlotCut& cut = plot.trace;
   const int step = plot.angleStep;
+  std::vector<WorldPoint> points;
   if (plot.elevationView) {
-    canvas.moveTo(radiusOf(plot, cut[0]), 0.0f);
+    points.push_back({radiusOf(plot, cut[0]), 0.0f});
     for (int i = step; i <= plot.angleSpan; i += step) {
       const auto index = static_cast<std::size_t>(i);
       const float r = radiusOf(plot, cut[index]);
-      canvas.drawTo(t.cosineTable[index] * r, t.sineTable[index] * r);
+      points.push_back({t.cosineTable[index] * r, t.sineTable[index] * r});
     }
-    return;
+    return points;
   }
-  canvas.moveTo(0.0f, radiusOf(plot, cut[0]));
+  points.push_back({0.0f, radiusOf(plot, cut[0])});
   for (int i = step; i <= 360; i += step) {
     const auto index = static_cast<std::size_t>(i);
     const float r = radiusOf(plot, cut[index]);
-    canvas.drawTo(-r * t.sineTable[index], r * t.cosineTable[index]);
+    points.push_back({-r * t.sineTable[index], r * t.cosineTable[index]});
   }
+  return points;
 }
+
+void drawPolarTrace(PlotCanvas& canvas, const ShownPlot& plot) { canvas.drawTrace(polarTracePoints(plot)); }
 
 }  // namespace qz

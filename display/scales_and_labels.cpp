@@ -11,58 +11,28 @@ namespace {
 
 const std::string labelSeparator(6, ' ');
 
-std::string withDegrees(const char* text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c == '`') c = degreeSign;
+// The angle scale as one text: "0" and its degree sign, then each further
+// angle right-aligned in seven places before its own.
+std::string angleScaleText(int angleSpan) {
+  std::string text;
+  for (int angle : rectangularAngleLabels(angleSpan)) {
+    const std::string number = std::to_string(angle);
+    if (angle != 0) text.append(number.size() < 7 ? 7 - number.size() : 0, ' ');
+    text += number;
+    text += degreeSign;
   }
-  return out;
+  return text;
 }
 
 void drawRectangularScales(EmulatedDisplay& display, const ShownPlot& plot) {
-  const float cutoff = plot.gainCutoff;
-  const char* angles = plot.angleSpan == 180
-                           ? "0`     20`     40`     60`     80`    100`    120`    140`    160`    180`"
-                           : "0`     40`     80`    120`    160`    200`    240`    280`    320`    360`";
-  writeAt(display, 23, 7, withDegrees(angles));
-  const float d = -cutoff / 10.0f;
-  writeLineAt(display, 2, 5, "0");
-  const char* picture = cutoff == -100.0f                              ? " -###"
-                        : static_cast<int>(cutoff) % 10 == 0 ? "  -##"
-                                                                       : "-##.#";
-  for (int i = 1; i <= 10; ++i) {
-    writeLineAt(display, 2 * i + 2, 1, formatNumberPicture(picture, static_cast<float>(i) * d));
-  }
+  writeAt(display, 23, 7, angleScaleText(plot.angleSpan));
+  const std::array<GainLabel, 11> labels = rectangularGainLabels(plot.gainCutoff);
+  writeLineAt(display, 2, 5, labels[0].text);
+  for (int i = 1; i <= 10; ++i) writeLineAt(display, 2 * i + 2, 1, labels[static_cast<std::size_t>(i)].text);
 }
 
 void drawPolarScales(EmulatedDisplay& display, const ShownPlot& plot) {
-  const bool logScale = plot.logScale;
-  if (plot.elevationView && plot.angleSpan == 180) {
-    if (logScale) {
-      writeLineAt(display, 18, 43, "-40-30 -20    -10");
-    } else {
-      writeLineAt(display, 18, 46, "-40   -30   -20   -10");
-    }
-  } else if (plot.elevationView) {
-    if (logScale) {
-      writeLineAt(display, 13, 43, "-40-30");
-      writeLineAt(display, 13, 50, "-20");
-      writeLineAt(display, 13, 57, "-10");
-    } else {
-      writeLineAt(display, 13, 46, "-40");
-      writeLineAt(display, 13, 52, "-30");
-      writeLineAt(display, 13, 58, "-20");
-      writeLineAt(display, 13, 64, "-10");
-    }
-  } else if (logScale) {
-    writeLineAt(display, 6, 40, "-10");
-    writeLineAt(display, 9, 40, "-20");
-    writeLineAt(display, 11, 40, "-30");
-    writeLineAt(display, 12, 40, "-40");
-  } else {
-    writeLineAt(display, 3, 40, "-10");
-    writeLineAt(display, 8, 40, "-30");
-  }
+  for (const PolarScaleText& label : polarScaleTexts(plot)) writeLineAt(display, label.row, label.column, label.text);
 }
 
 // Breaks `rest` at the last blank within its first `searchFrom` characters, or
@@ -123,6 +93,41 @@ void drawPolarLegend(EmulatedDisplay& display, const ShownPlot& plot) {
 }
 
 }  // namespace
+
+std::vector<PolarScaleText> polarScaleTexts(const ShownPlot& plot) {
+  const bool logScale = plot.logScale;
+  if (plot.elevationView && plot.angleSpan == 180) {
+    if (logScale) return {{18, 43, "-40-30 -20    -10", {-40, -30, -20, -10}}};
+    return {{18, 46, "-40   -30   -20   -10", {-40, -30, -20, -10}}};
+  }
+  if (plot.elevationView) {
+    if (logScale) return {{13, 43, "-40-30", {-40, -30}}, {13, 50, "-20", {-20}}, {13, 57, "-10", {-10}}};
+    return {{13, 46, "-40", {-40}}, {13, 52, "-30", {-30}}, {13, 58, "-20", {-20}}, {13, 64, "-10", {-10}}};
+  }
+  if (logScale) return {{6, 40, "-10", {-10}}, {9, 40, "-20", {-20}}, {11, 40, "-30", {-30}}, {12, 40, "-40", {-40}}};
+  return {{3, 40, "-10", {-10}}, {8, 40, "-30", {-30}}};
+}
+
+std::array<GainLabel, 11> rectangularGainLabels(float gainCutoff) {
+  const float d = -gainCutoff / 10.0f;
+  const char* picture = gainCutoff == -100.0f                    ? " -###"
+                        : static_cast<int>(gainCutoff) % 10 == 0 ? "  -##"
+                                                                 : "-##.#";
+  std::array<GainLabel, 11> labels;
+  labels[0] = {0.0f, "0"};
+  for (int i = 1; i <= 10; ++i) {
+    const float value = static_cast<float>(i) * d;
+    labels[static_cast<std::size_t>(i)] = {-value, formatNumberPicture(picture, value)};
+  }
+  return labels;
+}
+
+std::vector<int> rectangularAngleLabels(int angleSpan) {
+  const int step = angleSpan == 180 ? 20 : 40;
+  std::vector<int> angles;
+  for (int angle = 0; angle <= angleSpan; angle += step) angles.push_back(angle);
+  return angles;
+}
 
 void drawScales(EmulatedDisplay& display, const ShownPlot& plot) {
   if (plot.polarPlot) {

@@ -60,9 +60,9 @@ void askGainCutoff(PatternScreen& screen, Keyboard& keyboard) {
 void switchAntennas(PatternScreen& screen) {
   AntennaPages& pages = screen.pages;
   pages.secondAntennaShown = !pages.secondAntennaShown;
-  // A page the help box has painted over is drawn again; any other page still
-  // holds its antenna's picture and is only shown.
-  if (pages.shown().helpBoxShown) {
+  // A page the help box or an overlay has painted over is drawn again; any
+  // other page still holds its antenna's picture and is only shown.
+  if (pages.shown().helpBoxShown || pages.shown().overlayShown) {
     redrawOnOtherPage(screen);
     return;
   }

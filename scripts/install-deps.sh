@@ -16,8 +16,9 @@ build=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev
        libfreetype-dev fonts-pc libsdl2-dev libcairo2-dev fonts-dejavu-core file)
 # Xvfb, xdotool and ImageMagick drive and capture the real window; libx11-dev
 # builds the small program that closes it.
+# poppler-utils and librsvg2-bin turn exported PDF and SVG figures into pictures.
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
-      xvfb xdotool imagemagick)
+      xvfb xdotool imagemagick poppler-utils librsvg2-bin)
 # The peers the benchmark compares with, and what its window measurement uses.
 bench=(gnuplot-nox python3-matplotlib libx11-dev xvfb xdotool)
 

@@ -55,4 +55,27 @@ check "CSV: a header and one row for the one cut" test "$(wc -l <report.csv)" -e
 "$qzview" --report --headless "$samples/yagi.plt" 2>err.txt
 check "--report with --headless is a usage error" test $? -eq 2 -a "$(wc -l <err.txt)" -eq 1
 
+# --export: a figure written whole, or no file at all.
+"$qzview" --help >help.txt
+check "--help lists --export and its options" grep -q -- "--export OUT" help.txt
+check "--help lists --snap-aspect" grep -q -- "--snap-aspect" help.txt
+check "--help lists the overlay key" grep -q "O overlay" help.txt
+"$qzview" --export fig.pdf --cut elevation --figures "$samples/nec/yagi-ground.plt" "$samples/nec/dipole-ground.plt"
+check "an export exits 0" test $? -eq 0
+check "a PDF of one page" test "$(pdfinfo fig.pdf 2>/dev/null | sed -n 's/^Pages: *//p')" = 1
+"$qzview" --export fig.svg "$samples/array.plt" && rsvg-convert fig.svg -o fig-svg.png
+check "the SVG renders" test -s fig-svg.png
+"$qzview" --export bad.png "$samples/array.plt" missing.plt 2>err.txt
+check "an unreadable plot file exits 1" test $? -eq 1
+check "naming it" grep -q "^qzview: missing.plt: File not found$" err.txt
+check "and writes nothing" test ! -e bad.png
+"$qzview" --export no/such/dir/fig.png "$samples/array.plt" 2>err.txt
+check "a target that cannot be written exits 1" test $? -eq 1 -a ! -e no
+check "naming it" grep -q "no/such/dir/fig.png" err.txt
+"$qzview" --export fig.gif "$samples/array.plt" 2>err.txt
+check "an unknown format is a usage error" test $? -eq 2
+"$qzview" --headless --snap-dir aspect --snap-aspect --keys '{Snap}' "$samples/array.plt"
+check "--snap-aspect writes the 4:3 pictures" test -s aspect/snap-01-4x3.png -a -s aspect/final-4x3.png
+check "at 1280 x 960" test "$(identify -format '%wx%h' aspect/snap-01-4x3.png)" = 1280x960
+
 summary

@@ -75,8 +75,8 @@ check_step() {
   echo "ok $number - $what"
 }
 
-# The same keys headless, one picture per step.
-"$qzview" --headless --snap-dir headless \
+# The same keys headless, one picture per step, each also at 4:3.
+"$qzview" --headless --snap-dir headless --snap-aspect \
   --keys '{Snap}P{Snap}{Enter}{Snap}Cvertical{Enter}{Snap} {Snap}{F1}{Snap}{Esc}' array.plt
 
 start_window
@@ -94,6 +94,13 @@ xdotool key --window "$window" space
 check_step 5 "Space: the first antenna again"
 xdotool key --window "$window" F1
 check_step 6 "F1: help box"
+xdotool key --window "$window" F12
+for _ in $(seq 50); do [ -s qzview-001.png ] && break; sleep 0.1; done
+[ -s qzview-001.png ] || fail "F12 wrote no picture"
+differing=$(compare -metric AE qzview-001.png headless/snap-06-4x3.png null: 2>&1 || true)
+[ "$differing" = "0" ] || fail "F12: $differing pixels differ from the headless 4:3 picture"
+check_step 6 "F12 leaves the screen as it was"
+echo "ok 6 - F12 writes the 4:3 picture of the visible page"
 xdotool key --window "$window" Escape
 wait "$app_pid" || fail "exit code after Esc was $?"
 app_pid=""
@@ -105,4 +112,4 @@ settled_shot "$work/ignored.png"
 wait "$app_pid" || fail "exit code after closing the window was $?"
 app_pid=""
 echo "ok 8 - closing the window ends with exit code 0"
-echo "8 passed, 0 failed"
+echo "9 passed, 0 failed"

@@ -60,6 +60,21 @@ TEST(ColourSelector, UserColoursOnlyInModeNine) {
   EXPECT_EQ(display.foreground(), 1);
 }
 
+TEST(ColourSelector, OverlayColourDiffersFromPatternGridAndBackground) {
+  struct Case {
+    int background, pattern, grid;
+    int overlay;
+  };
+  const Case cases[] = {{0, 15, 15, 14}, {14, 15, 15, 12}, {0, 14, 12, 11}, {11, 14, 12, 10}, {12, 11, 14, 10}};
+  for (const Case& c : cases) {
+    ColourScheme scheme;
+    scheme.backgroundColour = c.background;
+    scheme.patternColour = c.pattern;
+    scheme.gridColour = c.grid;
+    EXPECT_EQ(overlayColourFor(scheme), c.overlay) << c.background << " " << c.pattern << " " << c.grid;
+  }
+}
+
 // Lets files grow to `bytes` only while it lives; a write beyond fails with EFBIG.
 class FileSizeLimit {
  public:

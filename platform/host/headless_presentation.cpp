@@ -7,11 +7,12 @@
 #include "platform/host/file_output.h"
 #include "platform/host/host_error.h"
 #include "platform/host/png_writer.h"
+#include "platform/host/square_pixel_picture.h"
 
 namespace qz {
 
-HeadlessPresentation::HeadlessPresentation(std::optional<std::string> snapDirectory)
-    : snapDirectory_(std::move(snapDirectory)) {
+HeadlessPresentation::HeadlessPresentation(std::optional<std::string> snapDirectory, bool squarePictures)
+    : snapDirectory_(std::move(snapDirectory)), squarePictures_(squarePictures) {
   if (snapDirectory_) {
     std::error_code ignored;
     std::filesystem::create_directories(*snapDirectory_, ignored);
@@ -34,7 +35,9 @@ void HeadlessPresentation::finish(const EmulatedDisplay& display) {
 void HeadlessPresentation::write(const EmulatedDisplay& display, const std::string& baseName) const {
   if (!snapDirectory_ || !display.mode()) return;
   const std::string base = *snapDirectory_ + "/" + baseName;
-  writePalettePng(base + ".png", display.visibleFrame());
+  const RenderedFrame frame = display.visibleFrame();
+  writePalettePng(base + ".png", frame);
+  if (squarePictures_) writeRgbPng(base + "-4x3.png", squarePixelPicture(frame));
   try {
     replaceFileWhole(base + ".txt", textDump(display));
   } catch (const std::runtime_error& error) {

@@ -1,6 +1,7 @@
 // The headless presentation: pixels stay in memory; with a snapshot directory each
 // picture is written as DIR/snap-NN.png (and the final one as DIR/final.png), each
-// with a text dump of the visible page's 25 rows beside it.
+// with a text dump of the visible page's 25 rows beside it and, when asked for,
+// a square-pixel picture at 4:3 (DIR/snap-NN-4x3.png, DIR/final-4x3.png).
 #pragma once
 
 #include <optional>
@@ -12,7 +13,7 @@ namespace qz {
 
 class HeadlessPresentation : public Presentation {
  public:
-  explicit HeadlessPresentation(std::optional<std::string> snapDirectory);
+  explicit HeadlessPresentation(std::optional<std::string> snapDirectory, bool squarePictures = false);
 
   void refresh(const EmulatedDisplay&) override {}
   void snapshot(const EmulatedDisplay& display) override;
@@ -22,6 +23,7 @@ class HeadlessPresentation : public Presentation {
   void write(const EmulatedDisplay& display, const std::string& baseName) const;
 
   std::optional<std::string> snapDirectory_;
+  bool squarePictures_;
   int snapCount_ = 0;
   bool finished_ = false;
 };

@@ -66,6 +66,54 @@ bool encodeInto(PngBuffer* buffer, const PngPicture* picture) {
   return true;
 }
 
+// The RGB pictures have an encoder of their own, apart from the palette one.
+constexpr int rgbCompressionLevel = 3;
+struct RgbPngPicture {
+  const std::uint8_t* samples;
+  int width;
+  int height;
+};
+
+bool encodeRgbInto(PngBuffer* buffer, const RgbPngPicture* picture) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, buffer, appendBytes, flushNothing);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture->width), static_cast<png_uint_32>(picture->height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // These pictures are mostly flat colour: the row filters gain nothing there
+  // and a light deflate level loses little, at a fifth of the default's time.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, rgbCompressionLevel);
+  png_write_info(png, info);
+  const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(picture->width) * 3;
+  for (int y = 0; y < picture->height; ++y) png_write_row(png, picture->samples + y * rowBytes);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+// Takes the encoded bytes out of the C buffer, which it frees.
+std::vector<std::uint8_t> takeBytes(PngBuffer& buffer, bool encoded) {
+  std::vector<std::uint8_t> bytes;
+  if (encoded) bytes.assign(buffer.data, buffer.data + buffer.size);
+  std::free(buffer.data);
+  if (!encoded) throw HostError("cannot encode a PNG picture");
+  return bytes;
+}
+
+void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  try {
+    replaceFileWhole(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (const std::runtime_error& error) {
+    throw HostError(error.what());
+  }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodePalettePng(const RenderedFrame& frame) {
@@ -91,5 +139,14 @@ void writePalettePng(const std::string& path, const RenderedFrame& frame) {
     throw HostError(error.what());
   }
 }
+
+std::vector<std::uint8_t> encodeRgbPng(const RgbPicture& picture) {
+  const RgbPngPicture plain{picture.rgb.data(), picture.width, picture.height};
+  PngBuffer buffer{nullptr, 0, 0};
+  const bool encoded = encodeRgbInto(&buffer, &plain);
+  return takeBytes(buffer, encoded);
+}
+
+void writeRgbPng(const std::string& path, const RgbPicture& picture) { writeBytes(path, encodeRgbPng(picture)); }
 
 }  // namespace qz

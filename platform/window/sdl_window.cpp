@@ -145,6 +145,8 @@ void SdlWindow::handle(const SDL_Event& event) {
         keys_.push_back(keys::extended(77));
       } else if ((code == SDLK_PRINTSCREEN || code == SDLK_PAUSE) && shift) {
         firePrintTrap();
+      } else if (code == SDLK_F12 && pictureHandler_) {
+        pictureHandler_();
       }
       break;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,9 @@ class SdlWindow : public Presentation, public Keyboard {
   bool exhausted() const override { return false; }
   void waitForInput() override;
 
+  // Called when F12 asks for a picture of the window; F12 is no key of the program.
+  void setPictureHandler(std::function<void()> handler) { pictureHandler_ = std::move(handler); }
+
  private:
   explicit SdlWindow(const EmulatedDisplay& display);
   void handle(const SDL_Event& event);
@@ -55,6 +59,7 @@ class SdlWindow : public Presentation, public Keyboard {
   bool exposed_ = true;
   bool closed_ = false;
   std::deque<std::string> keys_;
+  std::function<void()> pictureHandler_;
 };
 
 }  // namespace qz

@@ -1,0 +1,19 @@
+// qzview --export: a figure of the view of one or more plot files, as SVG, PDF
+// or PNG by the output's extension, without a screen. Each file is read by the
+// viewer's own plot file reader, as the report reads it; the picture is made
+// whole in memory and only then written, through a temporary name.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "platform/host/program_options.h"
+
+namespace qz {
+
+// Exit status 0 with the picture written; 1, with a line on `errors` naming the
+// file, when a plot file cannot be read (then nothing is written) or the
+// picture cannot be drawn or written.
+int runExport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& errors);
+
+}  // namespace qz

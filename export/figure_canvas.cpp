@@ -1,0 +1,107 @@
+// Colours, lines and DejaVu Sans texts on a figure's cairo context, and the
+// small text rules of figures: minus signs, leading zeros, ellipses.
+#include "export/figure_canvas.h"
+
+#include <cctype>
+
+namespace qz {
+namespace {
+
+constexpr const char* fontFamily = "DejaVu Sans";
+constexpr const char* minusSign = "\u2212";
+constexpr const char* ellipsis = "\u2026";
+
+// The length of the UTF-8 character that starts with `lead`.
+std::size_t utf8Length(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+}  // namespace
+
+void FigureCanvas::setColour(const TraceColour& colour) const {
+  cairo_set_source_rgb(cr_, colour.red, colour.green, colour.blue);
+}
+
+void FigureCanvas::setGrey(Grey grey) const { cairo_set_source_rgb(cr_, grey.level, grey.level, grey.level); }
+
+void FigureCanvas::setLine(double width, const std::vector<double>& dashes) const {
+  const double lineWidth = width * unit_;
+  cairo_set_line_width(cr_, lineWidth);
+  std::vector<double> scaled;
+  for (double dash : dashes) scaled.push_back(dash * lineWidth);
+  cairo_set_dash(cr_, scaled.data(), static_cast<int>(scaled.size()), 0);
+}
+
+void FigureCanvas::selectFont(const TextFont& font) const {
+  cairo_select_font_face(cr_, fontFamily, CAIRO_FONT_SLANT_NORMAL,
+                         font.weight == TextWeight::Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr_, font.size * unit_);
+}
+
+double FigureCanvas::textWidth(const std::string& text, const TextFont& font) const {
+  selectFont(font);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr_, text.c_str(), &extents);
+  return extents.x_advance;
+}
+
+void FigureCanvas::text(const std::string& text, double x, double y, const TextFont& font, TextAlign align) const {
+  const double width = textWidth(text, font);
+  const double left = align == TextAlign::Left ? x : align == TextAlign::Centre ? x - width / 2 : x - width;
+  cairo_move_to(cr_, left, y);
+  cairo_show_text(cr_, text.c_str());
+  cairo_new_path(cr_);
+}
+
+void FigureCanvas::haloText(const std::string& text, double x, double y, const TextFont& font) const {
+  selectFont(font);
+  cairo_font_extents_t metrics;
+  cairo_font_extents(cr_, &metrics);
+  const double width = textWidth(text, font);
+  const double height = metrics.ascent * 0.75;  // about the height of the digits
+  const double pad = 0.18 * font.size * unit_;
+  cairo_save(cr_);
+  cairo_set_source_rgb(cr_, 1, 1, 1);
+  cairo_rectangle(cr_, x - width / 2 - pad, y - height / 2 - pad, width + 2 * pad, height + 2 * pad);
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+  this->text(text, x, y + height / 2, font, TextAlign::Centre);
+}
+
+std::string FigureCanvas::fitted(const std::string& text, double width, const TextFont& font) const {
+  if (textWidth(text, font) <= width) return text;
+  std::string kept = text;
+  while (!kept.empty()) {
+    std::size_t last = kept.size() - 1;
+    while (last > 0 && (static_cast<unsigned char>(kept[last]) & 0xC0) == 0x80) --last;
+    kept.resize(last);
+    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+    if (textWidth(kept + ellipsis, font) <= width) return kept + ellipsis;
+  }
+  return {};
+}
+
+std::string readableNumbers(const std::string& text) {
+  std::string zeroed;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool bare = text[i] == '.' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
+                      (i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1])));
+    if (bare) zeroed += '0';
+    zeroed += text[i];
+  }
+  return withMinusSigns(zeroed);
+}
+
+std::string withMinusSigns(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); i += utf8Length(static_cast<unsigned char>(text[i]))) {
+    const bool minus = text[i] == '-' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
+    out += minus ? std::string(minusSign) : text.substr(i, utf8Length(static_cast<unsigned char>(text[i])));
+  }
+  return out;
+}
+
+}  // namespace qz

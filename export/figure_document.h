@@ -1,0 +1,34 @@
+// A whole figure as the bytes of an SVG, PDF or PNG file: drawn with cairo on a
+// surface that writes into memory, so that nothing reaches the disk until the
+// picture is complete.
+#pragma once
+
+#include <cairo.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "export/figure_layout.h"
+#include "export/figure_model.h"
+
+namespace qz {
+
+enum class FigureFormat { Svg, Pdf, Png };
+
+// The format an output name asks for by its extension, in any letter case;
+// PNG for any other name.
+FigureFormat figureFormatFor(const std::string& path);
+
+// Cairo could not draw or encode the picture.
+class FigureError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The picture of width x height (pixels for PNG, points for SVG and PDF).
+std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSize size);
+
+// Draws the figure on a cairo context whose surface is `size` large.
+void drawFigure(cairo_t* cr, const FigureModel& model, FigureSize size);
+
+}  // namespace qz

@@ -1,0 +1,94 @@
+// Builds what a figure shows from loaded plots: offsets to the strongest
+// reference, each plot's view as the screen prepares it, the page's span.
+#include "export/figure_model.h"
+
+#include <algorithm>
+
+#include "display/normalization.h"
+#include "platform/machine/code_page_437.h"
+
+namespace qz {
+namespace {
+
+// The screen's geometry is the same in every mode but for the size of a pixel,
+// which only sets the ring that the deepest gains fall on; the export takes the
+// EGA's.
+constexpr DisplayMode geometryMode = DisplayMode::Ega;
+
+std::optional<CutFigures> figuresOf(const AntennaPlot& plot, bool elevation) {
+  try {
+    return cutFigures(plot, elevation ? PatternCut::Elevation : PatternCut::Azimuth);
+  } catch (const FiguresError&) {
+    return std::nullopt;
+  }
+}
+
+// A text of the page in UTF-8, without the blanks around it.
+std::string figureText(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return utf8FromCp437(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+}
+
+FigureTrace traceOf(const NamedPlot& named, const Antenna& antenna, const Antenna& reference, const ViewState& view) {
+  FigureTrace trace;
+  trace.name = named.name;
+  trace.plot = prepareShownPlot(antenna, reference, view, geometryMode);
+  // A plot without title goes by the name of its file.
+  trace.title = figureText(trace.plot.title);
+  if (trace.title.empty()) trace.title = named.name;
+  trace.ground = figureText(trace.plot.groundText);
+  trace.frequency = figureText(trace.plot.frequencyLabel);
+  trace.cutCaption = figureText(trace.plot.cutCaption);
+  if (trace.plot.hasPlot) trace.figures = figuresOf(named.plot, view.elevationView);
+  return trace;
+}
+
+// The page is a full circle or axis when any trace is; its grid and window are
+// those of the first trace of its span. An azimuth cut holds all 360 degrees
+// (the loader mirrors a half pattern), so on a full page it runs across; an
+// elevation cut over ground stays above the ground.
+void settlePage(FigureModel& model) {
+  const auto full = [](const FigureTrace& t) { return t.plot.hasPlot && t.plot.angleSpan == 360; };
+  model.angleSpan = std::any_of(model.traces.begin(), model.traces.end(), full) ? 360 : 180;
+  for (std::size_t i = 0; i < model.traces.size() && !model.page; ++i) {
+    if (model.traces[i].plot.hasPlot && model.traces[i].plot.angleSpan == model.angleSpan) model.page = i;
+  }
+  if (!model.page) model.angleSpan = 360;
+  if (model.view.elevationView) return;
+  for (FigureTrace& trace : model.traces) trace.plot.angleSpan = model.angleSpan;
+}
+
+}  // namespace
+
+std::string FigureModel::referenceLegend() const { return reference ? traces[*reference].plot.legend : std::string(); }
+
+FigureModel buildFigureModel(const std::vector<NamedPlot>& plots, const ViewState& view, const GainUnit& unit,
+                             bool figuresTable) {
+  FigureModel model;
+  model.view = view;
+  model.unit = unit;
+  model.figuresTable = figuresTable;
+  std::vector<const AntennaPlot*> loaded;
+  for (const NamedPlot& named : plots) loaded.push_back(&named.plot);
+  const std::vector<CutOffsets> offsets = offsetsToStrongest(loaded);
+  std::vector<Antenna> antennas(plots.size());
+  for (std::size_t i = 0; i < plots.size(); ++i) {
+    antennas[i].plot = plots[i].plot;
+    antennas[i].offsets = offsets[i];
+    const bool hasCut = !view.elevationView || plots[i].plot.hasElevationCut();
+    if (hasCut && !model.reference && offsets[i].forCut(view.elevationView) == 0) model.reference = i;
+  }
+  const Antenna& reference = antennas[model.reference.value_or(0)];
+  for (std::size_t i = 0; i < plots.size(); ++i) {
+    model.traces.push_back(traceOf(plots[i], antennas[i], reference, view));
+  }
+  settlePage(model);
+  return model;
+}
+
+double peakInUnit(const CutFigures& figures, const GainUnit& unit) {
+  return unit.gainUnitOffset == 0 ? figures.peakDbi : figures.peakDbd;
+}
+
+}  // namespace qz

@@ -1,0 +1,62 @@
+// What a figure for reports shows, before anything is drawn: the view of each
+// plot file as the screen would show it (prepareShownPlot), all of them drawn
+// against the strongest reference gain of the cut, as key N does, with their
+// texts in UTF-8 and the pattern figures of the cut shown.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/cut_figures.h"
+#include "display/shown_plot.h"
+#include "display/view_state.h"
+#include "plotdata/antenna_plot.h"
+#include "plotdata/gain_unit.h"
+
+namespace qz {
+
+// A loaded plot file and the name it was given by.
+struct NamedPlot {
+  std::string name;
+  AntennaPlot plot;
+};
+
+struct FigureTrace {
+  std::string name;
+  ShownPlot plot;  // gains less the offset to the strongest reference
+  // The plot's texts as the page shows them, in UTF-8 without blanks around
+  // them; a plot without title has its file's name.
+  std::string title;
+  std::string ground;
+  std::string frequency;
+  std::string cutCaption;
+  std::optional<CutFigures> figures;  // of the cut shown, when the plot has it
+};
+
+struct FigureModel {
+  ViewState view;
+  GainUnit unit;
+  std::vector<FigureTrace> traces;
+  bool figuresTable = false;
+  // The angle span of the page: 360 when any trace is a full circle or axis.
+  int angleSpan = 360;
+  // The trace whose reference is the strongest, the one "0 dB = " names;
+  // nothing when no plot has the cut shown.
+  std::optional<std::size_t> reference;
+  // The trace whose view the page's grid and window are: the first plot of
+  // the page's span; nothing when no plot has the cut shown.
+  std::optional<std::size_t> page;
+
+  const ShownPlot* pagePlot() const { return page ? &traces[*page].plot : nullptr; }
+  // The "0 dB = " legend of the reference, empty without one.
+  std::string referenceLegend() const;
+};
+
+FigureModel buildFigureModel(const std::vector<NamedPlot>& plots, const ViewState& view, const GainUnit& unit,
+                             bool figuresTable);
+
+// The peak gain of the figures in the unit of the legends, dBi or dBd.
+double peakInUnit(const CutFigures& figures, const GainUnit& unit);
+
+}  // namespace qz

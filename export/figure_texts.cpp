@@ -1,0 +1,158 @@
+// The heading, the legend rows and the "0 dB = " line of a figure, and the
+// texts they are made of.
+#include "export/figure_texts.h"
+
+#include <array>
+#include <charconv>
+
+#include "export/plot_figure.h"
+
+namespace qz {
+namespace {
+
+constexpr const char* separator = "  \u00b7  ";
+constexpr double sampleLength = 40;
+constexpr const char* normalisedNote = "Normalised to the strongest reference gain";
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    if (!out.empty()) out += separator;
+    out += part;
+  }
+  return out;
+}
+
+std::string cutName(const FigureModel& model) { return model.view.elevationView ? "Elevation" : "Azimuth"; }
+
+// The facts of one trace that the heading does not name, as many of them whole
+// as fit `width`.
+std::string ownFacts(const FigureCanvas& canvas, const FigureTrace& trace, const SharedFacts& shared, double width,
+                     const TextFont& font) {
+  const std::string candidates[] = {shared.captionShared ? "" : trace.cutCaption,
+                                    shared.frequencyShared ? "" : trace.frequency,
+                                    shared.groundShared ? "" : trace.ground};
+  std::vector<std::string> facts;
+  std::string fitting;
+  for (const std::string& fact : candidates) {
+    facts.push_back(fact);
+    const std::string candidate = joined(facts);
+    if (canvas.textWidth(candidate, font) > width) break;
+    fitting = candidate;
+  }
+  return fitting;
+}
+
+}  // namespace
+
+std::string fixedNumber(double value, int decimals) {
+  std::array<char, 64> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+  std::string result(text.data(), written.ptr);
+  if (result.front() == '-' && result.find_first_not_of("-0.") == std::string::npos) result.erase(0, 1);
+  return withMinusSigns(result);
+}
+
+SharedFacts sharedFacts(const FigureModel& model) {
+  SharedFacts facts;
+  if (model.traces.empty()) return facts;
+  const FigureTrace& first = model.traces.front();
+  facts.cutCaption = first.cutCaption;
+  facts.frequency = first.frequency;
+  facts.ground = first.ground;
+  facts.captionShared = facts.frequencyShared = facts.groundShared = true;
+  for (const FigureTrace& trace : model.traces) {
+    facts.captionShared = facts.captionShared && trace.cutCaption == first.cutCaption;
+    facts.frequencyShared = facts.frequencyShared && trace.frequency == first.frequency;
+    facts.groundShared = facts.groundShared && trace.ground == first.ground;
+  }
+  return facts;
+}
+
+std::string headingTitle(const FigureModel& model) {
+  if (model.traces.size() == 1) return model.traces.front().title;
+  return cutName(model) + " patterns of " + std::to_string(model.traces.size()) + " antennas";
+}
+
+std::string headingFacts(const FigureModel& model) {
+  const SharedFacts shared = sharedFacts(model);
+  std::string cut = model.traces.size() == 1 ? cutName(model) + " pattern" : std::string(normalisedNote);
+  if (shared.captionShared && !shared.cutCaption.empty()) cut += ", " + shared.cutCaption;
+  return joined({cut, shared.frequencyShared ? shared.frequency : "", shared.groundShared ? shared.ground : ""});
+}
+
+std::string peakText(const FigureModel& model, const FigureTrace& trace) {
+  if (!trace.plot.hasPlot) return "No elevation data";
+  if (!trace.figures) return {};
+  const CutFigures& f = *trace.figures;
+  return "Peak " + fixedNumber(peakInUnit(f, model.unit), 2) + " " + model.unit.gainUnit + " at " +
+         fixedNumber(f.peakDirectionDeg, 1) + "\u00b0";
+}
+
+void drawHeading(const FigureCanvas& canvas, const FigureModel& model, const Box& box) {
+  const double u = canvas.unit();
+  const TextFont titleFont{figure_fonts::title, TextWeight::Bold};
+  const TextFont factsFont{figure_fonts::subtitle};
+  canvas.setGrey(Grey{0.0});
+  canvas.text(canvas.fitted(headingTitle(model), box.width, titleFont), box.x, box.y + 19 * u, titleFont,
+              TextAlign::Left);
+  canvas.setGrey(figure_lines::labelGrey);
+  canvas.text(canvas.fitted(headingFacts(model), box.width, factsFont), box.x, box.y + 41 * u, factsFont,
+              TextAlign::Left);
+}
+
+void drawLineSample(const FigureCanvas& canvas, std::size_t index, double x, double y, double length) {
+  strokeTrace(canvas, {{x, y}, {x + length, y}}, index);
+}
+
+// One row of the legend: the trace's line, its title, its own facts and, at
+// the right, its peak gain.
+void drawTraceRow(const FigureCanvas& canvas, const FigureModel& model, std::size_t index, const Box& row) {
+  const double u = canvas.unit();
+  const TextFont font{figure_fonts::legend}, bold{figure_fonts::legend, TextWeight::Bold};
+  const FigureTrace& trace = model.traces[index];
+  const double baseline = row.y + 14 * u;
+  drawLineSample(canvas, index, row.x + 2 * u, baseline - 0.36 * font.size * u, sampleLength * u);
+  const std::string peak = peakText(model, trace);
+  const double textX = row.x + (sampleLength + 12) * u;
+  const double textRight = row.right() - canvas.textWidth(peak, font) - 16 * u;
+  const std::string title = canvas.fitted(trace.title, textRight - textX, bold);
+  canvas.setGrey(Grey{0.0});
+  canvas.text(title, textX, baseline, bold, TextAlign::Left);
+  const double factsX = textX + canvas.textWidth(title, bold) + 10 * u;
+  canvas.setGrey(figure_lines::labelGrey);
+  canvas.text(ownFacts(canvas, trace, sharedFacts(model), textRight - factsX, font), factsX, baseline, font,
+              TextAlign::Left);
+  canvas.text(peak, row.right(), baseline, font, TextAlign::Right);
+}
+
+// The "0 dB = " line, naming the reference when there are several traces, and
+// the peak gain of a single one.
+void drawReferenceRow(const FigureCanvas& canvas, const FigureModel& model, const Box& row) {
+  const double u = canvas.unit();
+  const TextFont font{figure_fonts::legend};
+  std::string reference = readableNumbers(model.referenceLegend());
+  if (model.traces.size() > 1 && model.reference) {
+    reference += ", the reference gain of " + model.traces[*model.reference].title;
+  }
+  // A single trace has its peak here; without a plot the page says so already.
+  const bool single = model.traces.size() == 1 && model.traces.front().plot.hasPlot;
+  const std::string peak = single ? peakText(model, model.traces.front()) : "";
+  const double baseline = row.y + 14 * u;
+  canvas.setGrey(Grey{0.0});
+  canvas.text(canvas.fitted(reference, row.width - canvas.textWidth(peak, font) - 16 * u, font), row.x, baseline, font,
+              TextAlign::Left);
+  canvas.text(peak, row.right(), baseline, font, TextAlign::Right);
+}
+
+void drawLegend(const FigureCanvas& canvas, const FigureModel& model, const Box& box) {
+  const double rowHeight = legendRowHeight * canvas.unit();
+  Box row{box.x, box.y, box.width, rowHeight};
+  if (model.traces.size() > 1) {
+    for (std::size_t i = 0; i < model.traces.size(); ++i, row.y += rowHeight) drawTraceRow(canvas, model, i, row);
+  }
+  drawReferenceRow(canvas, model, row);
+}
+
+}  // namespace qz

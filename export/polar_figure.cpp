@@ -1,0 +1,139 @@
+// The polar plot of a figure: the gain circles, the spokes with angle labels at
+// the major ones, the horizon of a half circle, the gain numbers where the
+// screen puts them and the traces, 0 dB on the unit circle.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "display/polar_plot.h"
+#include "display/scales_and_labels.h"
+#include "export/plot_figure.h"
+
+namespace qz {
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+struct PolarMap {
+  PolarFrame frame;
+  DevicePoint device(WorldPoint p) const {
+    return {frame.centreX + frame.radius * p.x, frame.centreY - frame.radius * p.y};
+  }
+};
+
+// The direction of a spoke: 0 straight up, 90 to the right, as the grid draws it.
+WorldPoint spokeDirection(int angle) {
+  const TrigTables& t = trigTables();
+  const auto index = static_cast<std::size_t>(angle < 0 ? angle + 360 : angle);
+  return {t.sineTable[index], t.cosineTable[index]};
+}
+
+// The angle of the cut that lies in a spoke's direction: the azimuth grows
+// counter-clockwise from the top, the elevation from the right-hand horizon.
+int cutAngleOfSpoke(int spokeAngle, bool elevationView) {
+  const int angle = elevationView ? 90 - spokeAngle : -spokeAngle;
+  return ((angle % 360) + 360) % 360;
+}
+
+void drawCircles(const FigureCanvas& canvas, const ShownPlot& page, const PolarMap& map, int angleSpan) {
+  cairo_t* cr = canvas.context();
+  for (float gain : gridCircleGains) {
+    const bool outer = gain == gridCircleGains.front();
+    canvas.setLine(outer ? figure_lines::axis : figure_lines::grid);
+    canvas.setGrey(outer ? figure_lines::axisGrey : figure_lines::gridGrey);
+    const double r = map.frame.radius * radiusOf(page, gain);
+    cairo_new_path(cr);
+    cairo_arc(cr, map.frame.centreX, map.frame.centreY, r, angleSpan == 360 ? 0 : -pi, angleSpan == 360 ? 2 * pi : 0);
+    cairo_stroke(cr);
+  }
+}
+
+void drawSpokes(const FigureCanvas& canvas, const ShownPlot& page, const PolarMap& map, int angleSpan) {
+  cairo_t* cr = canvas.context();
+  const float rIn = radiusOf(page, innerSpokeGain(page.logScale));
+  for (const Spoke& spoke : polarSpokes(angleSpan)) {
+    canvas.setLine(spoke.major ? figure_lines::grid : figure_lines::minorGrid);
+    canvas.setGrey(spoke.major ? figure_lines::gridGrey : figure_lines::minorGridGrey);
+    const WorldPoint d = spokeDirection(spoke.angle);
+    const DevicePoint from = map.device({rIn * d.x, rIn * d.y});
+    const DevicePoint to = map.device(d);
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x, to.y);
+    cairo_stroke(cr);
+  }
+  if (angleSpan == 360) return;
+  // The horizon: the ground under a half circle, across the whole diameter.
+  canvas.setLine(figure_lines::axis);
+  canvas.setGrey(figure_lines::axisGrey);
+  cairo_move_to(cr, map.frame.centreX - map.frame.radius, map.frame.centreY);
+  cairo_line_to(cr, map.frame.centreX + map.frame.radius, map.frame.centreY);
+  cairo_stroke(cr);
+}
+
+void drawAngleLabels(const FigureCanvas& canvas, const PolarMap& map, int angleSpan, bool elevationView) {
+  const TextFont font{figure_fonts::label};
+  const double u = canvas.unit();
+  canvas.setGrey(figure_lines::labelGrey);
+  for (const Spoke& spoke : polarSpokes(angleSpan)) {
+    if (!spoke.major) continue;
+    const std::string text = std::to_string(cutAngleOfSpoke(spoke.angle, elevationView)) + "\u00b0";
+    const WorldPoint d = spokeDirection(spoke.angle);
+    const double halfWidth = canvas.textWidth(text, font) / 2, halfHeight = 0.36 * font.size * u;
+    const double distance = map.frame.radius + 6 * u + halfWidth * std::fabs(d.x) + halfHeight * std::fabs(d.y);
+    const double x = map.frame.centreX + distance * d.x, y = map.frame.centreY - distance * d.y;
+    canvas.text(text, x, y + halfHeight, font, TextAlign::Centre);
+  }
+}
+
+// The numbers of the gain circles where the screen writes them: along the
+// upward spoke for an azimuth cut, along the axis right of the centre for an
+// elevation cut, just under it, where the traces near the horizon leave them
+// clear. Along the axis the inner circles lie close; a number that would touch
+// the one outside it moves a line down.
+void drawGainLabels(const FigureCanvas& canvas, const ShownPlot& page, const PolarMap& map) {
+  const TextFont font{figure_fonts::label};
+  const double u = canvas.unit();
+  const double lineHeight = 1.15 * font.size * u, pad = 3 * u;
+  std::vector<float> gains;
+  for (const PolarScaleText& label : polarScaleTexts(page)) {
+    gains.insert(gains.end(), label.gains.begin(), label.gains.end());
+  }
+  std::sort(gains.begin(), gains.end(), std::greater<>());
+  double y = page.elevationView ? 0.9 * font.size * u : 0;
+  double leftOfOuter = std::numeric_limits<double>::infinity();
+  canvas.setGrey(figure_lines::labelGrey);
+  for (float gain : gains) {
+    const std::string text = withMinusSigns(std::to_string(static_cast<int>(gain)));
+    const float r = radiusOf(page, gain);
+    DevicePoint at = map.device(page.elevationView ? WorldPoint{r, 0} : WorldPoint{0, r});
+    if (page.elevationView) {
+      const double halfWidth = canvas.textWidth(text, font) / 2;
+      if (at.x + halfWidth + pad > leftOfOuter) y += lineHeight;
+      leftOfOuter = at.x - halfWidth;
+    }
+    canvas.haloText(text, at.x, at.y + y, font);
+  }
+}
+
+}  // namespace
+
+void drawPolarPlot(const FigureCanvas& canvas, const FigureModel& model, const Box& plot) {
+  const ShownPlot& page = *model.pagePlot();
+  const PolarMap map{polarFrameIn(plot, model.angleSpan, canvas.unit())};
+  drawCircles(canvas, page, map, model.angleSpan);
+  drawSpokes(canvas, page, map, model.angleSpan);
+  drawAngleLabels(canvas, map, model.angleSpan, model.view.elevationView);
+  drawGainLabels(canvas, page, map);
+  // The first file's trace is drawn last, on top.
+  for (std::size_t i = model.traces.size(); i-- > 0;) {
+    const ShownPlot& trace = model.traces[i].plot;
+    if (!trace.hasPlot) continue;
+    std::vector<DevicePoint> points;
+    for (const WorldPoint& p : polarTracePoints(trace)) points.push_back(map.device(p));
+    strokeTrace(canvas, points, i);
+  }
+}
+
+}  // namespace qz

@@ -1,0 +1,138 @@
+// The content of a figure before it is drawn: normalisation of any number of
+// plots to the strongest reference, the page's span, the texts of the heading
+// and legend, the peak gains and the table of figures.
+#include <gtest/gtest.h>
+
+#include "export/figure_layout.h"
+#include "export/figure_model.h"
+#include "export/figure_table.h"
+#include "export/figure_texts.h"
+#include "export/tests/figure_fixture.h"
+
+namespace qz {
+namespace {
+
+std::vector<NamedPlot> named(const std::vector<AntennaPlot>& plots) {
+  std::vector<NamedPlot> out;
+  for (const AntennaPlot& plot : plots) out.push_back({plot.title + ".plt", plot});
+  return out;
+}
+
+FigureModel modelOf(const std::vector<AntennaPlot>& plots, bool elevation = false, bool polar = true) {
+  ViewState view;
+  view.elevationView = elevation;
+  view.polarPlot = polar;
+  return buildFigureModel(named(plots), view, GainUnit{}, true);
+}
+
+AntennaPlot withoutElevation(AntennaPlot plot) {
+  plot.elevationCutCaption = noElevationCaption;
+  return plot;
+}
+
+TEST(FigureModel, EveryTraceIsDrawnAgainstTheStrongestReference) {
+  const FigureModel model = modelOf({testing::lobePlot("A", 750), testing::lobePlot("B", 400),
+                                     testing::lobePlot("C", 900)});
+  ASSERT_EQ(model.traces.size(), 3u);
+  EXPECT_FLOAT_EQ(model.traces[0].plot.trace[0], -1.5f);
+  EXPECT_FLOAT_EQ(model.traces[1].plot.trace[0], -5.0f);
+  EXPECT_FLOAT_EQ(model.traces[2].plot.trace[0], 0.0f);
+  EXPECT_EQ(model.reference, 2u);
+  EXPECT_EQ(model.referenceLegend(), "0 dB = 6.85 dBd") << "9.00 dBi less 2.15";
+  for (const FigureTrace& trace : model.traces) EXPECT_EQ(trace.plot.legend, model.referenceLegend()) << trace.title;
+  ASSERT_TRUE(model.traces[1].figures);
+  EXPECT_DOUBLE_EQ(model.traces[1].figures->peakDbi, 4.0) << "the peak stays the antenna's own";
+  EXPECT_EQ(peakText(model, model.traces[1]), "Peak 1.85 dBd at 0.0\u00b0");
+  EXPECT_EQ(headingTitle(model), "Azimuth patterns of 3 antennas");
+  EXPECT_EQ(headingFacts(model), "Normalised to the strongest reference gain  \u00b7  14.2 MHz  \u00b7  FREE SPACE");
+}
+
+TEST(FigureModel, ElevationCutsAreComparedAmongThePlotsThatHaveOne) {
+  const FigureModel model =
+      modelOf({withoutElevation(testing::lobePlot("Flat", 1200)), testing::lobePlot("A", 500),
+               testing::lobePlot("B", 300, true)},
+              true);
+  EXPECT_FALSE(model.traces[0].plot.hasPlot);
+  EXPECT_FALSE(model.traces[0].figures);
+  EXPECT_EQ(peakText(model, model.traces[0]), "No elevation data");
+  EXPECT_EQ(model.reference, 1u) << "the strongest of those with an elevation cut";
+  EXPECT_FLOAT_EQ(model.traces[2].plot.trace[0], -2.0f);
+  EXPECT_EQ(model.angleSpan, 360) << "a free-space elevation cut is a full circle";
+  EXPECT_EQ(model.page, 1u);
+  EXPECT_EQ(model.traces[2].plot.angleSpan, 180) << "over ground only the upper half";
+  const auto cells = figureTableCells(model);
+  EXPECT_EQ(cells.front().back(), "Take-off") << "an elevation cut over ground has a take-off angle";
+  EXPECT_EQ(cells[1][1], "No elevation data");
+}
+
+TEST(FigureModel, APageWithoutAnyPlotOfTheCut) {
+  const FigureModel model = modelOf({withoutElevation(testing::lobePlot("Flat", 1200))}, true);
+  EXPECT_EQ(model.pagePlot(), nullptr);
+  EXPECT_FALSE(model.reference);
+  EXPECT_EQ(model.referenceLegend(), "");
+}
+
+TEST(FigureModel, AHalfPatternRunsAcrossAFullRectangularPage) {
+  const AntennaPlot half = testing::loadedPlot(
+      testing::plotFileText("Half", "FREE SPACE", 500, 181, 0, 0, testing::lobeField(360)));
+  ASSERT_EQ(half.angleSpan, 180);
+  EXPECT_EQ(modelOf({half}, false, false).angleSpan, 180) << "alone it keeps its span, as on the screen";
+  const FigureModel model = modelOf({half, testing::lobePlot("Full", 500)}, false, false);
+  EXPECT_EQ(model.angleSpan, 360);
+  EXPECT_EQ(model.page, 1u) << "the window is the full plot's";
+  EXPECT_EQ(model.traces[0].plot.angleSpan, 360) << "the loader mirrored the half pattern";
+}
+
+TEST(FigureModel, SingleTraceHeadingAndTable) {
+  const FigureModel model = modelOf({testing::lobePlot("Lobe antenna", 750)});
+  EXPECT_EQ(headingTitle(model), "Lobe antenna");
+  EXPECT_EQ(headingFacts(model), "Azimuth pattern  \u00b7  14.2 MHz  \u00b7  FREE SPACE");
+  const auto cells = figureTableCells(model);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0].size(), 7u) << "no take-off column in free space";
+  EXPECT_EQ(cells[1][0], "Lobe antenna");
+  EXPECT_EQ(cells[1][1], "5.35 dBd");
+  EXPECT_EQ(cells[1][2], "0.0\u00b0");
+}
+
+TEST(FigureModel, APlotWithoutTitleGoesByItsFileName) {
+  AntennaPlot untitled = testing::lobePlot("  ", 750);
+  untitled.groundText = " REAL GROUND  ";
+  const FigureModel model = buildFigureModel({{"untitled.plt", untitled}}, ViewState{}, GainUnit{}, false);
+  EXPECT_EQ(model.traces[0].title, "untitled.plt");
+  EXPECT_EQ(model.traces[0].ground, "REAL GROUND");
+}
+
+TEST(FigureLayout, DefaultSizesAndTheirParts) {
+  FigureModel polar = modelOf({testing::lobePlot("A", 750)});
+  polar.figuresTable = false;
+  EXPECT_EQ(defaultFigureSize(polar).width, 800);
+  EXPECT_EQ(defaultFigureSize(polar).height, 800);
+  FigureModel rectangular = modelOf({testing::lobePlot("A", 750)}, false, false);
+  rectangular.figuresTable = false;
+  EXPECT_EQ(defaultFigureSize(rectangular).width, 1000);
+  EXPECT_EQ(defaultFigureSize(rectangular).height, 600);
+  rectangular.figuresTable = true;
+  EXPECT_GT(defaultFigureSize(rectangular).height, 600) << "room for the table";
+  const FigureLayout layout = layoutFigure(polar, {800, 800});
+  EXPECT_DOUBLE_EQ(layout.unit, 1.0);
+  EXPECT_LE(layout.heading.bottom(), layout.plot.y);
+  EXPECT_LE(layout.plot.bottom(), layout.legend.y);
+  EXPECT_LE(layout.legend.bottom(), 800);
+  const PolarFrame frame = polarFrameIn(layout.plot, 360, layout.unit);
+  EXPECT_LE(frame.radius * 2, layout.plot.height);
+  EXPECT_DOUBLE_EQ(frame.centreX, 400);
+}
+
+TEST(FigureTexts, NumbersWithMinusSignsAndNoNegativeZero) {
+  EXPECT_EQ(fixedNumber(-2.125, 2), "\u22122.12");
+  EXPECT_EQ(fixedNumber(-0.001, 2), "0.00");
+  EXPECT_EQ(fixedNumber(12.34, 1), "12.3");
+  EXPECT_EQ(withMinusSigns("0 dB = -1.20 dBd, -x"), "0 dB = \u22121.20 dBd, -x");
+  EXPECT_EQ(readableNumbers("0 dB = .00 dBd"), "0 dB = 0.00 dBd");
+  EXPECT_EQ(readableNumbers("0 dB = -.50 dBd"), "0 dB = \u22120.50 dBd");
+  EXPECT_EQ(readableNumbers("0 dB = 10.96 dBd"), "0 dB = 10.96 dBd");
+}
+
+}  // namespace
+}  // namespace qz

@@ -1,0 +1,147 @@
+// Square-pixel pictures of the screen: the scaling on tiny frames and on whole
+// pages of each mode, the RGB PNG encoding, the numbered window pictures and
+// the 4:3 snapshots of the headless presentation.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/host/headless_presentation.h"
+#include "platform/host/numbered_picture.h"
+#include "platform/host/png_writer.h"
+#include "platform/host/square_pixel_picture.h"
+#include "platform/machine/colour_palette.h"
+#include "platform/machine/emulated_display.h"
+#include "testsupport/scratch_directory.h"
+
+namespace qz {
+namespace {
+
+constexpr Rgb black{0, 0, 0}, white{255, 255, 255};
+
+RenderedFrame frameOf(int width, int height, std::vector<std::uint8_t> pixels) {
+  return RenderedFrame{width, height, std::move(pixels), {black, white}};
+}
+
+Rgb at(const RgbPicture& picture, int x, int y) {
+  const std::size_t i = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + x);
+  return {picture.rgb[i], picture.rgb[i + 1], picture.rgb[i + 2]};
+}
+
+std::vector<std::uint8_t> greys(const RgbPicture& picture, int y) {
+  std::vector<std::uint8_t> row;
+  for (int x = 0; x < picture.width; ++x) row.push_back(at(picture, x, y).red);
+  return row;
+}
+
+TEST(SquarePixelPicture, TinyFramesAcrossAndDown) {
+  struct Case {
+    const char* what;
+    int width, height;
+    std::vector<std::uint8_t> pixels;
+    int toWidth, toHeight;
+    std::vector<std::uint8_t> firstRow;
+  };
+  const Case cases[] = {
+      {"one pixel fills the picture", 1, 1, {1}, 3, 2, {255, 255, 255}},
+      {"a whole factor repeats pixels", 2, 1, {0, 1}, 4, 1, {0, 0, 255, 255}},
+      {"two pixels into three: the middle one shares", 2, 1, {0, 1}, 3, 1, {0, 128, 255}},
+      {"three pixels into two: a third of the middle one each", 3, 1, {1, 0, 1}, 2, 1, {170, 170}},
+      {"a colour number beyond the palette shows colour 0", 2, 1, {7, 1}, 2, 1, {0, 255}},
+  };
+  for (const Case& c : cases) {
+    const RgbPicture picture = squarePixelPicture(frameOf(c.width, c.height, c.pixels), c.toWidth, c.toHeight);
+    ASSERT_EQ(picture.width, c.toWidth) << c.what;
+    ASSERT_EQ(picture.height, c.toHeight) << c.what;
+    EXPECT_EQ(greys(picture, 0), c.firstRow) << c.what;
+    EXPECT_EQ(greys(picture, c.toHeight - 1), c.firstRow) << c.what;
+  }
+  const RgbPicture column = squarePixelPicture(frameOf(1, 2, {1, 0}), 1, 3);
+  EXPECT_EQ(at(column, 0, 0), white);
+  EXPECT_EQ(at(column, 0, 1).red, 128) << "down as across";
+  EXPECT_EQ(at(column, 0, 2), black);
+}
+
+TEST(SquarePixelPicture, EveryModeBecomes1280By960WithEvenColumns) {
+  for (auto [width, height] : {std::pair{640, 350}, std::pair{720, 348}, std::pair{640, 200}}) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height), 0);
+    for (int y = 0; y < height; ++y) pixels[static_cast<std::size_t>(y * width + 100)] = 1;  // one lit column
+    const RgbPicture picture = squarePixelPicture(frameOf(width, height, pixels));
+    ASSERT_EQ(picture.width, 1280) << width;
+    ASSERT_EQ(picture.height, 960) << width;
+    // Every output row shows the column alike, and the light of the column is
+    // kept: its share of the picture's width.
+    int light = 0;
+    for (int x = 0; x < 1280; ++x) light += at(picture, x, 0).red;
+    EXPECT_NEAR(light, 255.0 * 1280 / width, 2) << width;
+    for (int y = 1; y < 960; ++y) ASSERT_EQ(greys(picture, y), greys(picture, 0)) << width << " row " << y;
+  }
+  // 640 columns double exactly: the column stays sharp, two pixels wide.
+  std::vector<std::uint8_t> ega(640 * 350, 0);
+  for (int y = 0; y < 350; ++y) ega[static_cast<std::size_t>(y * 640 + 100)] = 1;
+  const RgbPicture sharp = squarePixelPicture(frameOf(640, 350, ega));
+  EXPECT_EQ(at(sharp, 199, 500), black);
+  EXPECT_EQ(at(sharp, 200, 500), white);
+  EXPECT_EQ(at(sharp, 201, 500), white);
+  EXPECT_EQ(at(sharp, 202, 500), black);
+}
+
+RgbPicture decodedPng(const std::vector<std::uint8_t>& bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
+  image.format = PNG_FORMAT_RGB;
+  RgbPicture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+  picture.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) return {};
+  return picture;
+}
+
+TEST(RgbPng, EncodesEverySample) {
+  const RgbPicture picture{2, 2, {1, 2, 3, 250, 251, 252, 0, 128, 255, 9, 8, 7}};
+  const RgbPicture decoded = decodedPng(encodeRgbPng(picture));
+  EXPECT_EQ(decoded.width, 2);
+  EXPECT_EQ(decoded.rgb, picture.rgb);
+}
+
+std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(NumberedPicture, TakesTheFirstFreeNumber) {
+  testing::ScratchDirectory scratch;
+  const std::string dir = scratch.path().string();
+  EXPECT_EQ(firstFreePictureName(dir), dir + "/qzview-001.png");
+  std::ofstream(scratch.path() / "qzview-001.png") << "x";
+  std::filesystem::create_directory(scratch.path() / "qzview-002.png");
+  EXPECT_EQ(writeNumberedPicture(frameOf(1, 1, {1}), dir), dir + "/qzview-003.png");
+  const RgbPicture written = decodedPng(fileBytes(scratch.path() / "qzview-003.png"));
+  EXPECT_EQ(written.width, 1280);
+  EXPECT_EQ(written.height, 960);
+  scratch.enter();
+  EXPECT_EQ(firstFreePictureName(""), "qzview-004.png") << "an empty folder name is the current folder";
+}
+
+TEST(HeadlessPresentation, SquarePicturesBesideEverySnapshot) {
+  testing::ScratchDirectory scratch;
+  const std::filesystem::path dir = scratch.path() / "snaps";
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Cga, 0, 0);
+  display.print("A");
+  HeadlessPresentation square(dir.string(), true);
+  square.snapshot(display);
+  square.finish(display);
+  for (const char* name : {"snap-01.png", "snap-01.txt", "snap-01-4x3.png", "final.png", "final-4x3.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+  }
+  const RgbPicture picture = decodedPng(fileBytes(dir / "final-4x3.png"));
+  EXPECT_EQ(picture.rgb, squarePixelPicture(display.visibleFrame()).rgb);
+  HeadlessPresentation plain((scratch.path() / "plain").string());
+  plain.snapshot(display);
+  EXPECT_FALSE(std::filesystem::exists(scratch.path() / "plain" / "snap-01-4x3.png"));
+}
+
+}  // namespace
+}  // namespace qz
