@@ -1,5 +1,7 @@
 // Runs the program in a desktop window; with --snap-dir the final picture is
-// also written there, as headless runs write it.
+// also written there, as headless runs write it. SDL2 is loaded only here, when
+// the window opens; without it, or without a screen, the run is one without a
+// display.
 #include "app/program.h"
 #include "app/window_presentation.h"
 #include "platform/host/headless_presentation.h"
@@ -29,8 +31,12 @@ class WindowWithPictures : public Presentation {
 
 int runInWindow(const ProgramOptions& options, const ProgramEnvironment& environment) {
   EmulatedDisplay display(options.adapter);
-  std::unique_ptr<SdlWindow> window = SdlWindow::open(display);
-  if (!window) return runWithoutDisplay(options, environment);
+  std::unique_ptr<SdlWindow> window;
+  try {
+    window = SdlWindow::open(display);
+  } catch (const NoDisplay& noDisplay) {
+    return runWithoutDisplay(options, environment, noDisplay.what());
+  }
   DevicePrinterChannel printer(printerPath(options.printer));
   HeadlessPresentation pictures(options.snapDirectory);
   WindowWithPictures presentation(*window, pictures);
