@@ -66,12 +66,16 @@ void startVideo(const SdlFunctions& sdl) {
   for (int i = 0; i < sdl.GetNumVideoDrivers(); ++i) {
     if (const char* name = sdl.GetVideoDriver(i)) available.emplace_back(name);
   }
-  const VideoDriverChoice choice = chooseVideoDrivers(available, displayEnvironment());
+  const DisplayEnvironment environment = displayEnvironment();
+  const VideoDriverChoice choice = chooseVideoDrivers(available, environment);
   std::vector<std::string> reasons = choice.notes;
   for (const std::string& driver : choice.drivers) {
     sdl.SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     if (sdl.InitSubSystem(SDL_INIT_VIDEO) == 0) return;
-    reasons.push_back(driver + ": " + lastError(sdl));
+    std::string tried = driver;
+    if (driver == "x11") tried += " at DISPLAY=" + environment.x11Display;
+    if (driver == "wayland") tried += " at WAYLAND_DISPLAY=" + environment.waylandDisplay;
+    reasons.push_back(tried + ": " + lastError(sdl));
   }
   if (reasons.empty()) reasons.emplace_back("this SDL2 has no driver that shows a window on a screen");
   throw NoDisplay(joined(reasons));

@@ -6,8 +6,10 @@
 namespace qz {
 namespace {
 
-// SDL's drivers that put a window on a screen, by their SDL names.
-const std::vector<std::string> screenDrivers{"x11", "wayland", "KMSDRM", "windows", "cocoa"};
+// SDL's drivers that put a window on a desktop's screen, by their SDL names.
+// Not KMSDRM: it takes over the whole console screen, not a window, and from a
+// remote shell it would take the machine's monitor from whoever sits there.
+const std::vector<std::string> screenDrivers{"x11", "wayland", "windows", "cocoa"};
 
 bool isScreenDriver(const std::string& name) {
   return std::find(screenDrivers.begin(), screenDrivers.end(), name) != screenDrivers.end();

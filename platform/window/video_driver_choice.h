@@ -22,9 +22,9 @@ struct VideoDriverChoice {
   std::vector<std::string> notes;    // why other drivers are not tried
 };
 
-// From the drivers SDL offers, the screen drivers worth trying, in SDL's order
-// (X11, Wayland, then the console's KMSDRM), or in SDL_VIDEODRIVER's when it is
-// set, keeping only the screen drivers it names. X11 is tried only with DISPLAY
+// From the drivers SDL offers, the desktop drivers worth trying, in SDL's order
+// (X11, then Wayland), or in SDL_VIDEODRIVER's when it is set, keeping only the
+// desktop drivers it names. X11 is tried only with DISPLAY
 // set and Wayland only with WAYLAND_DISPLAY set: without them both fail, Wayland
 // with a complaint of its own on standard error.
 VideoDriverChoice chooseVideoDrivers(const std::vector<std::string>& available, const DisplayEnvironment& environment);

@@ -21,10 +21,14 @@ struct ChoiceCase {
 
 TEST(VideoDriverChoice, KeepsOnlyScreenDriversTheEnvironmentReaches) {
   const ChoiceCase cases[] = {
-      {"a desktop with both", {":0", "wayland-0", std::nullopt}, {"x11", "wayland", "KMSDRM"}, {}},
-      {"X11 only", {":1", "", std::nullopt}, {"x11", "KMSDRM"}, {"WAYLAND_DISPLAY is not set"}},
-      {"Wayland only", {"", "wayland-1", std::nullopt}, {"wayland", "KMSDRM"}, {"DISPLAY is not set"}},
-      {"no desktop", {"", "", std::nullopt}, {"KMSDRM"}, {"DISPLAY and WAYLAND_DISPLAY are not set"}},
+      {"a desktop with both", {":0", "wayland-0", std::nullopt}, {"x11", "wayland"}, {}},
+      {"X11 only", {":1", "", std::nullopt}, {"x11"}, {"WAYLAND_DISPLAY is not set"}},
+      {"Wayland only", {"", "wayland-1", std::nullopt}, {"wayland"}, {"DISPLAY is not set"}},
+      {"no desktop", {"", "", std::nullopt}, {}, {"DISPLAY and WAYLAND_DISPLAY are not set"}},
+      {"the console's driver asked for",
+       {"", "", "KMSDRM"},
+       {},
+       {"SDL_VIDEODRIVER names KMSDRM, which shows no window on a screen"}},
       {"SDL_VIDEODRIVER picks and orders", {":0", "wayland-0", "wayland,x11"}, {"wayland", "x11"}, {}},
       {"SDL_VIDEODRIVER naming a memory driver",
        {":0", "", "offscreen"},
