@@ -2,43 +2,12 @@
 // memory and writes it whole, reporting the file that failed.
 #include "app/export_command.h"
 
-#include <sstream>
-
-#include "app/error_trap.h"
+#include "app/named_plot_file.h"
 #include "export/figure_document.h"
-#include "platform/host/file_input.h"
 #include "platform/host/file_output.h"
-#include "plotdata/plot_file_loader.h"
 
 namespace qz {
 namespace {
-
-// A plot file that cannot be read, with the message the viewer shows for it.
-struct UnreadablePlot {
-  std::string message;
-};
-
-std::string plotFileBytes(const std::string& name) {
-  if (name == "-") return readWholeFile(name, plotFileReadLimit, StandardInput::ForDash);
-  return readFilePrefix(name, plotFileReadLimit);
-}
-
-// Reads as the report reads: a file that cannot be opened is not found, one
-// that the loader refuses gets the message of its error.
-AntennaPlot readPlot(const std::string& name, const GainUnit& unit) {
-  std::string bytes;
-  try {
-    bytes = plotFileBytes(name);
-  } catch (const FileReadError&) {
-    throw UnreadablePlot{"File not found"};
-  }
-  try {
-    std::istringstream in(bytes);
-    return loadPlotFile(in, unit);
-  } catch (...) {
-    throw UnreadablePlot{errorMessageFor(classifyFailure(std::current_exception()))};
-  }
-}
 
 ViewState viewOf(const ExportRequest& request) {
   ViewState view;
@@ -57,9 +26,9 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
   std::vector<NamedPlot> plots;
   for (const std::string& name : options.files) {
     try {
-      plots.push_back({name, readPlot(name, unit)});
-    } catch (const UnreadablePlot& failure) {
-      errors << "qzview: " << name << ": " << failure.message << "\n";
+      plots.push_back({name, readNamedPlotFile(name, unit)});
+    } catch (const UnreadablePlotFile& failure) {
+      errors << "qzview: " << name << ": " << failure.what() << "\n";
       return 1;
     }
   }

@@ -1,6 +1,8 @@
 // qzview: shows the radiation pattern of an antenna from a plot file; with
 // --report it prints the pattern figures of plot files instead, and with
 // --export it draws a figure of them for reports.
+#include <malloc.h>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -77,7 +79,14 @@ int runCommand(const qz::ProgramOptions& options) {
 
 }  // namespace
 
+// Each picture written allocates and frees about 370 KB (the frame and zlib's
+// state). By default the C library hands that back to the kernel every time
+// and takes it again, page faults included, which costs a tenth of a
+// millisecond a picture; a megabyte kept at the top of the heap avoids it.
+constexpr int heapTopPadBytes = 1 << 20;
+
 int main(int argc, char** argv) {
+  mallopt(M_TOP_PAD, heapTopPadBytes);
   try {
     return runCommand(qz::parseProgramOptions(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const qz::UsageError& error) {

@@ -11,8 +11,9 @@
 
 namespace qz {
 
-int runWithoutDisplay(const ProgramOptions& options, const ProgramEnvironment& environment) {
-  std::cerr << "qzview: no display found; run with --headless to render into pictures\n";
+int runWithoutDisplay(const ProgramOptions& options, const ProgramEnvironment& environment,
+                      const std::string& reason) {
+  std::cerr << "qzview: no display found (" << reason << "); run with --headless to render into pictures\n";
   EmulatedDisplay display(Adapter::None);
   ScriptKeyboard keyboard({});
   HeadlessPresentation presentation(options.snapDirectory);

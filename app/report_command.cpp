@@ -4,30 +4,17 @@
 #include "analysis/figures_csv.h"
 #include "analysis/figures_json.h"
 #include "analysis/figures_text.h"
-#include "app/error_trap.h"
-#include "platform/host/file_input.h"
-#include "plotdata/plot_file_loader.h"
+#include "app/named_plot_file.h"
 
 namespace qz {
 namespace {
 
-std::string plotFileBytes(const std::string& name) {
-  if (name == "-") return readWholeFile(name, plotFileReadLimit, StandardInput::ForDash);
-  return readFilePrefix(name, plotFileReadLimit);
-}
-
 // The figures of one file, or its entry with the viewer's message.
 FileFigures reportEntry(const std::string& name, const GainUnit& unit) {
-  std::string bytes;
   try {
-    bytes = plotFileBytes(name);
-  } catch (const FileReadError&) {
-    return failedFile(name, "File not found");
-  }
-  try {
-    return fileFigures(name, loadPlotFile(std::string_view(bytes), unit));
-  } catch (...) {
-    return failedFile(name, errorMessageFor(classifyFailure(std::current_exception())));
+    return fileFigures(name, readNamedPlotFile(name, unit));
+  } catch (const UnreadablePlotFile& failure) {
+    return failedFile(name, failure.what());
   }
 }
 

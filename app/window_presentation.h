@@ -3,12 +3,16 @@
 // graphics adapter, and standard error says that --headless exists.
 #pragma once
 
+#include <string>
+
 #include "app/program_state.h"
 #include "platform/host/program_options.h"
 
 namespace qz {
 
 int runInWindow(const ProgramOptions& options, const ProgramEnvironment& environment);
-int runWithoutDisplay(const ProgramOptions& options, const ProgramEnvironment& environment);
+// The run when no window can be opened; `reason` says why, in one line.
+int runWithoutDisplay(const ProgramOptions& options, const ProgramEnvironment& environment,
+                      const std::string& reason);
 
 }  // namespace qz

@@ -4,7 +4,7 @@
 namespace qz {
 
 int runInWindow(const ProgramOptions& options, const ProgramEnvironment& environment) {
-  return runWithoutDisplay(options, environment);
+  return runWithoutDisplay(options, environment, "this qzview was built without a window");
 }
 
 }  // namespace qz

@@ -1,6 +1,8 @@
 // Runs the program in a desktop window; with --snap-dir the final picture is
 // also written there, as headless runs write it. F12 writes a square-pixel
-// picture of the visible page into the current folder.
+// picture of the visible page into the current folder. SDL2 is loaded only
+// here, when the window opens; without it, or without a screen, the run is one
+// without a display.
 #include <iostream>
 
 #include "app/program.h"
@@ -44,8 +46,12 @@ void writeWindowPicture(const EmulatedDisplay& display) {
 
 int runInWindow(const ProgramOptions& options, const ProgramEnvironment& environment) {
   EmulatedDisplay display(options.adapter);
-  std::unique_ptr<SdlWindow> window = SdlWindow::open(display);
-  if (!window) return runWithoutDisplay(options, environment);
+  std::unique_ptr<SdlWindow> window;
+  try {
+    window = SdlWindow::open(display);
+  } catch (const NoDisplay& noDisplay) {
+    return runWithoutDisplay(options, environment, noDisplay.what());
+  }
   DevicePrinterChannel printer(printerPath(options.printer));
   window->setPictureHandler([&display] { writeWindowPicture(display); });
   HeadlessPresentation pictures(options.snapDirectory, options.snapAspect);

@@ -2,6 +2,8 @@
 // small text rules of figures: minus signs, leading zeros, ellipses.
 #include "export/figure_canvas.h"
 
+#include "export/cairo_library.h"
+
 #include <cctype>
 
 namespace qz {
@@ -22,52 +24,52 @@ std::size_t utf8Length(unsigned char lead) {
 }  // namespace
 
 void FigureCanvas::setColour(const TraceColour& colour) const {
-  cairo_set_source_rgb(cr_, colour.red, colour.green, colour.blue);
+  cairo().set_source_rgb(cr_, colour.red, colour.green, colour.blue);
 }
 
-void FigureCanvas::setGrey(Grey grey) const { cairo_set_source_rgb(cr_, grey.level, grey.level, grey.level); }
+void FigureCanvas::setGrey(Grey grey) const { cairo().set_source_rgb(cr_, grey.level, grey.level, grey.level); }
 
 void FigureCanvas::setLine(double width, const std::vector<double>& dashes) const {
   const double lineWidth = width * unit_;
-  cairo_set_line_width(cr_, lineWidth);
+  cairo().set_line_width(cr_, lineWidth);
   std::vector<double> scaled;
   for (double dash : dashes) scaled.push_back(dash * lineWidth);
-  cairo_set_dash(cr_, scaled.data(), static_cast<int>(scaled.size()), 0);
+  cairo().set_dash(cr_, scaled.data(), static_cast<int>(scaled.size()), 0);
 }
 
 void FigureCanvas::selectFont(const TextFont& font) const {
-  cairo_select_font_face(cr_, fontFamily, CAIRO_FONT_SLANT_NORMAL,
+  cairo().select_font_face(cr_, fontFamily, CAIRO_FONT_SLANT_NORMAL,
                          font.weight == TextWeight::Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr_, font.size * unit_);
+  cairo().set_font_size(cr_, font.size * unit_);
 }
 
 double FigureCanvas::textWidth(const std::string& text, const TextFont& font) const {
   selectFont(font);
   cairo_text_extents_t extents;
-  cairo_text_extents(cr_, text.c_str(), &extents);
+  cairo().text_extents(cr_, text.c_str(), &extents);
   return extents.x_advance;
 }
 
 void FigureCanvas::text(const std::string& text, double x, double y, const TextFont& font, TextAlign align) const {
   const double width = textWidth(text, font);
   const double left = align == TextAlign::Left ? x : align == TextAlign::Centre ? x - width / 2 : x - width;
-  cairo_move_to(cr_, left, y);
-  cairo_show_text(cr_, text.c_str());
-  cairo_new_path(cr_);
+  cairo().move_to(cr_, left, y);
+  cairo().show_text(cr_, text.c_str());
+  cairo().new_path(cr_);
 }
 
 void FigureCanvas::haloText(const std::string& text, double x, double y, const TextFont& font) const {
   selectFont(font);
   cairo_font_extents_t metrics;
-  cairo_font_extents(cr_, &metrics);
+  cairo().font_extents(cr_, &metrics);
   const double width = textWidth(text, font);
   const double height = metrics.ascent * 0.75;  // about the height of the digits
   const double pad = 0.18 * font.size * unit_;
-  cairo_save(cr_);
-  cairo_set_source_rgb(cr_, 1, 1, 1);
-  cairo_rectangle(cr_, x - width / 2 - pad, y - height / 2 - pad, width + 2 * pad, height + 2 * pad);
-  cairo_fill(cr_);
-  cairo_restore(cr_);
+  cairo().save(cr_);
+  cairo().set_source_rgb(cr_, 1, 1, 1);
+  cairo().rectangle(cr_, x - width / 2 - pad, y - height / 2 - pad, width + 2 * pad, height + 2 * pad);
+  cairo().fill(cr_);
+  cairo().restore(cr_);
   this->text(text, x, y + height / 2, font, TextAlign::Centre);
 }
 

@@ -2,6 +2,8 @@
 // that writes into a string, the figure's parts drawn on it in order.
 #include "export/figure_document.h"
 
+#include "export/cairo_library.h"
+
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
@@ -34,44 +36,44 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
 }
 
 struct SurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+  void operator()(cairo_surface_t* surface) const { cairo().surface_destroy(surface); }
 };
 struct ContextDeleter {
-  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+  void operator()(cairo_t* cr) const { cairo().destroy(cr); }
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
 void check(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) {
-    throw FigureError(std::string("cannot draw the picture: ") + cairo_status_to_string(status));
+    throw FigureError(std::string("cannot draw the picture: ") + cairo().status_to_string(status));
   }
 }
 
 Surface surfaceFor(FigureFormat format, FigureSize size, std::string& sink) {
   switch (format) {
     case FigureFormat::Svg:
-      return Surface(cairo_svg_surface_create_for_stream(appendToString, &sink, size.width, size.height));
+      return Surface(cairo().svg_surface_create_for_stream(appendToString, &sink, size.width, size.height));
     case FigureFormat::Pdf: {
-      Surface surface(cairo_pdf_surface_create_for_stream(appendToString, &sink, size.width, size.height));
-      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "qzview");
+      Surface surface(cairo().pdf_surface_create_for_stream(appendToString, &sink, size.width, size.height));
+      cairo().pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "qzview");
       return surface;
     }
     case FigureFormat::Png:
       break;
   }
-  return Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(size.width)),
+  return Surface(cairo().image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(size.width)),
                                             static_cast<int>(std::lround(size.height))));
 }
 
 // The samples of an RGB24 image surface, for the host's PNG encoder, which
 // writes such pictures several times faster than cairo's own.
 RgbPicture rgbPictureOf(cairo_surface_t* image) {
-  cairo_surface_flush(image);
-  RgbPicture picture{cairo_image_surface_get_width(image), cairo_image_surface_get_height(image), {}};
+  cairo().surface_flush(image);
+  RgbPicture picture{cairo().image_surface_get_width(image), cairo().image_surface_get_height(image), {}};
   picture.rgb.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 3);
-  const unsigned char* data = cairo_image_surface_get_data(image);
-  const int stride = cairo_image_surface_get_stride(image);
+  const unsigned char* data = cairo().image_surface_get_data(image);
+  const int stride = cairo().image_surface_get_stride(image);
   std::uint8_t* out = picture.rgb.data();
   for (int y = 0; y < picture.height; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
@@ -98,8 +100,8 @@ FigureFormat figureFormatFor(const std::string& path) {
 
 void drawFigure(cairo_t* cr, const FigureModel& model, FigureSize size) {
   const FigureLayout layout = layoutFigure(model, size);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
+  cairo().set_source_rgb(cr, 1, 1, 1);
+  cairo().paint(cr);
   const FigureCanvas canvas(cr, layout.unit);
   drawHeading(canvas, model, layout.heading);
   drawPlot(canvas, model, layout.plot);
@@ -110,11 +112,11 @@ void drawFigure(cairo_t* cr, const FigureModel& model, FigureSize size) {
 std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSize size) {
   std::string bytes;
   Surface surface = surfaceFor(format, size, bytes);
-  check(cairo_surface_status(surface.get()));
+  check(cairo().surface_status(surface.get()));
   {
-    Context cr(cairo_create(surface.get()));
+    Context cr(cairo().create(surface.get()));
     drawFigure(cr.get(), model, size);
-    check(cairo_status(cr.get()));
+    check(cairo().status(cr.get()));
   }
   if (format == FigureFormat::Png) {
     try {
@@ -124,8 +126,8 @@ std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSi
       throw FigureError(error.what());
     }
   } else {
-    cairo_surface_finish(surface.get());
-    check(cairo_surface_status(surface.get()));
+    cairo().surface_finish(surface.get());
+    check(cairo().surface_status(surface.get()));
   }
   return bytes;
 }

@@ -2,6 +2,8 @@
 // columns, the antenna's title in what width is left.
 #include "export/figure_table.h"
 
+#include "export/cairo_library.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -70,9 +72,9 @@ void drawFigureTable(const FigureCanvas& canvas, const FigureModel& model, const
   const double row = tableRowHeight * u, top = box.y + 10 * u, baseline = 13 * u;
   canvas.setLine(figure_lines::grid);
   canvas.setGrey(figure_lines::gridGrey);
-  cairo_move_to(canvas.context(), box.x, top + row - 3 * u);
-  cairo_line_to(canvas.context(), box.right(), top + row - 3 * u);
-  cairo_stroke(canvas.context());
+  cairo().move_to(canvas.context(), box.x, top + row - 3 * u);
+  cairo().line_to(canvas.context(), box.right(), top + row - 3 * u);
+  cairo().stroke(canvas.context());
   for (std::size_t r = 0; r < cells.size(); ++r) {
     const double y = top + static_cast<double>(r) * row + baseline;
     const TextFont& rowFont = r == 0 ? bold : font;

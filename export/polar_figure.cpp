@@ -9,6 +9,7 @@
 
 #include "display/polar_plot.h"
 #include "display/scales_and_labels.h"
+#include "export/cairo_library.h"
 #include "export/plot_figure.h"
 
 namespace qz {
@@ -44,9 +45,9 @@ void drawCircles(const FigureCanvas& canvas, const ShownPlot& page, const PolarM
     canvas.setLine(outer ? figure_lines::axis : figure_lines::grid);
     canvas.setGrey(outer ? figure_lines::axisGrey : figure_lines::gridGrey);
     const double r = map.frame.radius * radiusOf(page, gain);
-    cairo_new_path(cr);
-    cairo_arc(cr, map.frame.centreX, map.frame.centreY, r, angleSpan == 360 ? 0 : -pi, angleSpan == 360 ? 2 * pi : 0);
-    cairo_stroke(cr);
+    cairo().new_path(cr);
+    cairo().arc(cr, map.frame.centreX, map.frame.centreY, r, angleSpan == 360 ? 0 : -pi, angleSpan == 360 ? 2 * pi : 0);
+    cairo().stroke(cr);
   }
 }
 
@@ -59,17 +60,17 @@ void drawSpokes(const FigureCanvas& canvas, const ShownPlot& page, const PolarMa
     const WorldPoint d = spokeDirection(spoke.angle);
     const DevicePoint from = map.device({rIn * d.x, rIn * d.y});
     const DevicePoint to = map.device(d);
-    cairo_move_to(cr, from.x, from.y);
-    cairo_line_to(cr, to.x, to.y);
-    cairo_stroke(cr);
+    cairo().move_to(cr, from.x, from.y);
+    cairo().line_to(cr, to.x, to.y);
+    cairo().stroke(cr);
   }
   if (angleSpan == 360) return;
   // The horizon: the ground under a half circle, across the whole diameter.
   canvas.setLine(figure_lines::axis);
   canvas.setGrey(figure_lines::axisGrey);
-  cairo_move_to(cr, map.frame.centreX - map.frame.radius, map.frame.centreY);
-  cairo_line_to(cr, map.frame.centreX + map.frame.radius, map.frame.centreY);
-  cairo_stroke(cr);
+  cairo().move_to(cr, map.frame.centreX - map.frame.radius, map.frame.centreY);
+  cairo().line_to(cr, map.frame.centreX + map.frame.radius, map.frame.centreY);
+  cairo().stroke(cr);
 }
 
 void drawAngleLabels(const FigureCanvas& canvas, const PolarMap& map, int angleSpan, bool elevationView) {

@@ -5,6 +5,7 @@
 
 #include "display/rectangular_plot.h"
 #include "display/scales_and_labels.h"
+#include "export/cairo_library.h"
 #include "export/plot_figure.h"
 
 namespace qz {
@@ -21,9 +22,9 @@ struct RectangularMap {
 };
 
 void line(cairo_t* cr, DevicePoint from, DevicePoint to) {
-  cairo_move_to(cr, from.x, from.y);
-  cairo_line_to(cr, to.x, to.y);
-  cairo_stroke(cr);
+  cairo().move_to(cr, from.x, from.y);
+  cairo().line_to(cr, to.x, to.y);
+  cairo().stroke(cr);
 }
 
 void drawGrid(const FigureCanvas& canvas, const ShownPlot& page, const RectangularMap& map) {
@@ -68,11 +69,11 @@ void drawScales(const FigureCanvas& canvas, const ShownPlot& page, const Rectang
   canvas.text(page.elevationView ? "Elevation angle" : "Azimuth angle", f.x + f.width / 2, f.bottom() + 37 * u, font,
               TextAlign::Centre);
   cairo_t* cr = canvas.context();
-  cairo_save(cr);
-  cairo_translate(cr, f.x - 40 * u, f.y + f.height / 2);
-  cairo_rotate(cr, -3.14159265358979323846 / 2);
+  cairo().save(cr);
+  cairo().translate(cr, f.x - 40 * u, f.y + f.height / 2);
+  cairo().rotate(cr, -3.14159265358979323846 / 2);
   canvas.text("Gain (dB)", 0, 0, font, TextAlign::Centre);
-  cairo_restore(cr);
+  cairo().restore(cr);
 }
 
 }  // namespace
@@ -85,10 +86,10 @@ void drawRectangularPlot(const FigureCanvas& canvas, const FigureModel& model, c
   // Below the cutoff the traces vanish, as on the screen; above the frame a
   // trace at 0 dB keeps its full width.
   cairo_t* cr = canvas.context();
-  cairo_save(cr);
+  cairo().save(cr);
   const double over = figure_lines::trace * canvas.unit();
-  cairo_rectangle(cr, map.frame.x - over, map.frame.y - over, map.frame.width + 2 * over, map.frame.height + over);
-  cairo_clip(cr);
+  cairo().rectangle(cr, map.frame.x - over, map.frame.y - over, map.frame.width + 2 * over, map.frame.height + over);
+  cairo().clip(cr);
   for (std::size_t i = model.traces.size(); i-- > 0;) {
     const ShownPlot& trace = model.traces[i].plot;
     if (!trace.hasPlot) continue;
@@ -96,7 +97,7 @@ void drawRectangularPlot(const FigureCanvas& canvas, const FigureModel& model, c
     for (const WorldPoint& p : rectangularTracePoints(trace)) points.push_back(map.device(p));
     strokeTrace(canvas, points, i);
   }
-  cairo_restore(cr);
+  cairo().restore(cr);
 }
 
 void drawPlot(const FigureCanvas& canvas, const FigureModel& model, const Box& plot) {
@@ -113,16 +114,16 @@ void strokeTrace(const FigureCanvas& canvas, const std::vector<DevicePoint>& poi
   if (points.empty()) return;
   cairo_t* cr = canvas.context();
   const TraceStyle style = traceStyle(index);
-  cairo_save(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, points.front().x, points.front().y);
-  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+  cairo().save(cr);
+  cairo().new_path(cr);
+  cairo().move_to(cr, points.front().x, points.front().y);
+  for (std::size_t i = 1; i < points.size(); ++i) cairo().line_to(cr, points[i].x, points[i].y);
   canvas.setColour(style.colour);
   canvas.setLine(figure_lines::trace, style.dashes);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-  cairo_restore(cr);
+  cairo().set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo().set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo().stroke(cr);
+  cairo().restore(cr);
 }
 
 }  // namespace qz

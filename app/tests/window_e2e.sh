@@ -27,7 +27,6 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display-number" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display-number")"
-export SDL_RENDER_DRIVER=software
 # The desktop libraries behind SDL keep allocations until exit, which a
 # sanitizer build would report as leaks of the program.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
@@ -101,7 +100,9 @@ differing=$(compare -metric AE qzview-001.png headless/snap-06-4x3.png null: 2>&
 [ "$differing" = "0" ] || fail "F12: $differing pixels differ from the headless 4:3 picture"
 check_step 6 "F12 leaves the screen as it was"
 echo "ok 6 - F12 writes the 4:3 picture of the visible page"
-xdotool key --window "$window" Escape
+# Only the key press: the program ends on it, so the window may be gone before
+# a key release could reach it.
+xdotool keydown --window "$window" Escape
 wait "$app_pid" || fail "exit code after Esc was $?"
 app_pid=""
 echo "ok 7 - Esc ends with exit code 0"

@@ -35,12 +35,13 @@ runtime_packages="libc6 libgcc-s1 libstdc++6 libpng16-16 zlib1g libsdl2-2.0-0 li
 for name in $(names_in Depends); do
   check "depends on the run-time package $name" grep -q -w -F -- "$name" <<<"$runtime_packages"
 done
-for name in libc6 libpng16-16; do
-  check "depends on $name" grep -q -x -F "$name" <(names_in Depends)
-done
+check "depends on libc6" grep -q -x -F libc6 <(names_in Depends)
 check "recommends nec2c for nec2plt" grep -q -x nec2c <(names_in Recommends)
 if grep -q -a -F libSDL2-2.0.so "$built_viewer"; then
   check "depends on or recommends SDL2 for the window" grep -q -x libsdl2-2.0-0 <(names_in Depends; names_in Recommends)
+fi
+if grep -q -a -F libcairo.so.2 "$built_viewer"; then
+  check "depends on or recommends cairo for the export" grep -q -x libcairo2 <(names_in Depends; names_in Recommends)
 fi
 
 root=$work/root

@@ -1,9 +1,10 @@
 // The one place where failures of the host system become the program's error
 // numbers. Numbers without a message of their own ("Report error") keep the
 // values their conditions have always had, so reports stay comparable.
+#include "platform/host/errno_mapping.h"
+
 #include <cerrno>
 
-#include "platform/host/errno_mapping.h"
 #include "platform/machine/qz_error.h"
 
 namespace qz {

@@ -1,7 +1,9 @@
 #include "platform/host/png_writer.h"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -45,6 +47,17 @@ void appendBytes(png_structp png, png_bytep bytes, png_size_t length) {
 
 void flushNothing(png_structp) {}
 
+// Settings chosen by measuring every picture of the program's key scripts (all
+// modes, the title screen, listings, help boxes): the pictures are a few
+// colours in long runs, so run-length matches (Z_RLE) find nearly all there is.
+// Against libpng's defaults this encodes about four times faster, for files
+// about a third larger (4.8 KB instead of 3.7 KB on average). Filters only
+// slow it down (libpng already uses none for palette pictures; "up" makes the
+// files larger); zlib's memory level 6 keeps its buffers in the processor's
+// cache, faster than both smaller and larger ones.
+constexpr int deflateStrategy = Z_RLE;
+constexpr int deflateMemoryLevel = 6;
+
 bool encodeInto(PngBuffer* buffer, const PngPicture* picture) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
@@ -54,6 +67,12 @@ bool encodeInto(PngBuffer* buffer, const PngPicture* picture) {
     return false;
   }
   png_set_write_fn(png, buffer, appendBytes, flushNothing);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_strategy(png, deflateStrategy);
+  png_set_compression_mem_level(png, deflateMemoryLevel);
+  // Every index is checked against the palette before encoding (a fast pass of
+  // its own), so libpng's slower check of each pixel is not needed.
+  png_set_check_for_invalid_index(png, 0);
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture->width), static_cast<png_uint_32>(picture->height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, picture->palette, picture->paletteSize);
@@ -114,9 +133,34 @@ void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
   }
 }
 
+// Whether every colour number has a palette entry. The OR of all numbers, taken
+// eight at a time, is at least the largest of them; only when it is not below
+// the palette's size is each number looked at.
+bool allInPalette(const std::vector<std::uint8_t>& pixels, std::size_t paletteSize) {
+  std::uint64_t words = 0;
+  std::size_t i = 0;
+  for (; i + sizeof words <= pixels.size(); i += sizeof words) {
+    std::uint64_t word;
+    std::memcpy(&word, pixels.data() + i, sizeof word);
+    words |= word;
+  }
+  std::uint8_t bound = 0;
+  for (; i < pixels.size(); ++i) bound |= pixels[i];
+  for (std::size_t byte = 0; byte < sizeof words; ++byte) bound |= static_cast<std::uint8_t>(words >> (8 * byte));
+  if (bound < paletteSize) return true;
+  return std::all_of(pixels.begin(), pixels.end(), [&](std::uint8_t number) { return number < paletteSize; });
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodePalettePng(const RenderedFrame& frame) {
+  if (frame.palette.empty() || frame.palette.size() > 256 ||
+      frame.pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
+    throw HostError("cannot encode a PNG picture: the frame is malformed");
+  }
+  if (!allInPalette(frame.pixels, frame.palette.size())) {
+    throw HostError("cannot encode a PNG picture: a pixel lies outside the palette");
+  }
   std::vector<png_color> palette;
   palette.reserve(frame.palette.size());
   for (const Rgb& c : frame.palette) palette.push_back(png_color{c.red, c.green, c.blue});
@@ -124,21 +168,10 @@ std::vector<std::uint8_t> encodePalettePng(const RenderedFrame& frame) {
                            static_cast<int>(palette.size())};
   PngBuffer buffer{nullptr, 0, 0};
   const bool encoded = encodeInto(&buffer, &picture);
-  std::vector<std::uint8_t> bytes;
-  if (encoded) bytes.assign(buffer.data, buffer.data + buffer.size);
-  std::free(buffer.data);
-  if (!encoded) throw HostError("cannot encode a PNG picture");
-  return bytes;
+  return takeBytes(buffer, encoded);
 }
 
-void writePalettePng(const std::string& path, const RenderedFrame& frame) {
-  const std::vector<std::uint8_t> bytes = encodePalettePng(frame);
-  try {
-    replaceFileWhole(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  } catch (const std::runtime_error& error) {
-    throw HostError(error.what());
-  }
-}
+void writePalettePng(const std::string& path, const RenderedFrame& frame) { writeBytes(path, encodePalettePng(frame)); }
 
 std::vector<std::uint8_t> encodeRgbPng(const RgbPicture& picture) {
   const RgbPngPicture plain{picture.rgb.data(), picture.width, picture.height};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "platform/machine/colour_palette.h"
 #include "platform/machine/qz_error.h"
@@ -39,8 +40,10 @@ void EmulatedDisplay::enterMode(DisplayMode mode) {
   height_ = shape.height;
   planes_ = shape.planes;
   font_ = &shape.font();
-  pages_.assign(static_cast<std::size_t>(shape.pages),
-                Page{std::vector<std::uint8_t>(static_cast<std::size_t>(width_ * height_), 0), {}});
+  // Every page is cleared. Its pixels are made when it is first drawn on: most
+  // runs never draw on the second page, and a picture of a cleared page needs
+  // no memory of its own.
+  pages_.assign(static_cast<std::size_t>(shape.pages), Page{});
   resetViewport();
   foreground_ = shape.firstForeground;
   background_ = 0;
@@ -48,6 +51,16 @@ void EmulatedDisplay::enterMode(DisplayMode mode) {
   cursorRow_ = 1;
   cursorColumn_ = 1;
   ++changes_;
+}
+
+std::vector<std::uint8_t>& EmulatedDisplay::drawnPixels(Page& page) {
+  if (page.pixels.empty()) page.pixels.assign(pageSize(), 0);
+  return page.pixels;
+}
+
+int EmulatedDisplay::pagesInMemory() const {
+  return static_cast<int>(
+      std::count_if(pages_.begin(), pages_.end(), [](const Page& page) { return !page.pixels.empty(); }));
 }
 
 void EmulatedDisplay::setViewport(const PixelRect& rect) {
@@ -60,7 +73,7 @@ void EmulatedDisplay::resetViewport() { viewport_ = {0, 0, width_ - 1, height_ -
 
 void EmulatedDisplay::plotAbsolute(int x, int y) {
   if (x < viewport_.left || x > viewport_.right || y < viewport_.top || y > viewport_.bottom) return;
-  active().pixels[static_cast<std::size_t>(y * width_ + x)] = static_cast<std::uint8_t>(foreground_);
+  drawnPixels(active())[static_cast<std::size_t>(y * width_ + x)] = static_cast<std::uint8_t>(foreground_);
   touched(activePage_);
 }
 
@@ -91,9 +104,12 @@ void EmulatedDisplay::drawLine(int x1, int y1, int x2, int y2) {
 void EmulatedDisplay::clearViewport() {
   Page& page = active();
   const std::uint8_t fill = isMode(DisplayMode::Text) ? static_cast<std::uint8_t>(background_) : 0;
-  for (int y = viewport_.top; y <= viewport_.bottom; ++y) {
-    std::fill_n(page.pixels.begin() + y * width_ + viewport_.left, viewport_.right - viewport_.left + 1,
-                fill);
+  // Clearing a page that holds no pixels to colour 0 leaves it as it is.
+  if (fill != 0 || !page.pixels.empty()) {
+    std::vector<std::uint8_t>& pixels = drawnPixels(page);
+    for (int y = viewport_.top; y <= viewport_.bottom; ++y) {
+      std::fill_n(pixels.begin() + y * width_ + viewport_.left, viewport_.right - viewport_.left + 1, fill);
+    }
   }
   const int cellWidth = font_->cellWidth;
   const int cellHeight = font_->cellHeight;
@@ -166,8 +182,12 @@ void EmulatedDisplay::scrollActivePage() {
   Page& page = active();
   const std::size_t shift = static_cast<std::size_t>(font_->cellHeight * width_);
   const std::uint8_t fill = isMode(DisplayMode::Text) ? static_cast<std::uint8_t>(background_) : 0;
-  std::copy(page.pixels.begin() + static_cast<std::ptrdiff_t>(shift), page.pixels.end(), page.pixels.begin());
-  std::fill(page.pixels.end() - static_cast<std::ptrdiff_t>(shift), page.pixels.end(), fill);
+  // A page of colour 0 scrolled with colour 0 stays as it is.
+  if (fill != 0 || !page.pixels.empty()) {
+    std::vector<std::uint8_t>& pixels = drawnPixels(page);
+    std::copy(pixels.begin() + static_cast<std::ptrdiff_t>(shift), pixels.end(), pixels.begin());
+    std::fill(pixels.end() - static_cast<std::ptrdiff_t>(shift), pixels.end(), fill);
+  }
   page.text.scrollUp();
   touched(activePage_);
 }
@@ -180,8 +200,9 @@ void EmulatedDisplay::paintCell(int row, int column, std::uint8_t code) {
   const int top = (row - 1) * cellHeight;
   const std::uint8_t ink = static_cast<std::uint8_t>(foreground_);
   const std::uint8_t paper = isMode(DisplayMode::Text) ? static_cast<std::uint8_t>(background_) : 0;
+  std::vector<std::uint8_t>& pixels = drawnPixels(page);
   for (int y = 0; y < cellHeight && top + y < height_; ++y) {
-    std::uint8_t* line = &page.pixels[static_cast<std::size_t>((top + y) * width_ + left)];
+    std::uint8_t* line = &pixels[static_cast<std::size_t>((top + y) * width_ + left)];
     for (int x = 0; x < cellWidth; ++x) line[x] = font_->bitAt(code, x, y) ? ink : paper;
   }
   page.text.put(row, column, code);
@@ -199,7 +220,8 @@ std::vector<std::uint16_t> EmulatedDisplay::readBlock(int x1, int y1, int x2, in
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(planeBytes * planes_ * blockRows), 0);
   const Page& page = pages_[static_cast<std::size_t>(activePage_)];
   std::size_t offset = 0;
-  for (int y = y1; y <= y2; ++y) {
+  // A page without pixels of its own is colour 0: every plane stays zero.
+  for (int y = y1; y <= y2 && !page.pixels.empty(); ++y) {
     for (int plane = 0; plane < planes_; ++plane) {
       for (int x = 0; x < blockWidth; ++x) {
         const std::uint8_t colour = page.pixels[static_cast<std::size_t>(y * width_ + x1 + x)];
@@ -220,7 +242,10 @@ std::vector<std::uint16_t> EmulatedDisplay::readBlock(int x1, int y1, int x2, in
 }
 
 std::uint8_t EmulatedDisplay::pixelAt(int page, int x, int y) const {
-  return pages_.at(static_cast<std::size_t>(page)).pixels.at(static_cast<std::size_t>(y * width_ + x));
+  const Page& shown = pages_.at(static_cast<std::size_t>(page));
+  const auto index = static_cast<std::size_t>(y * width_ + x);
+  if (index >= pageSize()) throw std::out_of_range("pixel outside the page");
+  return shown.pixels.empty() ? 0 : shown.pixels[index];
 }
 
 const TextCells& EmulatedDisplay::textOf(int page) const { return pages_.at(static_cast<std::size_t>(page)).text; }
@@ -229,7 +254,12 @@ RenderedFrame EmulatedDisplay::visibleFrame() const {
   RenderedFrame frame;
   frame.width = width_;
   frame.height = height_;
-  frame.pixels = pages_.at(static_cast<std::size_t>(visiblePage_)).pixels;
+  const Page& shown = pages_.at(static_cast<std::size_t>(visiblePage_));
+  if (shown.pixels.empty()) {
+    frame.pixels.assign(pageSize(), 0);
+  } else {
+    frame.pixels = shown.pixels;
+  }
   if (mode_ && shapeOf(*mode_).sixteenColours) {
     frame.palette.assign(egaColours.begin(), egaColours.end());
     if (isMode(DisplayMode::Ega)) frame.palette[0] = egaColours[static_cast<std::size_t>(backgroundNumber_)];

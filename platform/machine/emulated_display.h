@@ -81,10 +81,13 @@ class EmulatedDisplay {
   RenderedFrame visibleFrame() const;
   // Grows with every change of what the visible page shows.
   std::uint64_t changeCount() const { return changes_; }
+  // The pages whose pixels are held in memory: those drawn on since the mode
+  // was set. The others are colour 0 throughout and cost nothing.
+  int pagesInMemory() const;
 
  private:
   struct Page {
-    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint8_t> pixels;  // empty while the page is colour 0 throughout
     TextCells text;
   };
 
@@ -95,6 +98,8 @@ class EmulatedDisplay {
   void scrollActivePage();
   void plotAbsolute(int x, int y);
   Page& active() { return pages_[static_cast<std::size_t>(activePage_)]; }
+  std::size_t pageSize() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_); }
+  std::vector<std::uint8_t>& drawnPixels(Page& page);
   void touched(int page) {
     if (page == visiblePage_) ++changes_;
   }

@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
+#include "platform/host/host_error.h"
 #include "platform/machine/qz_error.h"
+#include "platform/window/sdl_library.h"
+#include "platform/window/video_driver_choice.h"
 
 namespace qz {
 namespace {
@@ -28,37 +33,116 @@ std::string functionKey(SDL_Keycode code, bool shift) {
   return keys::extended((shift ? 83 : 58) + number);
 }
 
+std::string environmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+DisplayEnvironment displayEnvironment() {
+  DisplayEnvironment environment{environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY"), std::nullopt};
+  if (const char* requested = std::getenv("SDL_VIDEODRIVER")) environment.requestedDrivers = requested;
+  return environment;
+}
+
+// SDL's last error, kept to one line for the message that quotes it.
+std::string lastError(const SdlFunctions& sdl) {
+  std::string text = sdl.GetError();
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return text.empty() ? "no reason given" : text;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+  return text;
+}
+
+// Starts SDL's video with the first screen driver that works. SDL left to itself
+// would settle on a driver that draws into memory when no screen answers.
+void startVideo(const SdlFunctions& sdl) {
+  std::vector<std::string> available;
+  for (int i = 0; i < sdl.GetNumVideoDrivers(); ++i) {
+    if (const char* name = sdl.GetVideoDriver(i)) available.emplace_back(name);
+  }
+  const DisplayEnvironment environment = displayEnvironment();
+  const VideoDriverChoice choice = chooseVideoDrivers(available, environment);
+  std::vector<std::string> reasons = choice.notes;
+  for (const std::string& driver : choice.drivers) {
+    sdl.SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    if (sdl.InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    std::string tried = driver;
+    if (driver == "x11") tried += " at DISPLAY=" + environment.x11Display;
+    if (driver == "wayland") tried += " at WAYLAND_DISPLAY=" + environment.waylandDisplay;
+    reasons.push_back(tried + ": " + lastError(sdl));
+  }
+  if (reasons.empty()) reasons.emplace_back("this SDL2 has no driver that shows a window on a screen");
+  throw NoDisplay(joined(reasons));
+}
+
+const SdlFunctions& sdlOrNoDisplay() {
+  try {
+    return loadSdl();
+  } catch (const SdlUnavailable& error) {
+    throw NoDisplay(error.what());
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const EmulatedDisplay& display) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
-  std::unique_ptr<SdlWindow> window(new SdlWindow(display));
-  window->window_ = SDL_CreateWindow("QZVIEW", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, defaultWidth,
+  const SdlFunctions& sdl = sdlOrNoDisplay();
+  startVideo(sdl);
+  std::unique_ptr<SdlWindow> window(new SdlWindow(sdl, display));
+  // The picture is drawn by the processor into the window's own pixels. SDL
+  // would otherwise present them through an OpenGL texture, which on a machine
+  // without a GPU starts a software rasteriser with a thread per core and costs
+  // about 100 MB for a 640 x 350 picture.
+  sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  window->window_ = sdl.CreateWindow("QZVIEW", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, defaultWidth,
                                      defaultHeight, SDL_WINDOW_RESIZABLE);
-  if (window->window_ == nullptr) return nullptr;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
-  if (window->renderer_ == nullptr) return nullptr;
-  SDL_StartTextInput();
+  if (window->window_ == nullptr) throw NoDisplay("cannot open a window: " + lastError(sdl));
+  sdl.StartTextInput();
   return window;
 }
 
-SdlWindow::SdlWindow(const EmulatedDisplay& display) : display_(display) {}
+SdlWindow::SdlWindow(const SdlFunctions& sdl, const EmulatedDisplay& display) : sdl_(sdl), display_(display) {}
 
 SdlWindow::~SdlWindow() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  SDL_Quit();
+  if (picture_) sdl_.FreeSurface(picture_);
+  if (window_) sdl_.DestroyWindow(window_);
+  sdl_.Quit();
 }
 
 void SdlWindow::plotFileOpened(const std::string& name) {
-  SDL_SetWindowTitle(window_, ("QZVIEW - " + name).c_str());
+  sdl_.SetWindowTitle(window_, ("QZVIEW - " + name).c_str());
 }
 
 void SdlWindow::refresh(const EmulatedDisplay&) { present(false); }
 
 void SdlWindow::finish(const EmulatedDisplay&) { present(false); }
+
+SDL_Surface& SdlWindow::pictureOfSize(int width, int height) {
+  if (picture_ != nullptr && picture_->w == width && picture_->h == height) return *picture_;
+  if (picture_) sdl_.FreeSurface(picture_);
+  picture_ = sdl_.CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+  if (picture_ == nullptr) throw HostError("the window broke: " + lastError(sdl_));
+  return *picture_;
+}
+
+// The text cursor of a waiting prompt: the two bottom rows of its cell.
+void SdlWindow::drawCursor(SDL_Surface& picture, const RenderedFrame& frame) {
+  const DisplayModeShape& shape = shapeOf(*display_.mode());
+  const int left = (display_.cursorColumn() - 1) * shape.cellWidth;
+  const int bottom = std::min(display_.cursorRow() * shape.cellHeight, frame.height) - 1;
+  const Rgb& ink = frame.palette[static_cast<std::size_t>(display_.foreground()) % frame.palette.size()];
+  const std::uint32_t colour = (std::uint32_t{ink.red} << 16) | (std::uint32_t{ink.green} << 8) | ink.blue;
+  for (int y = bottom - 1; y <= bottom; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture.pixels) + y * picture.pitch);
+    std::fill(row + left, row + left + shape.cellWidth, colour);
+  }
+}
 
 void SdlWindow::present(bool showCursor) {
   if (!display_.mode()) return;
@@ -67,45 +151,25 @@ void SdlWindow::present(bool showCursor) {
   presentedChanges_ = display_.changeCount();
   presentedCursor_ = showCursor;
   const RenderedFrame frame = display_.visibleFrame();
-  if (texture_ == nullptr || textureWidth_ != frame.width || textureHeight_ != frame.height) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, frame.width,
-                                 frame.height);
-    textureWidth_ = frame.width;
-    textureHeight_ = frame.height;
+  SDL_Surface& picture = pictureOfSize(frame.width, frame.height);
+  std::vector<std::uint32_t> colours;
+  for (const Rgb& c : frame.palette) {
+    colours.push_back((std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue);
   }
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(frame.width * frame.height * 3));
-  for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
-    const Rgb& colour = frame.palette[frame.pixels[i] < frame.palette.size() ? frame.pixels[i] : 0];
-    rgb[3 * i] = colour.red;
-    rgb[3 * i + 1] = colour.green;
-    rgb[3 * i + 2] = colour.blue;
+  for (int y = 0; y < frame.height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture.pixels) + y * picture.pitch);
+    const std::uint8_t* source = frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * frame.width;
+    for (int x = 0; x < frame.width; ++x) row[x] = colours[source[x] < colours.size() ? source[x] : 0];
   }
-  if (showCursor && display_.cursorColumn() <= textColumns) {
-    // The text cursor of a waiting prompt: the two bottom rows of its cell.
-    const DisplayModeShape& shape = shapeOf(*display_.mode());
-    const int cellWidth = shape.cellWidth;
-    const int cellHeight = shape.cellHeight;
-    const int left = (display_.cursorColumn() - 1) * cellWidth;
-    const int bottom = std::min(display_.cursorRow() * cellHeight, frame.height) - 1;
-    const Rgb& ink = frame.palette[static_cast<std::size_t>(display_.foreground()) % frame.palette.size()];
-    for (int y = bottom - 1; y <= bottom; ++y) {
-      for (int x = left; x < left + cellWidth; ++x) {
-        const std::size_t i = static_cast<std::size_t>(y * frame.width + x);
-        rgb[3 * i] = ink.red;
-        rgb[3 * i + 1] = ink.green;
-        rgb[3 * i + 2] = ink.blue;
-      }
-    }
+  if (showCursor && display_.cursorColumn() <= textColumns) drawCursor(picture, frame);
+  SDL_Surface* screen = sdl_.GetWindowSurface(window_);
+  if (screen == nullptr) throw HostError("the window broke: " + lastError(sdl_));
+  SDL_Rect target = pictureRect(screen->w, screen->h);
+  // Nearest-neighbour scaling, as SDL's blit does it; black around the picture.
+  if (sdl_.FillRect(screen, nullptr, 0) != 0 || sdl_.BlitScaled(&picture, nullptr, screen, &target) != 0 ||
+      sdl_.UpdateWindowSurface(window_) != 0) {
+    throw HostError("the window broke: " + lastError(sdl_));
   }
-  SDL_UpdateTexture(texture_, nullptr, rgb.data(), frame.width * 3);
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const SDL_Rect target = pictureRect(width, height);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
 }
 
 void SdlWindow::handle(const SDL_Event& event) {
@@ -158,7 +222,7 @@ void SdlWindow::handle(const SDL_Event& event) {
 std::string SdlWindow::pollKey() {
   present(false);
   SDL_Event event;
-  while (keys_.empty() && SDL_PollEvent(&event)) handle(event);
+  while (keys_.empty() && sdl_.PollEvent(&event)) handle(event);
   if (keys_.empty()) return {};
   std::string key = keys_.front();
   keys_.pop_front();
@@ -168,7 +232,7 @@ std::string SdlWindow::pollKey() {
 void SdlWindow::waitForInput() {
   present(false);
   SDL_Event event;
-  if (keys_.empty() && SDL_WaitEvent(&event)) handle(event);
+  if (keys_.empty() && sdl_.WaitEvent(&event)) handle(event);
 }
 
 std::string SdlWindow::waitKey() {
@@ -181,7 +245,7 @@ std::string SdlWindow::waitKey() {
     }
     present(true);
     SDL_Event event;
-    if (SDL_WaitEvent(&event)) handle(event);
+    if (sdl_.WaitEvent(&event)) handle(event);
     if (closed_) throw ProgramEnd{EndReason::WindowClosed};
   }
 }

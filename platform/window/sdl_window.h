@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/machine/emulated_display.h"
@@ -14,15 +15,23 @@
 #include "platform/machine/presentation.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace qz {
 
+struct SdlFunctions;
+
+// No window can be opened: SDL2 is missing, or no screen can be reached. The
+// text says why, in one line.
+class NoDisplay : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class SdlWindow : public Presentation, public Keyboard {
  public:
-  // Opens the window; nothing when no display can be reached.
+  // Loads SDL2 and opens the window; throws NoDisplay when it cannot.
   static std::unique_ptr<SdlWindow> open(const EmulatedDisplay& display);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
@@ -44,16 +53,16 @@ class SdlWindow : public Presentation, public Keyboard {
   void setPictureHandler(std::function<void()> handler) { pictureHandler_ = std::move(handler); }
 
  private:
-  explicit SdlWindow(const EmulatedDisplay& display);
+  SdlWindow(const SdlFunctions& sdl, const EmulatedDisplay& display);
   void handle(const SDL_Event& event);
   void present(bool showCursor);
+  SDL_Surface& pictureOfSize(int width, int height);
+  void drawCursor(SDL_Surface& picture, const RenderedFrame& frame);
 
+  const SdlFunctions& sdl_;
   const EmulatedDisplay& display_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureWidth_ = 0;
-  int textureHeight_ = 0;
+  SDL_Surface* picture_ = nullptr;  // the visible page in colours, one pixel per screen pixel
   std::uint64_t presentedChanges_ = ~std::uint64_t{0};
   bool presentedCursor_ = false;
   bool exposed_ = true;

@@ -55,6 +55,52 @@ TEST_F(TempDir, ListsPlotFilesSortedInByteOrder) {
   EXPECT_EQ(plotFileBaseNames(dir.string()), (std::vector<std::string>{"Dipole", "beam", "yagi"}));
 }
 
+TEST_F(TempDir, ListingIsSortedByBaseNameNotByFileName) {
+  // "-" sorts before ".", so sorting the file names would put "a-b" first.
+  for (const char* name : {"a.plt", "a-b.plt", "B.plt", "b.PLT"}) touch(name);
+  EXPECT_EQ(plotFileBaseNames(dir.string()), (std::vector<std::string>{"B", "a", "a-b", "b"}));
+}
+
+TEST_F(TempDir, ListingFollowsLinksAndSkipsWhatIsNoRegularFile) {
+  touch("target.txt");
+  fs::create_directory(dir / "folder");
+  fs::create_symlink(dir / "target.txt", dir / "linked.plt");
+  fs::create_symlink(dir / "folder", dir / "tofolder.plt");
+  fs::create_symlink(dir / "nothing", dir / "dangling.plt");
+  ASSERT_EQ(::mkfifo((dir / "pipe.plt").c_str(), 0600), 0);
+  touch("plain.plt");
+  EXPECT_EQ(plotFileBaseNames(dir.string()), (std::vector<std::string>{"linked", "plain"}));
+}
+
+TEST_F(TempDir, NamesCutToEightFindTheOnlyFileThatBeginsSo) {
+  touch("yagi-ground.plt");
+  fs::create_directory(dir / "vertical-dir.plt");
+  touch("vertical-a.plt");
+  touch("dipole-a.plt");
+  touch("dipole-b.plt");
+  struct Case {
+    const char* name;
+    std::optional<std::string> found;
+  };
+  const Case cases[] = {
+      {"yagi-gro.plt", "yagi-ground.plt"},
+      {"YAGI-GRO.PLT", "yagi-ground.plt"},
+      {"vertical.plt", "vertical-a.plt"},  // the folder that begins so is no plot file
+      {"dipole-a.plt", "dipole-a.plt"},
+      {"dipole-x.plt", std::nullopt},
+      {"yagi-gr.plt", std::nullopt},  // seven characters are no listed name
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> expected =
+        c.found ? std::optional<std::string>((dir / *c.found).string()) : std::nullopt;
+    EXPECT_EQ(findPlotFile((dir / c.name).string()), expected) << c.name;
+  }
+  touch("dipole-ab.plt");
+  touch("dipole-ac.plt");
+  EXPECT_EQ(findPlotFile((dir / "dipole-a.plt").string()), (dir / "dipole-a.plt").string()) << "found as given";
+  EXPECT_EQ(findPlotFile((dir / "Dipole-a.plt").string()), (dir / "dipole-a.plt").string()) << "found ignoring case";
+}
+
 TEST_F(TempDir, MissingDirectoryThrows) {
   EXPECT_THROW(plotFileBaseNames((dir / "nothing").string()), fs::filesystem_error);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/machine/colour_palette.h"
 #include "platform/machine/qz_error.h"
 
@@ -71,6 +73,61 @@ TEST(EmulatedDisplay, SettingTheSameModeOnlySwitchesPages) {
   display.setMode(DisplayMode::Hercules, 0, 0);
   display.setMode(DisplayMode::Ega, 0, 0);
   EXPECT_EQ(display.pixelAt(0, 5, 5), 0) << "another mode clears every page";
+}
+
+bool allZero(const std::vector<std::uint8_t>& pixels) {
+  return std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t pixel) { return pixel == 0; });
+}
+
+TEST(EmulatedDisplay, APageNeverDrawnOnIsColourZeroAndHeldNowhere) {
+  for (int number : {9, 3, 2, 0}) {
+    const DisplayMode mode = modeNumbered(number);
+    const DisplayModeShape& shape = shapeOf(mode);
+    EmulatedDisplay display(Adapter::Ega);
+    display.setMode(mode, shape.pages - 1, shape.pages - 1);
+    display.clearViewport();
+    const RenderedFrame frame = display.visibleFrame();
+    EXPECT_EQ(frame.pixels.size(), static_cast<std::size_t>(shape.width * shape.height)) << "mode " << number;
+    EXPECT_TRUE(allZero(frame.pixels)) << "mode " << number;
+    EXPECT_EQ(display.pixelAt(shape.pages - 1, shape.width - 1, shape.height - 1), 0) << "mode " << number;
+    const std::vector<std::uint16_t> block = display.readBlock(0, 0, shape.width - 1, shape.height - 1);
+    EXPECT_TRUE(std::all_of(block.begin() + 2, block.end(), [](std::uint16_t word) { return word == 0; }))
+        << "mode " << number;
+    EXPECT_THROW(display.pixelAt(0, shape.width, shape.height - 1), std::out_of_range) << "mode " << number;
+    EXPECT_EQ(display.pagesInMemory(), 0) << "mode " << number;
+  }
+}
+
+TEST(EmulatedDisplay, OnlyThePagesDrawnOnAreHeldInMemory) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  display.drawLine(0, 0, 9, 0);
+  EXPECT_EQ(display.pagesInMemory(), 1);
+  display.setMode(DisplayMode::Ega, 1, 0);
+  EXPECT_EQ(display.pagesInMemory(), 1) << "switching pages draws nothing";
+  EXPECT_EQ(display.pixelAt(1, 5, 0), 0);
+  display.locate(1, 1);
+  display.print("x");
+  EXPECT_EQ(display.pagesInMemory(), 2);
+  EXPECT_EQ(display.pixelAt(0, 5, 0), 15) << "the first page keeps its line";
+  display.setMode(DisplayMode::Hercules, 0, 0);
+  EXPECT_EQ(display.pagesInMemory(), 0) << "another mode clears every page";
+  display.setMode(DisplayMode::Ega, 0, 0);
+  EXPECT_EQ(display.pixelAt(0, 5, 0), 0);
+  EXPECT_TRUE(allZero(display.visibleFrame().pixels));
+}
+
+TEST(EmulatedDisplay, ClearingAndScrollingInTextModeFillWithTheBackground) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Text, 0, 0);
+  display.setBackground(1);
+  display.locate(25, 1);
+  display.lineEnd();
+  EXPECT_EQ(display.pixelAt(0, 0, 349), 1) << "the row a scroll brings in";
+  EXPECT_EQ(display.pixelAt(0, 0, 0), 0);
+  display.clearViewport();
+  const RenderedFrame frame = display.visibleFrame();
+  EXPECT_TRUE(std::all_of(frame.pixels.begin(), frame.pixels.end(), [](std::uint8_t pixel) { return pixel == 1; }));
 }
 
 TEST(EmulatedDisplay, ViewportIsOriginAndInclusiveClip) {

@@ -1,0 +1,24 @@
+#include "app/named_plot_file.h"
+
+#include "app/error_trap.h"
+#include "platform/host/file_input.h"
+#include "plotdata/plot_file_loader.h"
+
+namespace qz {
+
+AntennaPlot readNamedPlotFile(const std::string& name, const GainUnit& unit) {
+  std::string bytes;
+  try {
+    bytes = name == "-" ? readWholeFile(name, plotFileReadLimit, StandardInput::ForDash)
+                        : readFilePrefix(name, plotFileReadLimit);
+  } catch (const FileReadError&) {
+    throw UnreadablePlotFile("File not found");
+  }
+  try {
+    return loadPlotFile(std::string_view(bytes), unit);
+  } catch (...) {
+    throw UnreadablePlotFile(errorMessageFor(classifyFailure(std::current_exception())));
+  }
+}
+
+}  // namespace qz
