@@ -4,7 +4,10 @@
 // command line from a scratch directory that is the current directory. A key
 // script that does not parse is no finding. A finding is a crash, a sanitizer
 // report, any exception out of the run, an exit status the program does not
-// have, or the internal error 51 (a failure that nothing classified).
+// have, the internal error 51 (a failure that nothing classified), a printer
+// stream that the print preview cannot read, or a state the commands never
+// make: a gain cutoff outside -100..-1 dB, a negative or infinite offset.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +23,7 @@
 #include "platform/machine/key_script.h"
 #include "platform/machine/presentation.h"
 #include "platform/machine/script_keyboard.h"
+#include "printdump/escp_reader.h"
 #include "testsupport/scratch_directory.h"
 
 namespace {
@@ -29,12 +33,30 @@ constexpr std::size_t mostKeys = 40;
 constexpr const char* plotName = "fuzzed.plt";
 constexpr qz::Adapter adapters[] = {qz::Adapter::Ega, qz::Adapter::Hercules, qz::Adapter::Cga, qz::Adapter::Ega};
 
-// A printer that keeps the bytes of the last stream.
+// A printer that keeps the bytes of the last stream, which the print preview
+// must be able to read.
 class KeptPrinter : public qz::PrinterChannel {
  public:
-  void send(const std::vector<std::uint8_t>& bytes) override { last = bytes; }
+  void send(const std::vector<std::uint8_t>& bytes) override {
+    last = bytes;
+    try {
+      (void)qz::readEscpPage(bytes);
+    } catch (const qz::EscpError&) {
+      std::abort();
+    }
+  }
   std::vector<std::uint8_t> last;
 };
+
+void checkState(const qz::ProgramState& state) {
+  const float cutoff = state.view.gainCutoff;
+  if (!(cutoff >= -100 && cutoff <= -1)) std::abort();
+  for (const qz::Antenna& antenna : state.pages.antennas) {
+    for (float offset : {antenna.offsets.azimuth, antenna.offsets.elevation}) {
+      if (!(offset >= 0 && std::isfinite(offset))) std::abort();
+    }
+  }
+}
 
 // Shows nothing; looks at the final screen for the internal error's message.
 class FinalScreenCheck : public qz::Presentation {
@@ -47,17 +69,24 @@ class FinalScreenCheck : public qz::Presentation {
   }
 };
 
-// The scratch directory lives as long as the fuzzer; each run starts it afresh.
-const std::filesystem::path& scratchDirectory() {
-  static qz::testing::ScratchDirectory scratch;
-  static const bool entered = (scratch.enter(), true);
-  (void)entered;
-  return scratch.path();
-}
+// The scratch directory lives as long as the fuzzer; each run starts it afresh
+// and works inside it, and libFuzzer's own relative paths stay good between runs.
+class ScratchRun {
+ public:
+  ScratchRun() : previous_(std::filesystem::current_path()) {
+    static const qz::testing::ScratchDirectory scratch;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) {
+      std::filesystem::remove_all(entry.path());
+    }
+    std::filesystem::current_path(scratch.path());
+  }
+  ~ScratchRun() { std::filesystem::current_path(previous_); }
+  ScratchRun(const ScratchRun&) = delete;
+  ScratchRun& operator=(const ScratchRun&) = delete;
 
-void emptyScratchDirectory(const std::filesystem::path& directory) {
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) std::filesystem::remove_all(entry.path());
-}
+ private:
+  std::filesystem::path previous_;
+};
 
 }  // namespace
 
@@ -75,8 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (tokens.size() > mostKeys) tokens.resize(mostKeys);
 
-  const std::filesystem::path& directory = scratchDirectory();
-  emptyScratchDirectory(directory);
+  const ScratchRun scratch;
   qz::replaceFileWhole(plotName, plotFile);
   qz::EmulatedDisplay display(adapters[data[0] & 3]);
   qz::ScriptKeyboard keyboard(std::move(tokens));
@@ -86,5 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qz::Program program(display, keyboard, presentation, printer, environment);
   const int status = program.run();
   if (status != 0 && status != 3 && status != 4) std::abort();
+  checkState(program.state());
   return 0;
 }
