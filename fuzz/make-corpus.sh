@@ -3,14 +3,15 @@
 # plot files and decks, small plot files written here, key scripts, colour file
 # lines, the printer streams qzview sends and nec2c's outputs for the sample
 # decks (pattern tables kept short). Usage: fuzz/make-corpus.sh [QZVIEW]
-# (QZVIEW defaults to build/app/qzview; nec2c must be installed).
+# (QZVIEW defaults to build/app/qzview; nec2c must be installed). The inputs of
+# past findings (finding-*) stay as they are.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 qzview=${1:-"$root/build/app/qzview"}
 corpus="$root/fuzz/corpus"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-rm -rf "$corpus"
+[ -d "$corpus" ] && find "$corpus" -type f ! -name 'finding-*' -delete
 for h in plot_file program key_script colour_file escp_reader nec_deck nec_output; do mkdir -p "$corpus/$h"; done
 
 # Plot files: the samples and a few small ones of each shape the reader knows.
@@ -74,18 +75,23 @@ printf '\x1b3\x18\x1bL\x04\x00\xff\x81\x42\x18\r\n\x1b2  \x1b!\x00\r\n' >"$corpu
 
 # Decks: each sample deck after a byte that picks the cut request (see
 # fuzzed_cut_request.h), and the nec2c output of the deck with pattern cards for
-# half cuts at a step of 2 degrees (request byte 3), tables cut to 40 rows.
+# half cuts at a step of 2 degrees, tables cut to 40 rows: the azimuth cut at
+# the horizon in free space (request byte 3), at 15 degrees over ground (7).
+declare -A whole
 i=0
 for deck in "$root"/samples/nec/*.nec; do
   name=$(basename "$deck" .nec)
   { printf "\\x$(printf '%02x' $((i * 13 % 64)))"; cat "$deck"; } >"$corpus/nec_deck/$name"
+  theta=90 request='\x03'
+  if grep -q '^GN' "$deck"; then theta=75 request='\x07'; fi
   grep -v '^EN' "$deck" >"$work/$name.nec"
-  printf 'RP 0 1 91 1000 90 0 0 2\nRP 0 91 1 1000 90 0 -2 0\nEN\n' >>"$work/$name.nec"
+  printf 'RP 0 1 91 1000 %s 0 0 2\nRP 0 91 1 1000 90 0 -2 0\nEN\n' "$theta" >>"$work/$name.nec"
   (cd "$work" && nec2c -i"$name.nec" -o"$name.out" >/dev/null)
-  { printf '\x03'; awk '/RADIATION PATTERNS/ { rows = 0 } /^ +-?[0-9]+\.[0-9]+ +-?[0-9]+\.[0-9]+ / { if (++rows > 40) next } { print }' \
+  { printf "$request"; awk '/RADIATION PATTERNS/ { rows = 0 } /^ +-?[0-9]+\.[0-9]+ +-?[0-9]+\.[0-9]+ / { if (++rows > 40) next } { print }' \
       "$work/$name.out"; } >"$corpus/nec_output/$name-short"
+  whole["$name"]=$request
   i=$((i + 1))
 done
 # Two outputs whole, so the cuts can be taken from them.
-for name in dipole-free dipole-ground; do { printf '\x03'; cat "$work/$name.out"; } >"$corpus/nec_output/$name-whole"; done
+for name in dipole-free dipole-ground; do { printf "${whole[$name]}"; cat "$work/$name.out"; } >"$corpus/nec_output/$name-whole"; done
 du -sh "$corpus"

@@ -337,5 +337,20 @@ TEST(Nec2plt, GroundDescriptions) {
             "4 RADIALS 13, 0.005");
 }
 
+TEST(Nec2plt, GroundOfADamagedOutputIsOneLineOfThePlotFile) {
+  // Only the count before " WIRES" is taken over; a line end or a Ctrl-Z of the
+  // output would break the plot file that qzview reads.
+  const struct {
+    const char* line;
+    const char* ground;
+  } cases[] = {
+      {"12 WIRES", "12 RADIALS"},       {"4 X\x1aY WIRES", "RADIALS"}, {"4 X\rY WIRES", "RADIALS"},
+      {"12345 WIRES", "RADIALS"},       {" WIRES", "RADIALS"},         {"-3 WIRES", "RADIALS"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(groundDescription({"RADIAL WIRE GROUND SCREEN", c.line}), c.ground) << c.line;
+  }
+}
+
 }  // namespace
 }  // namespace qz::nec
