@@ -27,16 +27,19 @@ for harness in "${!runs[@]}"; do
     >"$work/$harness.log" 2>&1 &
   pids+=("$!:$harness")
 done
+passed=0
 failed=0
 for entry in "${pids[@]}"; do
   harness=${entry#*:}
   if wait "${entry%%:*}"; then
     echo "fuzz smoke $harness: $(grep -Eo '^#[0-9]+' "$work/$harness.log" | tail -1 | tr -d '#') runs, no finding"
+    passed=$((passed + 1))
   else
     echo "fuzz smoke $harness: FINDING" >&2
     tail -40 "$work/$harness.log" >&2
     echo "fuzz smoke $harness: the input is in $dir/smoke-findings/$harness/" >&2
-    failed=1
+    failed=$((failed + 1))
   fi
 done
-exit "$failed"
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
