@@ -29,12 +29,15 @@ ColourScheme loadColours(const std::string& path) {
   // Six numbers of two digits fit in far less; a larger file is not read whole.
   // Only a regular file is read, and opening it never waits.
   constexpr std::size_t enough = 4096;
-  std::string content;
   try {
-    content = readFilePrefix(path, enough);
+    return coloursFromText(readFilePrefix(path, enough));
   } catch (const FileReadError&) {
     return ColourScheme::defaults();
   }
+}
+
+ColourScheme coloursFromText(std::string_view text) {
+  std::string content(text);
   for (char& c : content) {
     if (c == ',' || c == '\r' || c == '\n' || c == '\t') c = ' ';
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "colours/colour_scheme.h"
@@ -14,6 +15,9 @@ inline constexpr const char* colourFileName = "qzcolors.ega";
 // The six colours from the file, or the defaults when it is missing, holds fewer
 // than six whole numbers, or a colour that no key could give.
 ColourScheme loadColours(const std::string& path = colourFileName);
+
+// The six colours that a colour file's text gives, by the same rules.
+ColourScheme coloursFromText(std::string_view text);
 
 // The bytes of the file for these colours.
 std::string colourFileText(const ColourScheme& scheme);

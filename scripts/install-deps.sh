@@ -15,10 +15,11 @@ runtime=(libsdl2-2.0-0 libpng16-16 zlib1g libcairo2 nec2c)
 build=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev
        libfreetype-dev fonts-pc libsdl2-dev libcairo2-dev fonts-dejavu-core file)
 # Xvfb, xdotool and ImageMagick drive and capture the real window; libx11-dev
-# builds the small program that closes it.
-# poppler-utils and librsvg2-bin turn exported PDF and SVG figures into pictures.
+# builds the small program that closes it. poppler-utils and librsvg2-bin turn
+# exported PDF and SVG figures into pictures. clang with its runtime libraries
+# (libFuzzer, the sanitizers) builds the fuzz harnesses.
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
-      xvfb xdotool imagemagick poppler-utils librsvg2-bin)
+      xvfb xdotool imagemagick poppler-utils librsvg2-bin clang libclang-rt-14-dev)
 # The peers the benchmark compares with, and what its window measurement uses.
 bench=(gnuplot-nox python3-matplotlib libx11-dev xvfb xdotool)
 

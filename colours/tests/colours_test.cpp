@@ -140,6 +140,7 @@ TEST_F(ColourFileTest, ReadingForms) {
   for (const auto& [text, colours] : cases) {
     write(text);
     EXPECT_EQ(loadColours(path).inFileOrder(), colours) << text;
+    EXPECT_EQ(coloursFromText(text).inFileOrder(), colours) << text;
   }
   EXPECT_EQ(loadColours((dir / "missing").string()).inFileOrder(), ColourScheme::defaults().inFileOrder());
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <unordered_set>
 
 #include "tools/nec2plt/plot_file_writer.h"
 
@@ -82,12 +83,13 @@ std::vector<double> deckFrequencies(const std::string& deck) {
     throw ConversionError("the FR card asks for " + std::to_string(count) + " frequencies; nec2plt takes at most " +
                           std::to_string(mostSweepFrequencies));
   }
+  // A hash set finds the repeats, so the largest sweep takes no quadratic time;
+  // it compares as == does (0 and -0 are one frequency, NaN never repeats).
   std::vector<double> frequencies;
+  std::unordered_set<double> seen;
   double frequency = first;
   for (long k = 0; k < count; ++k) {
-    if (std::find(frequencies.begin(), frequencies.end(), frequency) == frequencies.end()) {
-      frequencies.push_back(frequency);
-    }
+    if (seen.insert(frequency).second) frequencies.push_back(frequency);
     frequency = multiplying ? frequency * step : first + static_cast<double>(k + 1) * step;
   }
   return frequencies;

@@ -2,6 +2,8 @@
 // bounds on line length and size from a stream or a regular file.
 #include "tools/nec2plt/nec_output.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -59,6 +61,16 @@ std::string shortNumber(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.4g", value);
   return text;
+}
+
+// The kind of a radial ground screen: "4 RADIALS" from nec2c's "4 WIRES". Only a
+// count of digits is taken over, so no other text of the output (a line end, a
+// Ctrl-Z that would end the plot file) reaches the plot file's ground line.
+std::string radialsKind(const std::string& count) {
+  constexpr std::size_t longestCount = 4;
+  const bool digits = !count.empty() && count.size() <= longestCount &&
+                      std::all_of(count.begin(), count.end(), [](unsigned char c) { return std::isdigit(c); });
+  return digits ? count + " RADIALS" : "RADIALS";
 }
 
 }  // namespace
@@ -230,7 +242,7 @@ std::string groundDescription(const std::vector<std::string>& environment) {
   for (const std::string& line : environment) {
     if (contains(line, "PERFECT GROUND")) kind = "PERFECT GROUND";
     if (contains(line, "SOMMERFELD")) kind = "SOMMERFELD";
-    if (contains(line, " WIRES")) kind = trimmed(line.substr(0, line.find(" WIRES"))) + " RADIALS";
+    if (contains(line, " WIRES")) kind = radialsKind(trimmed(line.substr(0, line.find(" WIRES"))));
     if (contains(line, "DIELECTRIC CONST:") && !contains(line, "COMPLEX")) dielectric = valueAfterColon(line);
     if (contains(line, "CONDUCTIVITY:")) conductivity = valueAfterColon(line);
   }

@@ -17,6 +17,10 @@ constexpr long largestField = 9999;
 
 bool radiates(double gain) { return gain > noRadiationDb + 0.005; }
 
+// qzview reads a reference gain within 327.67 dB of its unit's zero (dBi, or
+// dBd 2.15 dB above it); a round bound inside both keeps every file readable.
+constexpr double largestReferenceDb = 325;
+
 }  // namespace
 
 double referenceGain(const std::vector<double>& gainsDbi) {
@@ -25,6 +29,11 @@ double referenceGain(const std::vector<double>& gainsDbi) {
     if (radiates(gain)) best = std::max(best, gain);
   }
   if (!radiates(best)) throw ConversionError("a cut of the pattern has no radiation at all");
+  if (std::fabs(best) > largestReferenceDb) {
+    throw ConversionError("a cut's greatest gain, " + decimalText(best) + " dBi, lies outside the -" +
+                          decimalText(largestReferenceDb) + " to " + decimalText(largestReferenceDb) +
+                          " dBi that a plot file holds");
+  }
   return best;
 }
 

@@ -20,7 +20,9 @@ struct PlotHeader {
 // The text of a cut's section from its reference gain line on.
 std::string cutSection(const std::vector<double>& gainsDbi);
 
-// The reference gain of a cut: its greatest gain, in dBi.
+// The reference gain of a cut: its greatest gain, in dBi. Throws ConversionError
+// for a cut without radiation and for a gain beyond what qzview reads (325 dB
+// either way).
 double referenceGain(const std::vector<double>& gainsDbi);
 
 std::string plotFileText(const PlotHeader& header, const PatternCuts& cuts, double azimuthDeg);

@@ -310,6 +310,30 @@ TEST(Nec2plt, FieldLayout) {
   EXPECT_EQ(cutSection(std::vector<double>(91, 1.0)), quarter) << "91 points end with a line of 11 fields";
 }
 
+TEST(Nec2plt, AGainBeyondWhatAPlotFileHoldsIsRefused) {
+  // qzview takes a reference gain within 327.67 dB of its unit's zero, dBd or
+  // dBi; nec2plt refuses a cut it could not read instead of writing it.
+  const struct {
+    double greatestGainDbi;
+    bool written;
+  } cases[] = {{900, false}, {-400, false}, {325.01, false}, {-325.01, false}, {325, true}, {-325, true}, {12.3, true}};
+  for (const auto& c : cases) {
+    const PatternCuts cuts{0, 0, std::vector<double>(91, c.greatestGainDbi), std::vector<double>(91, c.greatestGainDbi)};
+    const PlotHeader header{"T", "FREE SPACE", 14.2};
+    if (!c.written) {
+      EXPECT_EQ(messageOf([&] { plotFileText(header, cuts, 0); }),
+                "a cut's greatest gain, " + decimalText(c.greatestGainDbi) +
+                    " dBi, lies outside the -325 to 325 dBi that a plot file holds");
+      continue;
+    }
+    const std::string text = plotFileText(header, cuts, 0);
+    for (const GainUnit& unit : {GainUnit{"dBi", 0}, GainUnit{}}) {
+      std::istringstream in(text);
+      EXPECT_NO_THROW(loadPlotFile(in, unit)) << c.greatestGainDbi << " " << unit.gainUnit;
+    }
+  }
+}
+
 TEST(Nec2plt, AzimuthOfTheGreatestGain) {
   EXPECT_EQ(azimuthOfMaximum({1, 3, 2, 3}, 1), 1) << "the first of equal gains";
   EXPECT_EQ(azimuthOfMaximum({1, 2.998, 3}, 2), 2) << "within 0.005 dB is equal";
@@ -328,6 +352,21 @@ TEST(Nec2plt, GroundDescriptions) {
                                "MEDIUM UNDER SCREEN -", "FINITE GROUND - REFLECTION COEFFICIENT APPROXIMATION",
                                "RELATIVE DIELECTRIC CONST: 13.000", "CONDUCTIVITY:  5.000E-03 MHOS/METER"}),
             "4 RADIALS 13, 0.005");
+}
+
+TEST(Nec2plt, GroundOfADamagedOutputIsOneLineOfThePlotFile) {
+  // Only the count before " WIRES" is taken over; a line end or a Ctrl-Z of the
+  // output would break the plot file that qzview reads.
+  const struct {
+    const char* line;
+    const char* ground;
+  } cases[] = {
+      {"12 WIRES", "12 RADIALS"},       {"4 X\x1aY WIRES", "RADIALS"}, {"4 X\rY WIRES", "RADIALS"},
+      {"12345 WIRES", "RADIALS"},       {" WIRES", "RADIALS"},         {"-3 WIRES", "RADIALS"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(groundDescription({"RADIAL WIRE GROUND SCREEN", c.line}), c.ground) << c.line;
+  }
 }
 
 }  // namespace

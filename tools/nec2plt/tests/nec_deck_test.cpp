@@ -70,6 +70,14 @@ TEST(NecDeck, FrequenciesOfTheSweep) {
   }
 }
 
+TEST(NecDeck, TheLargestSweepKeepsEachFrequencyOnceInOrder) {
+  const std::vector<double> linear = deckFrequencies("FR 0 10000 0 0 1 1\n");
+  ASSERT_EQ(linear.size(), 10000u);
+  for (std::size_t i = 0; i < linear.size(); ++i) ASSERT_EQ(linear[i], static_cast<double>(i + 1));
+  EXPECT_EQ(deckFrequencies("FR 1 10000 0 0 7 1\n"), std::vector<double>{7});
+  EXPECT_EQ(deckFrequencies("FR 1 10000 0 0 7 -1\n"), (std::vector<double>{7, -7}));
+}
+
 TEST(NecDeck, AnEndlessSweepIsRefused) {
   try {
     deckFrequencies("FR 0 2000000000 0 0 1 1\n");

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Makes the seed corpora in fuzz/corpus/ from the project's own files: the sample
+# plot files and decks, small plot files written here, key scripts, colour file
+# lines, the printer streams qzview sends and nec2c's outputs for the sample
+# decks (pattern tables kept short). Usage: fuzz/make-corpus.sh [QZVIEW]
+# (QZVIEW defaults to build/app/qzview; nec2c must be installed). The inputs of
+# past findings (finding-*) stay as they are.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+qzview=${1:-"$root/build/app/qzview"}
+corpus="$root/fuzz/corpus"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+[ -d "$corpus" ] && find "$corpus" -type f ! -name 'finding-*' -delete
+for h in plot_file program key_script colour_file escp_reader nec_deck nec_output; do mkdir -p "$corpus/$h"; done
+
+# Plot files: the samples and a few small ones of each shape the reader knows.
+cp "$root"/samples/*.plt "$corpus/plot_file/"
+for f in "$root"/samples/nec/*.plt; do cp "$f" "$corpus/plot_file/nec-$(basename "$f")"; done
+points() {  # COUNT VALUE: COUNT fields of four characters, twenty to a line
+  local i line=""
+  for ((i = 1; i <= $1; i++)); do
+    line+=$(printf '%4d' "$2")
+    if ((i % 20 == 0 || i == $1)); then printf '%s\r\n' "$line"; line=""; fi
+  done
+}
+small() {  # NAME AZIMUTH-COUNT ELEVATION-COUNT(0: none) GAIN
+  {
+    printf 'Small %s\r\nFREE SPACE\r\n14.2\r\n0\r\n512\r\n%d\r\n' "$1" "$2"
+    points "$2" "$4"
+    if [ "$3" -gt 0 ]; then printf '90\r\n-250\r\n%d\r\n' "$3"; points "$3" "$4"; fi
+  } >"$corpus/plot_file/small-$1.plt"
+}
+small half-1 181 181 300
+small half-2 91 91 0
+small whole-1 360 181 1200
+small whole-2 180 0 9999
+small one-point 1 1 5
+printf 'T\nREAL GROUND\n7\n10\n1e3\n2\n 1.5 -2\n' >"$corpus/plot_file/small-odd-numbers.plt"
+
+# Key scripts, alone and (after an adapter byte and a line feed) with a plot file.
+scripts=('PLP{Enter}{F1}Y-30{Enter}{Esc}' 'L{Enter}LP{Enter}{S-F10}{PrtSc}{Esc}' '123456S{F1}1{Esc}'
+         'Afuzzed.plt{Enter}Cfuzzed.plt{Enter}N {Enter}N{Esc}' 'Cnone.plt{Enter}{Esc}{Esc}' 'X{F10}{Up}{Left}{Snap}Q'
+         'PY{Backspace}-99{Enter}{Tab}{LBrace}{Space}{Esc}')
+i=0
+for s in "${scripts[@]}"; do
+  printf '%s' "$s" >"$corpus/key_script/script-$i.txt"
+  i=$((i + 1))
+done
+printf 'P{enter}\r\n{s-f1}{F2}\n' >"$corpus/key_script/lines.txt"
+i=0
+for s in "${scripts[@]}"; do
+  for adapter in 0 1 2; do
+    plot=$(ls "$corpus"/plot_file/small-* "$root"/samples/*.plt | sed -n "$((i % 9 + 1))p")
+    { printf "\\x0$((adapter + 4 * (i % 2)))%s\n" "$s"; cat "$plot"; } >"$corpus/program/run-$i-$adapter"
+  done
+  i=$((i + 1))
+done
+
+# Colour file lines, good and bad.
+lines=(' 0 15 15 15 15 15 \r\n' ' 1  2  3  4  5  6 \r\n' '0,14,13,12,11,10' '15 1 1 1 1 1\n' '0 0 1 1 1 1'
+       '0 15 15 15 15' '0 16 1 1 1 1' ' 7 +3 07 1 1 1x' '9\t9\t9\t9\t9\t9')
+i=0
+for l in "${lines[@]}"; do printf "$l" >"$corpus/colour_file/colours-$i"; i=$((i + 1)); done
+
+# The printer streams of a screen print in each adapter (CGA has no screen print:
+# its run makes no stream) and a few crafted ones.
+for adapter in ega hercules cga; do
+  rm -f "$work/x.prn"
+  (cd "$work" && "$qzview" --headless --adapter "$adapter" --printer x.prn --keys '{S-F10}' \
+    "$root/samples/array.plt" >/dev/null 2>&1) || true
+  if [ -s "$work/x.prn" ]; then cp "$work/x.prn" "$corpus/escp_reader/print-$adapter.prn"; fi
+done
+printf '\x1b3\x18\x1bL\x04\x00\xff\x81\x42\x18\r\n\x1b2  \x1b!\x00\r\n' >"$corpus/escp_reader/small.prn"
+
+# Decks: each sample deck after a byte that picks the cut request (see
+# fuzzed_cut_request.h), and the nec2c output of the deck with pattern cards for
+# half cuts at a step of 2 degrees, tables cut to 40 rows: the azimuth cut at
+# the horizon in free space (request byte 3), at 15 degrees over ground (7).
+declare -A whole
+i=0
+for deck in "$root"/samples/nec/*.nec; do
+  name=$(basename "$deck" .nec)
+  { printf "\\x$(printf '%02x' $((i * 13 % 64)))"; cat "$deck"; } >"$corpus/nec_deck/$name"
+  theta=90 request='\x03'
+  if grep -q '^GN' "$deck"; then theta=75 request='\x07'; fi
+  grep -v '^EN' "$deck" >"$work/$name.nec"
+  printf 'RP 0 1 91 1000 %s 0 0 2\nRP 0 91 1 1000 90 0 -2 0\nEN\n' "$theta" >>"$work/$name.nec"
+  (cd "$work" && nec2c -i"$name.nec" -o"$name.out" >/dev/null)
+  { printf "$request"; awk '/RADIATION PATTERNS/ { rows = 0 } /^ +-?[0-9]+\.[0-9]+ +-?[0-9]+\.[0-9]+ / { if (++rows > 40) next } { print }' \
+      "$work/$name.out"; } >"$corpus/nec_output/$name-short"
+  whole["$name"]=$request
+  i=$((i + 1))
+done
+# Two outputs whole, so the cuts can be taken from them.
+for name in dipole-free dipole-ground; do { printf "${whole[$name]}"; cat "$work/$name.out"; } >"$corpus/nec_output/$name-whole"; done
+du -sh "$corpus"
