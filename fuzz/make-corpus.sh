@@ -69,9 +69,9 @@ for adapter in ega hercules cga; do
   rm -f "$work/x.prn"
   (cd "$work" && "$qzview" --headless --adapter "$adapter" --printer x.prn --keys '{S-F10}' \
     "$root/samples/array.plt" >/dev/null 2>&1) || true
-  if [ -s "$work/x.prn" ]; then cp "$work/x.prn" "$corpus/escp_reader/print-$adapter.prn"; fi
+  if [ -s "$work/x.prn" ]; then cp "$work/x.prn" "$corpus/escp_reader/print-$adapter.escp"; fi
 done
-printf '\x1b3\x18\x1bL\x04\x00\xff\x81\x42\x18\r\n\x1b2  \x1b!\x00\r\n' >"$corpus/escp_reader/small.prn"
+printf '\x1b3\x18\x1bL\x04\x00\xff\x81\x42\x18\r\n\x1b2  \x1b!\x00\r\n' >"$corpus/escp_reader/small.escp"
 
 # Decks: each sample deck after a byte that picks the cut request (see
 # fuzzed_cut_request.h), and the nec2c output of the deck with pattern cards for
