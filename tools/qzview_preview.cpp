@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/host/command_line.h"
 #include "platform/host/file_input.h"
 #include "platform/host/file_output.h"
 #include "platform/host/png_writer.h"
@@ -44,10 +45,7 @@ std::string helpText() {
 constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
-class UsageError : public std::invalid_argument {
- public:
-  using std::invalid_argument::invalid_argument;
-};
+using qz::UsageError;
 
 enum class Action { Draw, ShowHelp, ShowVersion };
 
@@ -57,28 +55,15 @@ struct CommandLine {
   std::string output;
 };
 
-// The reason getopt_long refused the option it has just passed.
-std::string refusedOption(char** argv) {
-  const std::string argument = argv[optind - 1];
-  if (argument.starts_with("--")) {
-    const std::size_t equals = argument.find('=');
-    if (equals == std::string::npos) return "unknown option " + argument;
-    const std::string option = argument.substr(0, equals);
-    if (option == "--help" || option == "--version") return option + " takes no value";
-    return "unknown option " + option;
-  }
-  return std::string("unknown option -") + static_cast<char>(optopt);
-}
-
 CommandLine parseCommandLine(int argc, char** argv) {
   static const option longOptions[] = {
       {"help", no_argument, nullptr, 'h'}, {"version", no_argument, nullptr, 'V'}, {nullptr, 0, nullptr, 0}};
   opterr = 0;  // the one usage line is ours
   CommandLine line;
-  for (int option; (option = getopt_long(argc, argv, "hV", longOptions, nullptr)) != -1;) {
+  for (int option; (option = getopt_long(argc, argv, ":hV", longOptions, nullptr)) != -1;) {
     if (option == 'h') return {Action::ShowHelp, {}, {}};
     if (option == 'V') return {Action::ShowVersion, {}, {}};
-    throw UsageError(refusedOption(argv));
+    throw UsageError(qz::refusedOptionReason(option, argv[optind - 1], optopt, longOptions));
   }
   const int operands = argc - optind;
   if (operands == 0) throw UsageError("missing IN.prn and OUT.png");
@@ -120,11 +105,11 @@ int main(int argc, char** argv) {
   try {
     line = parseCommandLine(argc, argv);
   } catch (const UsageError& error) {
-    std::cerr << usageLine << "  (" << error.what() << ")\n";
+    std::cerr << qz::usageErrorLine(usageLine, error.what()) << "\n";
     return exitUsage;
   }
   if (line.action == Action::ShowHelp) return printAndExit(helpText());
-  if (line.action == Action::ShowVersion) return printAndExit(std::string(programName) + " " + QZVIEW_VERSION "\n");
+  if (line.action == Action::ShowVersion) return printAndExit(std::string(programName) + " " + qz::projectVersion + "\n");
   try {
     draw(line);
   } catch (const std::exception& error) {

@@ -17,14 +17,16 @@ class UsageError : public std::invalid_argument {
 
 // Why getopt_long (with an option string that begins with ':') refused the
 // argument it has just passed, from its result (':' for a missing value, '?'
-// otherwise), that argument (argv[optind - 1]), optopt and the long options.
+// otherwise), that argument (argv[optind - 1]), optopt and the long options:
+// "--title needs a value", "--help takes no value", "unknown option -x",
+// "--fr is the start of more than one option".
 std::string refusedOptionReason(int result, const std::string& argument, int shortOption,
                                 const option* longOptions);
 
 // The one line of a usage error: the usage synopsis, then the reason.
 std::string usageErrorLine(const std::string& usage, const std::string& reason);
 
-// The version every program prints for -V and --version.
-inline constexpr const char* projectVersion = "3.20";
+// The version every program prints for -V and --version: the project's.
+extern const char* const projectVersion;
 
 }  // namespace qz

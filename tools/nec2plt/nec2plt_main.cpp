@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   try {
     line = qz::nec::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const qz::nec::UsageError& error) {
-    std::cerr << qz::nec::usageLine << "  (" << error.what() << ")\n";
+    std::cerr << qz::usageErrorLine(qz::nec::usageLine, error.what()) << "\n";
     return exitUsage;
   }
   if (line.action == qz::nec::CommandLine::Action::ShowHelp) {
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line.action == qz::nec::CommandLine::Action::ShowVersion) {
-    std::cout << "nec2plt " << QZVIEW_VERSION << "\n";
+    std::cout << "nec2plt " << qz::projectVersion << "\n";
     return 0;
   }
   try {

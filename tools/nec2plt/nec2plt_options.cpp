@@ -92,21 +92,6 @@ void takeOption(int code, const std::string& value, CommandLine& line) {
   }
 }
 
-// The reason for getopt_long's '?' or ':' answer.
-std::string refusal(int answer, const char* argument) {
-  if (answer == ':') return optionName(optopt) + " needs a value";
-  if (optopt >= title) return optionName(optopt) + " takes no value";
-  if (optopt != 0) return std::string("unknown option -") + static_cast<char>(optopt);
-  const std::string text = argument;
-  const std::string name = text.substr(0, text.find('='));
-  int matches = 0;
-  for (const option& entry : longOptions) {
-    if (entry.name != nullptr && std::string("--").append(entry.name).starts_with(name)) ++matches;
-  }
-  if (matches > 1) return name + " is the start of more than one option";
-  return "unknown option " + name;
-}
-
 void takeFileNames(const std::vector<std::string>& names, ConversionOptions& options) {
   if (options.fromOutput.empty()) {
     if (names.size() != 2) throw UsageError("a deck and a plot file name are needed");
@@ -142,7 +127,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       line.action = code == help ? CommandLine::Action::ShowHelp : CommandLine::Action::ShowVersion;
       return line;
     }
-    if (code == '?' || code == ':') throw UsageError(refusal(code, argv[static_cast<std::size_t>(optind - 1)]));
+    if (code == '?' || code == ':') {
+      throw UsageError(refusedOptionReason(code, argv[static_cast<std::size_t>(optind - 1)], optopt, longOptions));
+    }
     takeOption(code, optarg ? optarg : "", line);
   }
   takeFileNames(std::vector<std::string>(argv.begin() + optind, argv.begin() + count), line.options);

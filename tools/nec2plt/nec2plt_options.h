@@ -3,10 +3,10 @@
 // -V/--version; an output name of "-" is standard output.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/host/command_line.h"
 #include "tools/nec2plt/conversion.h"
 
 namespace qz::nec {
@@ -18,10 +18,7 @@ struct CommandLine {
 };
 
 // A bad command line; what() is the reason, shown after the usage line.
-class UsageError : public std::invalid_argument {
- public:
-  using std::invalid_argument::invalid_argument;
-};
+using qz::UsageError;
 
 // The arguments after the program's name.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
