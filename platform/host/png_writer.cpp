@@ -23,12 +23,18 @@ struct PngBuffer {
   std::size_t capacity;
 };
 
+// A picture and how to deflate it: palette pictures (palette not null) or RGB.
 struct PngPicture {
-  const std::uint8_t* pixels;
+  const std::uint8_t* samples;
   int width;
   int height;
+  int colourType;
+  int bytesPerPixel;
   const png_color* palette;
   int paletteSize;
+  int compressionLevel;  // Z_DEFAULT_COMPRESSION or a level
+  int strategy;
+  int memoryLevel;
 };
 
 void appendBytes(png_structp png, png_bytep bytes, png_size_t length) {
@@ -58,6 +64,12 @@ void flushNothing(png_structp) {}
 constexpr int deflateStrategy = Z_RLE;
 constexpr int deflateMemoryLevel = 6;
 
+// The RGB pictures (square-pixel screens, figures) are mostly flat colour: the
+// row filters gain nothing there and a light deflate level loses little, at a
+// fifth of the default's time.
+constexpr int rgbCompressionLevel = 3;
+constexpr int libpngMemoryLevel = 8;  // libpng's own choice
+
 bool encodeInto(PngBuffer* buffer, const PngPicture* picture) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
@@ -68,48 +80,17 @@ bool encodeInto(PngBuffer* buffer, const PngPicture* picture) {
   }
   png_set_write_fn(png, buffer, appendBytes, flushNothing);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_strategy(png, deflateStrategy);
-  png_set_compression_mem_level(png, deflateMemoryLevel);
+  png_set_compression_level(png, picture->compressionLevel);
+  png_set_compression_strategy(png, picture->strategy);
+  png_set_compression_mem_level(png, picture->memoryLevel);
   // Every index is checked against the palette before encoding (a fast pass of
   // its own), so libpng's slower check of each pixel is not needed.
   png_set_check_for_invalid_index(png, 0);
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture->width), static_cast<png_uint_32>(picture->height), 8,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, picture->palette, picture->paletteSize);
+               picture->colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (picture->palette != nullptr) png_set_PLTE(png, info, picture->palette, picture->paletteSize);
   png_write_info(png, info);
-  for (int y = 0; y < picture->height; ++y) {
-    png_write_row(png, picture->pixels + static_cast<std::ptrdiff_t>(y) * picture->width);
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
-
-// The RGB pictures have an encoder of their own, apart from the palette one.
-constexpr int rgbCompressionLevel = 3;
-struct RgbPngPicture {
-  const std::uint8_t* samples;
-  int width;
-  int height;
-};
-
-bool encodeRgbInto(PngBuffer* buffer, const RgbPngPicture* picture) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, buffer, appendBytes, flushNothing);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture->width), static_cast<png_uint_32>(picture->height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // These pictures are mostly flat colour: the row filters gain nothing there
-  // and a light deflate level loses little, at a fifth of the default's time.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, rgbCompressionLevel);
-  png_write_info(png, info);
-  const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(picture->width) * 3;
+  const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(picture->width) * picture->bytesPerPixel;
   for (int y = 0; y < picture->height; ++y) png_write_row(png, picture->samples + y * rowBytes);
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
@@ -164,8 +145,10 @@ std::vector<std::uint8_t> encodePalettePng(const RenderedFrame& frame) {
   std::vector<png_color> palette;
   palette.reserve(frame.palette.size());
   for (const Rgb& c : frame.palette) palette.push_back(png_color{c.red, c.green, c.blue});
-  const PngPicture picture{frame.pixels.data(), frame.width, frame.height, palette.data(),
-                           static_cast<int>(palette.size())};
+  const PngPicture picture{frame.pixels.data(), frame.width,    frame.height,
+                           PNG_COLOR_TYPE_PALETTE, 1,                palette.data(),
+                           static_cast<int>(palette.size()), Z_DEFAULT_COMPRESSION, deflateStrategy,
+                           deflateMemoryLevel};
   PngBuffer buffer{nullptr, 0, 0};
   const bool encoded = encodeInto(&buffer, &picture);
   return takeBytes(buffer, encoded);
@@ -174,9 +157,10 @@ std::vector<std::uint8_t> encodePalettePng(const RenderedFrame& frame) {
 void writePalettePng(const std::string& path, const RenderedFrame& frame) { writeBytes(path, encodePalettePng(frame)); }
 
 std::vector<std::uint8_t> encodeRgbPng(const RgbPicture& picture) {
-  const RgbPngPicture plain{picture.rgb.data(), picture.width, picture.height};
+  const PngPicture plain{picture.rgb.data(), picture.width, picture.height, PNG_COLOR_TYPE_RGB, 3, nullptr, 0,
+                         rgbCompressionLevel, Z_DEFAULT_STRATEGY, libpngMemoryLevel};
   PngBuffer buffer{nullptr, 0, 0};
-  const bool encoded = encodeRgbInto(&buffer, &plain);
+  const bool encoded = encodeInto(&buffer, &plain);
   return takeBytes(buffer, encoded);
 }
 
