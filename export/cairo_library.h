@@ -7,15 +7,12 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
-#include <stdexcept>
+#include "platform/host/shared_library.h"
 
 namespace qz {
 
 // cairo is missing or is not the library its name promises.
-class CairoUnavailable : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using CairoUnavailable = LibraryUnavailable;
 
 // The cairo functions the figures use, typed from cairo's own declarations, so a
 // call through the table is checked as a direct call would be.

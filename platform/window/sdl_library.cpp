@@ -7,55 +7,31 @@
 // SDL back into every run.
 #include "platform/window/sdl_library.h"
 
-#include <dlfcn.h>
-
-#include <string>
-
 namespace qz {
 namespace {
 
-template <typename Function>
-void resolve(void* library, const char* name, Function& slot) {
-  void* symbol = ::dlsym(library, name);
-  if (symbol == nullptr) {
-    throw SdlUnavailable(std::string(sdlLibraryName) + " has no " + name + ": it is not a usable SDL2");
-  }
-  slot = reinterpret_cast<Function>(symbol);
-}
-
-void* openLibrary() {
-  // The library is never closed: SDL registers handlers and may leave threads
-  // of the desktop libraries behind it that run until the program ends.
-  void* library = ::dlopen(sdlLibraryName, RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
-    const char* reason = ::dlerror();
-    throw SdlUnavailable(std::string("cannot load ") + sdlLibraryName + ": " + (reason ? reason : "unknown reason"));
-  }
-  return library;
-}
-
 SdlFunctions resolveAll() {
-  void* library = openLibrary();
+  const SharedLibrary library(sdlLibraryName, "SDL2");
   SdlFunctions f{};
-  resolve(library, "SDL_GetError", f.GetError);
-  resolve(library, "SDL_SetHint", f.SetHint);
-  resolve(library, "SDL_SetHintWithPriority", f.SetHintWithPriority);
-  resolve(library, "SDL_GetNumVideoDrivers", f.GetNumVideoDrivers);
-  resolve(library, "SDL_GetVideoDriver", f.GetVideoDriver);
-  resolve(library, "SDL_InitSubSystem", f.InitSubSystem);
-  resolve(library, "SDL_Quit", f.Quit);
-  resolve(library, "SDL_CreateWindow", f.CreateWindow);
-  resolve(library, "SDL_DestroyWindow", f.DestroyWindow);
-  resolve(library, "SDL_SetWindowTitle", f.SetWindowTitle);
-  resolve(library, "SDL_GetWindowSurface", f.GetWindowSurface);
-  resolve(library, "SDL_UpdateWindowSurface", f.UpdateWindowSurface);
-  resolve(library, "SDL_CreateRGBSurfaceWithFormat", f.CreateRGBSurfaceWithFormat);
-  resolve(library, "SDL_FreeSurface", f.FreeSurface);
-  resolve(library, "SDL_FillRect", f.FillRect);
-  resolve(library, "SDL_UpperBlitScaled", f.BlitScaled);
-  resolve(library, "SDL_StartTextInput", f.StartTextInput);
-  resolve(library, "SDL_PollEvent", f.PollEvent);
-  resolve(library, "SDL_WaitEvent", f.WaitEvent);
+  library.resolve("SDL_GetError", f.GetError);
+  library.resolve("SDL_SetHint", f.SetHint);
+  library.resolve("SDL_SetHintWithPriority", f.SetHintWithPriority);
+  library.resolve("SDL_GetNumVideoDrivers", f.GetNumVideoDrivers);
+  library.resolve("SDL_GetVideoDriver", f.GetVideoDriver);
+  library.resolve("SDL_InitSubSystem", f.InitSubSystem);
+  library.resolve("SDL_Quit", f.Quit);
+  library.resolve("SDL_CreateWindow", f.CreateWindow);
+  library.resolve("SDL_DestroyWindow", f.DestroyWindow);
+  library.resolve("SDL_SetWindowTitle", f.SetWindowTitle);
+  library.resolve("SDL_GetWindowSurface", f.GetWindowSurface);
+  library.resolve("SDL_UpdateWindowSurface", f.UpdateWindowSurface);
+  library.resolve("SDL_CreateRGBSurfaceWithFormat", f.CreateRGBSurfaceWithFormat);
+  library.resolve("SDL_FreeSurface", f.FreeSurface);
+  library.resolve("SDL_FillRect", f.FillRect);
+  library.resolve("SDL_UpperBlitScaled", f.BlitScaled);
+  library.resolve("SDL_StartTextInput", f.StartTextInput);
+  library.resolve("SDL_PollEvent", f.PollEvent);
+  library.resolve("SDL_WaitEvent", f.WaitEvent);
   return f;
 }
 

@@ -6,15 +6,12 @@
 
 #include <SDL.h>
 
-#include <stdexcept>
+#include "platform/host/shared_library.h"
 
 namespace qz {
 
 // SDL2 is missing or is not the library its name promises.
-class SdlUnavailable : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using SdlUnavailable = LibraryUnavailable;
 
 // The SDL functions the window uses, typed from SDL's own declarations, so a
 // call through the table is checked as a direct call would be.

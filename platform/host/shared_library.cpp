@@ -1,0 +1,23 @@
+#include "platform/host/shared_library.h"
+
+#include <dlfcn.h>
+
+namespace qz {
+
+SharedLibrary::SharedLibrary(const char* fileName, const char* what) : fileName_(fileName), what_(what) {
+  handle_ = ::dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+  if (handle_ == nullptr) {
+    const char* reason = ::dlerror();
+    throw LibraryUnavailable("cannot load " + fileName_ + ": " + (reason ? reason : "unknown reason"));
+  }
+}
+
+void* SharedLibrary::address(const char* symbol) const {
+  void* found = ::dlsym(handle_, symbol);
+  if (found == nullptr) {
+    throw LibraryUnavailable(fileName_ + " has no " + symbol + ": it is not a usable " + what_);
+  }
+  return found;
+}
+
+}  // namespace qz
