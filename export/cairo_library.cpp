@@ -3,7 +3,6 @@
 // bypassed the table would fail to link rather than bring cairo into every run.
 #include "export/cairo_library.h"
 
-
 namespace qz {
 namespace {
 
