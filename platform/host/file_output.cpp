@@ -18,13 +18,14 @@ namespace {
   throw FileWriteError(path, std::strerror(errnoValue), errnoValue);
 }
 
-// The permissions of the file being replaced, or those a new file gets.
-mode_t permissionsFor(const std::string& path) {
-  struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// The permissions a new file gets: those of the process's umask, read once.
+mode_t newFilePermissions() {
+  static const mode_t permissions = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+  }();
+  return permissions;
 }
 
 // The temporary names of files being written, for the signal handler: fixed
@@ -115,11 +116,12 @@ PathKind pathKindOf(const std::string& path) {
 }
 
 ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
-  if (const PathKind kind = pathKindOf(path_); kind != PathKind::Missing && kind != PathKind::RegularFile) {
-    throw NotRegularFileError(path_);
-  }
+  // One look at the target: what it is, and the permissions the new file keeps.
+  struct stat existing {};
+  const bool exists = ::stat(path_.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode)) throw NotRegularFileError(path_);
+  const mode_t permissions = exists ? existing.st_mode & 07777 : newFilePermissions();
   installSignalCleanup();
-  const mode_t permissions = permissionsFor(path_);
   temporary_ = path_ + ".tmp-XXXXXX";
   fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
   if (fd_ < 0) fail(errno, path_);
