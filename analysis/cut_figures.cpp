@@ -18,7 +18,6 @@ namespace qz {
 namespace {
 
 constexpr double hundredthsPerDb = 100.0;
-constexpr double beamDropHundredths = 300.0;  // 3 dB
 constexpr double dipoleGainHundredths = 215.0;  // a half-wave dipole has 2.15 dBi
 constexpr int fullCircleDeg = 360;
 constexpr int halfCircleDeg = 180;
@@ -78,20 +77,21 @@ double hundredthsToDb(double hundredths) { return withoutBinaryNoise(hundredths 
 // How far point k lies below the peak, in hundredths of a dB.
 double dropHundredths(const TakenCut& cut, int peak, int k) { return cut.hundredths(peak) - cut.hundredths(k); }
 
-// A -3 dB edge: walk from the peak point by point the given way; the walk ends at
-// the first point strictly below peak - 3 dB, and the edge is where the straight
-// line (dB against angle) from the point before it to that point crosses
-// peak - 3 dB. A walk that comes back to the peak, or reaches 0 or 180 over ground
-// without ending, has no edge. Gives the edge's distance from the peak in degrees.
-std::optional<double> edgeDistanceDeg(const TakenCut& cut, int peak, Way way) {
+// A beam edge `drop` hundredths of a dB down: walk from the peak point by point
+// the given way; the walk ends at the first point strictly below peak - drop, and
+// the edge is where the straight line (dB against angle) from the point before it
+// to that point crosses peak - drop. A walk that comes back to the peak, or
+// reaches 0 or 180 over ground without ending, has no edge. Gives the edge's
+// distance from the peak in degrees.
+std::optional<double> edgeDistanceDeg(const TakenCut& cut, int peak, Way way, double drop) {
   int before = peak;
   for (int walked = 1;; ++walked) {
     const std::optional<int> point = cut.next(before, way);
     if (!point || *point == peak) return std::nullopt;
     const double dropAt = dropHundredths(cut, peak, *point);
-    if (dropAt > beamDropHundredths) {
+    if (dropAt > drop) {
       const double dropBefore = dropHundredths(cut, peak, before);
-      const double fraction = (beamDropHundredths - dropBefore) / (dropAt - dropBefore);
+      const double fraction = (drop - dropBefore) / (dropAt - dropBefore);
       return (walked - 1 + fraction) * cut.stepDeg();
     }
     before = *point;
@@ -106,12 +106,14 @@ double circleAngleDeg(double angleDeg) {
   return angle;
 }
 
-// -3 dB beamwidth: the angle from the lower edge to the higher edge through the
-// peak; nothing when either walk has no edge. The edges are given in [0, 360).
-std::optional<Beam> beamOf(const TakenCut& cut, int peak) {
-  const std::optional<double> lower = edgeDistanceDeg(cut, peak, Way::Lower);
+// The beamwidth `dropDb` down: the angle from the lower edge to the higher edge
+// through the peak; nothing when either walk has no edge. The edges are given in
+// [0, 360).
+std::optional<Beam> beamOf(const TakenCut& cut, int peak, double dropDb) {
+  const double drop = withoutBinaryNoise(dropDb * hundredthsPerDb);
+  const std::optional<double> lower = edgeDistanceDeg(cut, peak, Way::Lower, drop);
   if (!lower) return std::nullopt;
-  const std::optional<double> higher = edgeDistanceDeg(cut, peak, Way::Higher);
+  const std::optional<double> higher = edgeDistanceDeg(cut, peak, Way::Higher, drop);
   if (!higher) return std::nullopt;
   const double direction = cut.angleDeg(peak);
   return Beam{withoutBinaryNoise(*lower + *higher), circleAngleDeg(direction - *lower),
@@ -189,7 +191,7 @@ std::optional<double> captionAngleDeg(const std::string& caption) {
 
 }  // namespace
 
-CutFigures cutFigures(const AntennaPlot& plot, PatternCut which) {
+CutFigures cutFigures(const AntennaPlot& plot, PatternCut which, double beamDropDb) {
   if (plot.angleStep != 1 && plot.angleStep != 2) {
     throw FiguresError("the plot's angle step is " + std::to_string(plot.angleStep) + " degrees; only 1 and 2 occur");
   }
@@ -208,7 +210,7 @@ CutFigures cutFigures(const AntennaPlot& plot, PatternCut which) {
   figures.peakDbi = hundredthsToDb(reference + cut.hundredths(peak));
   figures.peakDbd = hundredthsToDb(reference + cut.hundredths(peak) - dipoleGainHundredths);
   figures.peakDirectionDeg = cut.angleDeg(peak);
-  figures.beam = beamOf(cut, peak);
+  figures.beam = beamOf(cut, peak, beamDropDb);
   figures.frontToBackDb = frontToBackDb(cut, peak);
   figures.frontToRearDb = frontToRearDb(cut, peak);
   figures.sideLobeDb = sideLobeDb(cut, peak);

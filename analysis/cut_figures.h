@@ -13,7 +13,10 @@ namespace qz {
 
 enum class PatternCut { Azimuth, Elevation };
 
-// The -3 dB beam: its width through the peak and its two edges, each in [0, 360).
+// How far below the peak the edges of the beam lie: the half-power beamwidth.
+inline constexpr double halfPowerDropDb = 3.0;
+
+// A beam: its width through the peak and its two edges, each in [0, 360).
 struct Beam {
   double widthDeg = 0;
   double lowEdgeDeg = 0;   // the edge on the side of lower angles
@@ -50,7 +53,7 @@ class FiguresError : public std::invalid_argument {
 // The figures of one cut. Every real-valued figure is computed from the stored
 // gains taken as the decimals the file gave, in hundredths of a dB (hundredthsOf),
 // and rid of the noise of binary arithmetic (withoutBinaryNoise). Throws
-// FiguresError.
-CutFigures cutFigures(const AntennaPlot& plot, PatternCut cut);
+// FiguresError. The beam's edges lie `beamDropDb` below the peak.
+CutFigures cutFigures(const AntennaPlot& plot, PatternCut cut, double beamDropDb = halfPowerDropDb);
 
 }  // namespace qz

@@ -93,4 +93,15 @@ std::string figureNumberText(double value) {
   return result;
 }
 
+std::string fixedDecimals(double value, int decimals) {
+  // Room for the 309 digits of the largest double and the decimals asked for.
+  std::array<char, 512> text{};
+  const auto [end, error] =
+      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+  if (error != std::errc()) return "*";
+  std::string result(text.data(), end);
+  if (result.front() == '-' && result.find_first_not_of("-0.") == std::string::npos) result.erase(0, 1);
+  return result;
+}
+
 }  // namespace qz

@@ -33,4 +33,9 @@ std::optional<double> plainNumber(std::string_view text);
 // number so that it reads as a real number ("12.0", "10.96", "1e+300").
 std::string figureNumberText(double value);
 
+// `value` rounded to `decimals` places (at most 100), with no sign on a number
+// that rounds to zero: -0.004 to 2 places is "0.00". The texts of every figure
+// written to fixed places, for people, come from here.
+std::string fixedDecimals(double value, int decimals);
+
 }  // namespace qz

@@ -2,23 +2,35 @@
 // rows, so that every row stands on its own in a spreadsheet.
 #include "analysis/figures_csv.h"
 
-#include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "analysis/figure_catalogue.h"
 #include "analysis/figure_numbers.h"
 
 namespace qz {
 namespace {
 
-constexpr std::array<std::string_view, 21> columns = {
-    "file",          "title",          "ground",           "frequency_mhz",      "cut",
-    "elevation_deg", "azimuth_deg",    "points",           "step_deg",           "reference_dbi",
-    "peak_dbi",      "peak_dbd",       "peak_direction_deg", "beamwidth_deg",    "beam_edge_low_deg",
-    "beam_edge_high_deg", "front_to_back_db", "front_to_rear_db", "side_lobe_db", "takeoff_deg",
-    "error"};
+// The columns before the figures and after them; the figures' columns come from
+// the catalogue, those written with the cut's facts first.
+constexpr std::string_view fileAndCutColumns[] = {"file",          "title",       "ground", "frequency_mhz", "cut",
+                                                  "elevation_deg", "azimuth_deg", "points", "step_deg"};
+constexpr std::string_view errorColumn = "error";
 
-using Row = std::array<std::string, columns.size()>;
+// The catalogue's rows in the order of their columns.
+std::vector<const FigureRow*> figureColumns() {
+  std::vector<const FigureRow*> rows;
+  for (const bool withCutFacts : {true, false}) {
+    for (const FigureRow& row : figureCatalogue()) {
+      if (row.withCutFacts == withCutFacts) rows.push_back(&row);
+    }
+  }
+  return rows;
+}
+
+// Cells by column: the file's and cut's columns, the figures, the error.
+using Row = std::vector<std::string>;
 
 std::string csvCell(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -40,48 +52,40 @@ void appendRow(std::string& out, const Row& row) {
   out += '\n';
 }
 
-Row cutRow(const FileFigures& file, const CutFigures& cut) {
+Row cutRow(const FileFigures& file, const CutFigures& cut, const std::vector<const FigureRow*>& figures) {
   const bool azimuth = cut.cut == PatternCut::Azimuth;
-  const std::optional<Beam>& beam = cut.beam;
-  return {csvCell(file.file),
-          csvCell(file.title),
-          csvCell(file.ground),
-          csvNumber(file.frequencyMhz),
-          azimuth ? "azimuth" : "elevation",
-          azimuth ? csvNumber(cut.cutAngleDeg) : std::string(),
-          azimuth ? std::string() : csvNumber(cut.cutAngleDeg),
-          std::to_string(cut.points),
-          std::to_string(cut.stepDeg),
-          csvNumber(cut.referenceDbi),
-          csvNumber(cut.peakDbi),
-          csvNumber(cut.peakDbd),
-          csvNumber(cut.peakDirectionDeg),
-          csvNumber(beam ? std::optional(beam->widthDeg) : std::nullopt),
-          csvNumber(beam ? std::optional(beam->lowEdgeDeg) : std::nullopt),
-          csvNumber(beam ? std::optional(beam->highEdgeDeg) : std::nullopt),
-          csvNumber(cut.frontToBackDb),
-          csvNumber(cut.frontToRearDb),
-          csvNumber(cut.sideLobeDb),
-          csvNumber(cut.takeoffDeg),
-          std::string()};
+  Row row = {csvCell(file.file),
+             csvCell(file.title),
+             csvCell(file.ground),
+             csvNumber(file.frequencyMhz),
+             azimuth ? "azimuth" : "elevation",
+             azimuth ? csvNumber(cut.cutAngleDeg) : std::string(),
+             azimuth ? std::string() : csvNumber(cut.cutAngleDeg),
+             std::to_string(cut.points),
+             std::to_string(cut.stepDeg)};
+  for (const FigureRow* figure : figures) row.push_back(csvNumber(figure->value(cut)));
+  row.emplace_back();
+  return row;
 }
 
 }  // namespace
 
 std::string formatCsv(const std::vector<FileFigures>& files) {
+  const std::vector<const FigureRow*> figures = figureColumns();
   std::string out;
-  Row header;
-  for (std::size_t i = 0; i < columns.size(); ++i) header[i] = columns[i];
+  Row header(std::begin(fileAndCutColumns), std::end(fileAndCutColumns));
+  for (const FigureRow* figure : figures) header.emplace_back(figure->key);
+  header.emplace_back(errorColumn);
   appendRow(out, header);
   for (const FileFigures& file : files) {
     if (file.failed()) {
-      Row row;
+      Row row(header.size());
       row.front() = csvCell(file.file);
       row.back() = csvCell(*file.error);
       appendRow(out, row);
       continue;
     }
-    for (const CutFigures& cut : file.cuts) appendRow(out, cutRow(file, cut));
+    for (const CutFigures& cut : file.cuts) appendRow(out, cutRow(file, cut, figures));
   }
   return out;
 }

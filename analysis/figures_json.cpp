@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "analysis/figure_catalogue.h"
 #include "analysis/figure_numbers.h"
 
 namespace qz {
@@ -107,9 +108,28 @@ class JsonObject {
   bool first_ = true;
 };
 
-std::string beamEdges(const std::optional<Beam>& beam) {
-  if (!beam) return "null";
-  return "[" + jsonNumber(beam->lowEdgeDeg) + ", " + jsonNumber(beam->highEdgeDeg) + "]";
+// The members of the figures read off the pattern (withCutFacts false) or those
+// written among the cut's facts (true), in the catalogue's order.
+void appendFigures(JsonObject& object, const CutFigures& cut, bool withCutFacts) {
+  std::string_view writtenArray;
+  for (const FigureRow& row : figureCatalogue()) {
+    if (row.withCutFacts != withCutFacts) continue;
+    if (row.jsonArray.empty()) {
+      object.field(row.key, jsonNumber(row.value(cut)));
+      continue;
+    }
+    if (row.jsonArray == writtenArray) continue;
+    writtenArray = row.jsonArray;
+    std::string items;
+    bool anyValue = false;
+    for (const FigureRow& item : figureCatalogue()) {
+      if (item.jsonArray != row.jsonArray) continue;
+      const std::optional<double> value = item.value(cut);
+      anyValue = anyValue || value.has_value();
+      items += (items.empty() ? "[" : ", ") + jsonNumber(value);
+    }
+    object.field(row.jsonArray, anyValue ? items + "]" : "null");
+  }
 }
 
 void appendCut(std::string& out, const CutFigures& cut) {
@@ -119,16 +139,8 @@ void appendCut(std::string& out, const CutFigures& cut) {
   object.field(azimuth ? "elevation_deg" : "azimuth_deg", jsonNumber(cut.cutAngleDeg));
   object.field("points", std::to_string(cut.points));
   object.field("step_deg", std::to_string(cut.stepDeg));
-  object.field("reference_dbi", jsonNumber(cut.referenceDbi));
-  object.field("peak_dbi", jsonNumber(cut.peakDbi));
-  object.field("peak_dbd", jsonNumber(cut.peakDbd));
-  object.field("peak_direction_deg", jsonNumber(cut.peakDirectionDeg));
-  object.field("beamwidth_deg", jsonNumber(cut.beam ? std::optional(cut.beam->widthDeg) : std::nullopt));
-  object.field("beam_edges_deg", beamEdges(cut.beam));
-  object.field("front_to_back_db", jsonNumber(cut.frontToBackDb));
-  object.field("front_to_rear_db", jsonNumber(cut.frontToRearDb));
-  object.field("side_lobe_db", jsonNumber(cut.sideLobeDb));
-  object.field("takeoff_deg", jsonNumber(cut.takeoffDeg));
+  appendFigures(object, cut, true);
+  appendFigures(object, cut, false);
   object.close();
 }
 

@@ -7,26 +7,32 @@
 #include <optional>
 #include <string_view>
 
+#include "analysis/figure_catalogue.h"
+#include "analysis/figure_numbers.h"
+
 namespace qz {
 namespace {
 
 constexpr std::string_view degree = "\xC2\xB0";  // the degree sign in UTF-8
 constexpr std::string_view none = "none";
-constexpr int dbDecimals = 2;
 constexpr int degreeDecimals = 1;
 constexpr std::size_t labelWidth = 16;
 
-// `value` rounded to `decimals` places, without the sign of a negative zero.
-std::string fixedText(double value, int decimals) {
-  std::array<char, 64> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
-  std::string result(text.data(), written.ptr);
-  if (result.front() == '-' && result.find_first_not_of("-0.") == std::string::npos) result.erase(0, 1);
-  return result;
+std::string_view unitText(FigureUnit unit) {
+  switch (unit) {
+    case FigureUnit::Dbi: return " dBi";
+    case FigureUnit::Dbd: return " dBd";
+    case FigureUnit::Db: return " dB";
+    case FigureUnit::Degree: return degree;
+  }
+  return {};
 }
 
-std::string dbText(double value) { return fixedText(value, dbDecimals) + " dB"; }
-std::string degreeText(double value) { return fixedText(value, degreeDecimals) + std::string(degree); }
+std::string figureText(const FigureRow& row, double value) {
+  return fixedDecimals(value, row.decimals) + std::string(unitText(row.unit));
+}
+
+std::string degreeText(double value) { return fixedDecimals(value, degreeDecimals) + std::string(degree); }
 
 // The shortest text that reads back as `value`, for the frequency, which the file
 // gives to whatever precision it likes.
@@ -56,22 +62,29 @@ std::string cutCaption(const CutFigures& cut) {
   return caption;
 }
 
+// A line per labelled row of the catalogue, with the rows without label that
+// follow it written on its line.
 void appendCut(std::string& out, const CutFigures& cut) {
   constexpr std::string_view indent = "    ";
   out += "  " + cutCaption(cut) + '\n';
-  appendLine(out, indent, "Peak gain",
-             fixedText(cut.peakDbi, dbDecimals) + " dBi (" + fixedText(cut.peakDbd, dbDecimals) + " dBd) at " +
-                 degreeText(cut.peakDirectionDeg));
-  appendLine(out, indent, "Reference gain", fixedText(cut.referenceDbi, dbDecimals) + " dBi");
-  appendLine(out, indent, "Beamwidth",
-             cut.beam ? degreeText(cut.beam->widthDeg) + " from " + degreeText(cut.beam->lowEdgeDeg) + " to " +
-                            degreeText(cut.beam->highEdgeDeg)
-                      : std::string(none));
-  const auto dbOrNone = [](std::optional<double> value) { return value ? dbText(*value) : std::string(none); };
-  appendLine(out, indent, "Front-to-back", dbOrNone(cut.frontToBackDb));
-  appendLine(out, indent, "Front-to-rear", dbOrNone(cut.frontToRearDb));
-  appendLine(out, indent, "Side lobe", dbOrNone(cut.sideLobeDb));
-  if (cut.takeoffDeg) appendLine(out, indent, "Take-off angle", degreeText(*cut.takeoffDeg));
+  std::string_view label;  // of the line being written, empty when none is
+  std::string value;
+  const auto endLine = [&] {
+    if (!label.empty()) appendLine(out, indent, label, value);
+    label = {};
+  };
+  for (const FigureRow& row : figureCatalogue()) {
+    const std::optional<double> figure = row.value(cut);
+    if (!row.label.empty()) {
+      endLine();
+      if (!shownFor(row, cut)) continue;
+      label = row.label;
+      value = figure ? figureText(row, *figure) : std::string(none);
+    } else if (!label.empty() && figure) {
+      value += std::string(row.joinBefore) + figureText(row, *figure) + std::string(row.joinAfter);
+    }
+  }
+  endLine();
 }
 
 void appendFile(std::string& out, const FileFigures& file) {

@@ -1,9 +1,7 @@
 #include "app/figures_box.h"
 
-#include <cmath>
-#include <cstdio>
-#include <functional>
-
+#include "analysis/figure_catalogue.h"
+#include "analysis/figure_numbers.h"
 #include "platform/machine/code_page_437.h"
 #include "platform/machine/text_cells.h"
 
@@ -17,46 +15,21 @@ const std::string degree(1, degreeSign);
 
 // A number to `decimals` places, right-aligned in a column; "none" for nothing.
 std::string cell(std::optional<double> value, int decimals) {
-  std::string text = "none";
-  if (value) {
-    const double shown = std::fabs(*value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : *value;
-    char number[32];
-    std::snprintf(number, sizeof number, "%.*f", decimals, shown);
-    text = number;
-  }
+  std::string text = value ? fixedDecimals(*value, decimals) : "none";
   if (text.size() > columnWidth - 1) text = "*";
   return std::string(columnWidth - text.size(), ' ') + text;
 }
 
-// A figure of a cut, as a number in its unit.
-struct Row {
-  std::string label;
-  int decimals;
-  std::function<std::optional<double>(const CutFigures&)> value;
-  bool angle;  // differences of directions are taken the short way round
-};
-
-std::optional<double> difference(const Row& row, const CutFigures& shown, const CutFigures& other) {
-  const std::optional<double> a = row.value(shown), b = row.value(other);
-  if (!a || !b) return std::nullopt;
-  double d = *a - *b;
-  if (row.angle) d = std::remainder(d, 360.0);
-  return d;
-}
-
-std::vector<Row> rowsFor(const CutFigures& shown, const GainUnit& unit) {
-  const double offset = unit.gainUnitOffset;
-  std::vector<Row> rows = {
-      {"Peak, " + unit.gainUnit, 2, [offset](const CutFigures& f) { return std::optional<double>(f.peakDbi - offset); }, false},
-      {"Direction, " + degree, 1, [](const CutFigures& f) { return std::optional<double>(f.peakDirectionDeg); }, true},
-      {"Beamwidth, " + degree, 1,
-       [](const CutFigures& f) { return f.beam ? std::optional<double>(f.beam->widthDeg) : std::nullopt; }, false},
-      {"Front/back, dB", 2, [](const CutFigures& f) { return f.frontToBackDb; }, false},
-      {"Front/rear, dB", 2, [](const CutFigures& f) { return f.frontToRearDb; }, false},
-      {"Side lobe, dB", 2, [](const CutFigures& f) { return f.sideLobeDb; }, false},
-  };
-  if (shown.takeoffDeg) rows.push_back({"Take-off, " + degree, 1, [](const CutFigures& f) { return f.takeoffDeg; }, false});
-  return rows;
+// The row's label and its unit, as the box names them.
+std::string boxLabel(const FigureRow& row, const GainUnit& unit) {
+  std::string label(row.boxLabel);
+  switch (row.unit) {
+    case FigureUnit::Dbi: return label + ", " + unit.gainUnit;
+    case FigureUnit::Dbd: return label + ", dBd";
+    case FigureUnit::Db: return label + ", dB";
+    case FigureUnit::Degree: return label + ", " + degree;
+  }
+  return label;
 }
 
 std::string framed(const std::string& inner) { return bar + inner + ' ' + bar; }
@@ -81,11 +54,12 @@ std::vector<std::string> figuresBoxLines(const CutFigures& shown, const std::opt
   std::string header = " " + padded(title, labelWidth);
   if (comparison) header += "   Shown   Other    Diff";
   lines.push_back(framed(padded(header, innerWidth - 1)));
-  for (const Row& row : rowsFor(shown, unit)) {
-    std::string line = " " + padded(row.label, labelWidth) + cell(row.value(shown), row.decimals);
+  for (const FigureRow& row : figureCatalogue()) {
+    if (row.boxLabel.empty() || !shownFor(row, shown)) continue;
+    std::string line = " " + padded(boxLabel(row, unit), labelWidth) + cell(valueInUnit(row, shown, unit), row.decimals);
     if (comparison) {
-      const std::optional<double> theirs = *other ? row.value(**other) : std::nullopt;
-      const std::optional<double> diff = *other ? difference(row, shown, **other) : std::nullopt;
+      const std::optional<double> theirs = *other ? valueInUnit(row, **other, unit) : std::nullopt;
+      const std::optional<double> diff = *other ? figureDifference(row, shown, **other) : std::nullopt;
       line += cell(theirs, row.decimals) + cell(diff, row.decimals);
     }
     lines.push_back(framed(padded(line, innerWidth - 1)));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "analysis/figure_catalogue.h"
 #include "export/figure_texts.h"
 #include "export/plot_figure.h"
 
@@ -18,38 +19,51 @@ constexpr const char* degree = "\u00b0";
 constexpr double sampleLength = 30;
 constexpr double columnGap = 14;
 
-std::string dbOrNone(std::optional<double> value) { return value ? fixedNumber(*value, 2) + " dB" : none; }
-
-bool anyTakeoff(const FigureModel& model) {
-  return std::any_of(model.traces.begin(), model.traces.end(),
-                     [](const FigureTrace& t) { return t.figures && t.figures->takeoffDeg; });
+std::string unitText(const FigureRow& row, const GainUnit& unit) {
+  switch (row.unit) {
+    case FigureUnit::Dbi: return " " + unit.gainUnit;
+    case FigureUnit::Dbd: return " dBd";
+    case FigureUnit::Db: return " dB";
+    case FigureUnit::Degree: return degree;
+  }
+  return {};
 }
 
-std::vector<std::string> rowOf(const FigureModel& model, const FigureTrace& trace, bool takeoff) {
+// The catalogue's rows that are columns of the table: those it names, and a
+// figure shown only where a cut has it when some trace's cut does.
+std::vector<const FigureRow*> tableColumns(const FigureModel& model) {
+  std::vector<const FigureRow*> columns;
+  for (const FigureRow& row : figureCatalogue()) {
+    if (row.columnLabel.empty()) continue;
+    const bool shown = std::any_of(model.traces.begin(), model.traces.end(), [&row](const FigureTrace& t) {
+      return t.figures && shownFor(row, *t.figures);
+    });
+    if (row.shown == FigureShown::Always || shown) columns.push_back(&row);
+  }
+  return columns;
+}
+
+std::vector<std::string> rowOf(const FigureModel& model, const FigureTrace& trace,
+                               const std::vector<const FigureRow*>& columns) {
   std::vector<std::string> row{trace.title};
   if (!trace.figures) {
     row.push_back(trace.plot.hasPlot ? none : "No elevation data");
     return row;
   }
-  const CutFigures& f = *trace.figures;
-  row.push_back(fixedNumber(peakInUnit(f, model.unit), 2) + " " + model.unit.gainUnit);
-  row.push_back(fixedNumber(f.peakDirectionDeg, 1) + degree);
-  row.push_back(f.beam ? fixedNumber(f.beam->widthDeg, 1) + degree : none);
-  row.push_back(dbOrNone(f.frontToBackDb));
-  row.push_back(dbOrNone(f.frontToRearDb));
-  row.push_back(dbOrNone(f.sideLobeDb));
-  if (takeoff) row.push_back(f.takeoffDeg ? fixedNumber(*f.takeoffDeg, 1) + degree : none);
+  for (const FigureRow* column : columns) {
+    const std::optional<double> value = valueInUnit(*column, *trace.figures, model.unit);
+    row.push_back(value ? fixedNumber(*value, column->decimals) + unitText(*column, model.unit) : none);
+  }
   return row;
 }
 
 }  // namespace
 
 std::vector<std::vector<std::string>> figureTableCells(const FigureModel& model) {
-  const bool takeoff = anyTakeoff(model);
-  std::vector<std::vector<std::string>> cells{
-      {"Antenna", "Peak gain", "Direction", "Beamwidth", "Front/back", "Front/rear", "Side lobe"}};
-  if (takeoff) cells.front().push_back("Take-off");
-  for (const FigureTrace& trace : model.traces) cells.push_back(rowOf(model, trace, takeoff));
+  const std::vector<const FigureRow*> columns = tableColumns(model);
+  std::vector<std::vector<std::string>> cells{{"Antenna"}};
+  for (const FigureRow* column : columns) cells.front().emplace_back(column->columnLabel);
+  for (const FigureTrace& trace : model.traces) cells.push_back(rowOf(model, trace, columns));
   return cells;
 }
 

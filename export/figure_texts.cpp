@@ -2,9 +2,7 @@
 // texts they are made of.
 #include "export/figure_texts.h"
 
-#include <array>
-#include <charconv>
-
+#include "analysis/figure_numbers.h"
 #include "export/plot_figure.h"
 
 namespace qz {
@@ -46,13 +44,7 @@ std::string ownFacts(const FigureCanvas& canvas, const FigureTrace& trace, const
 
 }  // namespace
 
-std::string fixedNumber(double value, int decimals) {
-  std::array<char, 64> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
-  std::string result(text.data(), written.ptr);
-  if (result.front() == '-' && result.find_first_not_of("-0.") == std::string::npos) result.erase(0, 1);
-  return withMinusSigns(result);
-}
+std::string fixedNumber(double value, int decimals) { return withMinusSigns(fixedDecimals(value, decimals)); }
 
 SharedFacts sharedFacts(const FigureModel& model) {
   SharedFacts facts;

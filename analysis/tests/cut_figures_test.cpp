@@ -119,6 +119,24 @@ TEST(CutFigures, APointExactly3DbDownIsTheEdge) {
   EXPECT_EQ(figures.frontToBackDb, 30.0);
 }
 
+TEST(CutFigures, TheBeamsDropIsAParameter) {
+  // Falling 1 dB a degree: the edges lie as many degrees from the peak as the drop has dB.
+  const AntennaPlot plot =
+      testing::patternPlot([](int a) { return -63.87 - std::min(testing::degreesApart(a, 0), 30); }, flat);
+  const struct {
+    double dropDb;
+    double widthDeg;
+  } cases[] = {{1.0, 2.0}, {3.0, 6.0}, {6.5, 13.0}, {10.0, 20.0}, {29.99, 59.98}};
+  for (const auto& c : cases) {
+    const CutFigures figures = cutFigures(plot, PatternCut::Azimuth, c.dropDb);
+    ASSERT_TRUE(figures.beam) << c.dropDb;
+    EXPECT_DOUBLE_EQ(figures.beam->widthDeg, c.widthDeg) << c.dropDb;
+    EXPECT_DOUBLE_EQ(figures.beam->highEdgeDeg, c.widthDeg / 2) << c.dropDb;
+  }
+  EXPECT_FALSE(cutFigures(plot, PatternCut::Azimuth, 30.0).beam) << "the cut never falls more than 30 dB";
+  EXPECT_EQ(cutFigures(plot, PatternCut::Azimuth).beam->widthDeg, 6.0) << "the half-power beam by default";
+}
+
 TEST(CutFigures, EqualPeaksTakeTheSmallestAngle) {
   const Pattern lobeA = cosineLobe(4, 40);
   const Pattern lobeB = cosineLobe(4, 220);

@@ -98,5 +98,19 @@ TEST(FigureNumbers, FigureTextReadsBackAsTheSameDouble) {
   for (const TextCase& c : cases) EXPECT_EQ(figureNumberText(c.value), c.text) << c.text;
 }
 
+TEST(FigureNumbers, FixedDecimalsWithoutANegativeZero) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {10.96, 2, "10.96"}, {22.4, 2, "22.40"},  {-18.1, 2, "-18.10"}, {0.0, 1, "0.0"},   {-0.0, 2, "0.00"},
+      {-0.004, 2, "0.00"}, {-0.006, 2, "-0.01"}, {-0.04, 1, "0.0"},   {-0.05, 1, "-0.1"}, {358.96, 1, "359.0"},
+      {-3.0, 0, "-3"},     {-0.4, 0, "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fixedDecimals(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+  EXPECT_EQ(fixedDecimals(1e300, 2).size(), 301u + 3u) << "the largest numbers are written whole";
+}
+
 }  // namespace
 }  // namespace qz

@@ -56,6 +56,27 @@ inline CutFigures oddAzimuthCut() {
   return cut;
 }
 
+// A cut in which every figure of the catalogue has a value of its own, none of
+// whose texts is a part of another's, for the tests that every format shows
+// every figure. A new figure needs its value here.
+inline CutFigures everyFigureCut() {
+  CutFigures cut;
+  cut.cut = PatternCut::Elevation;
+  cut.cutAngleDeg = 0.0;
+  cut.points = 181;
+  cut.stepDeg = 1;
+  cut.referenceDbi = 10.17;
+  cut.peakDbi = 20.23;
+  cut.peakDbd = 18.08;
+  cut.peakDirectionDeg = 140.4;
+  cut.beam = Beam{50.5, 115.1, 165.6};
+  cut.frontToBackDb = 80.83;
+  cut.frontToRearDb = 90.97;
+  cut.sideLobeDb = -11.19;
+  cut.takeoffDeg = 39.6;
+  return cut;
+}
+
 inline std::vector<FileFigures> sampleFigures() {
   FileFigures yagi;
   yagi.file = "yagi.plt";

@@ -3,6 +3,9 @@
 // and legend, the peak gains and the table of figures.
 #include <gtest/gtest.h>
 
+#include "analysis/figure_catalogue.h"
+#include "analysis/figure_numbers.h"
+#include "analysis/tests/figures_fixture.h"
 #include "export/figure_layout.h"
 #include "export/figure_model.h"
 #include "export/figure_table.h"
@@ -93,6 +96,24 @@ TEST(FigureModel, SingleTraceHeadingAndTable) {
   EXPECT_EQ(cells[1][0], "Lobe antenna");
   EXPECT_EQ(cells[1][1], "5.35 dBd");
   EXPECT_EQ(cells[1][2], "0.0\u00b0");
+}
+
+TEST(FigureModel, TheTableHasAColumnForEveryFigureOfTheCatalogueThatNamesOne) {
+  FigureModel model;
+  model.unit = GainUnit{"dBi", 0.0f};
+  FigureTrace trace;
+  trace.title = "Every";
+  trace.figures = testing::everyFigureCut();
+  model.traces = {trace};
+  const auto cells = figureTableCells(model);
+  ASSERT_EQ(cells.size(), 2u);
+  for (const FigureRow& row : figureCatalogue()) {
+    if (row.columnLabel.empty()) continue;
+    const auto column = std::find(cells[0].begin(), cells[0].end(), row.columnLabel);
+    ASSERT_NE(column, cells[0].end()) << row.key;
+    const std::string number = withMinusSigns(fixedDecimals(*row.value(*trace.figures), row.decimals));
+    EXPECT_EQ(cells[1][static_cast<std::size_t>(column - cells[0].begin())].find(number), 0u) << row.key;
+  }
 }
 
 TEST(FigureModel, APlotWithoutTitleGoesByItsFileName) {

@@ -1,0 +1,118 @@
+// Every format writes every figure of the catalogue: the text report, JSON and
+// CSV (the box of key M and the export's table have their tests beside them).
+#include "analysis/figure_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "analysis/figure_numbers.h"
+#include "analysis/figures_csv.h"
+#include "analysis/figures_json.h"
+#include "analysis/figures_text.h"
+#include "analysis/tests/figures_fixture.h"
+
+namespace qz {
+namespace {
+
+std::vector<FileFigures> everyFigureFile() {
+  FileFigures file;
+  file.file = "every.plt";
+  file.title = "Every";
+  file.ground = "AVERAGE";
+  file.frequencyMhz = 14.2;
+  file.cuts = {testing::everyFigureCut()};
+  return {file};
+}
+
+const FigureRow& rowNamed(std::string_view key) {
+  const auto row = std::find_if(figureCatalogue().begin(), figureCatalogue().end(),
+                                [key](const FigureRow& r) { return r.key == key; });
+  if (row == figureCatalogue().end()) throw std::invalid_argument("no figure " + std::string(key));
+  return *row;
+}
+
+std::vector<std::string> csvCells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::stringstream stream(line);
+  for (std::string cell; std::getline(stream, cell, ',');) cells.push_back(cell);
+  if (!line.empty() && line.back() == ',') cells.emplace_back();
+  return cells;
+}
+
+TEST(FigureCatalogue, TheFixtureHasADistinctValueForEveryFigure) {
+  std::set<std::string> keys, texts;
+  for (const FigureRow& row : figureCatalogue()) {
+    EXPECT_TRUE(keys.insert(std::string(row.key)).second) << row.key << " twice";
+    const std::optional<double> value = row.value(testing::everyFigureCut());
+    ASSERT_TRUE(value) << row.key << " needs a value in everyFigureCut";
+    EXPECT_TRUE(texts.insert(fixedDecimals(*value, row.decimals)).second) << row.key << " has another's value";
+  }
+}
+
+TEST(FigureCatalogue, TheTextReportShowsEveryFigure) {
+  const std::string text = formatText(everyFigureFile());
+  for (const FigureRow& row : figureCatalogue()) {
+    const std::string number = fixedDecimals(*row.value(testing::everyFigureCut()), row.decimals);
+    EXPECT_NE(text.find(number), std::string::npos) << row.key << " " << number << " in\n" << text;
+    if (!row.label.empty()) {
+      EXPECT_NE(text.find("    " + std::string(row.label) + " "), std::string::npos) << row.key;
+    }
+  }
+}
+
+TEST(FigureCatalogue, JsonWritesEveryFigureUnderItsName) {
+  const std::string json = formatJson(everyFigureFile());
+  for (const FigureRow& row : figureCatalogue()) {
+    const std::string name(row.jsonArray.empty() ? row.key : row.jsonArray);
+    const std::string number = figureNumberText(*row.value(testing::everyFigureCut()));
+    const std::size_t member = json.find("\"" + name + "\": ");
+    ASSERT_NE(member, std::string::npos) << name << " in\n" << json;
+    const std::size_t end = json.find_first_of(",}", row.jsonArray.empty() ? member : json.find(']', member));
+    EXPECT_NE(json.substr(member, end - member).find(number), std::string::npos) << row.key << " " << number;
+  }
+}
+
+TEST(FigureCatalogue, CsvHasAColumnForEveryFigure) {
+  const std::string csv = formatCsv(everyFigureFile());
+  const std::size_t lineEnd = csv.find('\n');
+  const std::vector<std::string> header = csvCells(csv.substr(0, lineEnd));
+  const std::vector<std::string> cells = csvCells(csv.substr(lineEnd + 1, csv.find('\n', lineEnd + 1) - lineEnd - 1));
+  ASSERT_EQ(header.size(), cells.size()) << csv;
+  for (const FigureRow& row : figureCatalogue()) {
+    const auto column = std::find(header.begin(), header.end(), row.key);
+    ASSERT_NE(column, header.end()) << row.key;
+    EXPECT_EQ(cells[static_cast<std::size_t>(column - header.begin())],
+              figureNumberText(*row.value(testing::everyFigureCut())))
+        << row.key;
+  }
+}
+
+TEST(FigureCatalogue, GainsInTheUnitOfTheLegendsAndTheRestAsTheyAre) {
+  const CutFigures cut = testing::everyFigureCut();
+  const GainUnit dbd, dbi{"dBi", 0.0f};
+  const std::pair<std::string_view, double> inDbd[] = {
+      {"peak_dbi", 18.08}, {"reference_dbi", 8.02}, {"peak_dbd", 18.08}, {"front_to_back_db", 80.83},
+      {"peak_direction_deg", 140.4}};
+  for (const auto& [key, expected] : inDbd) {
+    EXPECT_EQ(valueInUnit(rowNamed(key), cut, dbd), expected) << key;
+    EXPECT_EQ(valueInUnit(rowNamed(key), cut, dbi), rowNamed(key).value(cut)) << key;
+  }
+}
+
+TEST(FigureCatalogue, DifferencesOfDirectionsGoTheShortWayRound) {
+  CutFigures shown = testing::everyFigureCut(), other = shown;
+  shown.peakDirectionDeg = 350.0;
+  other.peakDirectionDeg = 10.0;
+  shown.frontToBackDb = 350.0;
+  other.frontToBackDb = 10.0;
+  EXPECT_EQ(figureDifference(rowNamed("peak_direction_deg"), shown, other), -20.0);
+  EXPECT_EQ(figureDifference(rowNamed("front_to_back_db"), shown, other), 340.0);
+  other.beam.reset();
+  EXPECT_FALSE(figureDifference(rowNamed("beamwidth_deg"), shown, other));
+}
+
+}  // namespace
+}  // namespace qz
