@@ -11,12 +11,12 @@
 namespace qz {
 namespace {
 
-constexpr std::array<std::string_view, 21> columns = {
+constexpr std::array<std::string_view, 24> columns = {
     "file",          "title",          "ground",           "frequency_mhz",      "cut",
     "elevation_deg", "azimuth_deg",    "points",           "step_deg",           "reference_dbi",
     "peak_dbi",      "peak_dbd",       "peak_direction_deg", "beamwidth_deg",    "beam_edge_low_deg",
-    "beam_edge_high_deg", "front_to_back_db", "front_to_rear_db", "side_lobe_db", "takeoff_deg",
-    "error"};
+    "beam_edge_high_deg", "front_to_back_db", "front_to_rear_db", "side_lobe_db", "side_lobe_direction_deg",
+    "minor_lobe_db", "takeoff_deg", "warnings", "error"};
 
 using Row = std::array<std::string, columns.size()>;
 
@@ -38,6 +38,13 @@ void appendRow(std::string& out, const Row& row) {
     out += row[i];
   }
   out += '\n';
+}
+
+// The file's warnings in one cell, "; " between them.
+std::string joinedWarnings(const FileFigures& file) {
+  std::string text;
+  for (const std::string& warning : file.warnings) text += (text.empty() ? "" : "; ") + warning;
+  return text;
 }
 
 Row cutRow(const FileFigures& file, const CutFigures& cut) {
@@ -62,7 +69,10 @@ Row cutRow(const FileFigures& file, const CutFigures& cut) {
           csvNumber(cut.frontToBackDb),
           csvNumber(cut.frontToRearDb),
           csvNumber(cut.sideLobeDb),
+          csvNumber(cut.sideLobeDirectionDeg),
+          csvNumber(cut.minorLobeDb),
           csvNumber(cut.takeoffDeg),
+          csvCell(joinedWarnings(file)),
           std::string()};
 }
 

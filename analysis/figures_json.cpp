@@ -128,6 +128,8 @@ void appendCut(std::string& out, const CutFigures& cut) {
   object.field("front_to_back_db", jsonNumber(cut.frontToBackDb));
   object.field("front_to_rear_db", jsonNumber(cut.frontToRearDb));
   object.field("side_lobe_db", jsonNumber(cut.sideLobeDb));
+  object.field("side_lobe_direction_deg", jsonNumber(cut.sideLobeDirectionDeg));
+  object.field("minor_lobe_db", jsonNumber(cut.minorLobeDb));
   object.field("takeoff_deg", jsonNumber(cut.takeoffDeg));
   object.close();
 }
@@ -150,6 +152,9 @@ void appendFile(std::string& out, const FileFigures& file) {
     appendCut(out, file.cuts[i]);
   }
   out += "]";
+  std::string warnings = "[";
+  for (std::size_t i = 0; i < file.warnings.size(); ++i) warnings += (i == 0 ? "" : ", ") + jsonString(file.warnings[i]);
+  object.field("warnings", warnings + "]");
   object.close();
 }
 

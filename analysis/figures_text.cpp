@@ -70,7 +70,11 @@ void appendCut(std::string& out, const CutFigures& cut) {
   const auto dbOrNone = [](std::optional<double> value) { return value ? dbText(*value) : std::string(none); };
   appendLine(out, indent, "Front-to-back", dbOrNone(cut.frontToBackDb));
   appendLine(out, indent, "Front-to-rear", dbOrNone(cut.frontToRearDb));
-  appendLine(out, indent, "Side lobe", dbOrNone(cut.sideLobeDb));
+  appendLine(out, indent, "Side lobe",
+             cut.sideLobeDb && cut.sideLobeDirectionDeg
+                 ? dbText(*cut.sideLobeDb) + " at " + degreeText(*cut.sideLobeDirectionDeg)
+                 : dbOrNone(cut.sideLobeDb));
+  appendLine(out, indent, "Minor lobe", dbOrNone(cut.minorLobeDb));
   if (cut.takeoffDeg) appendLine(out, indent, "Take-off angle", degreeText(*cut.takeoffDeg));
 }
 
@@ -84,6 +88,7 @@ void appendFile(std::string& out, const FileFigures& file) {
   appendLine(out, indent, "Title", file.title);
   appendLine(out, indent, "Ground", file.ground);
   appendLine(out, indent, "Frequency", file.frequencyMhz ? plainText(*file.frequencyMhz) + " MHz" : std::string(none));
+  for (const std::string& warning : file.warnings) appendLine(out, indent, "Warning", warning);
   for (const CutFigures& cut : file.cuts) appendCut(out, cut);
 }
 

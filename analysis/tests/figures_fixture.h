@@ -1,6 +1,7 @@
 // The figures of three files, written out by hand for the format tests: a loaded
 // file with an azimuth cut that has every figure and an elevation cut over ground
-// that lacks most, a loaded file with unreadable header numbers, and a failure.
+// that lacks most, a loaded file with unreadable header numbers and warnings, and
+// a failure.
 #pragma once
 
 #include <vector>
@@ -22,7 +23,9 @@ inline CutFigures fullAzimuthCut() {
   cut.beam = Beam{58.2, 330.9, 29.1};
   cut.frontToBackDb = 22.4;
   cut.frontToRearDb = 18.1;
-  cut.sideLobeDb = -18.1;
+  cut.sideLobeDb = -25.3;
+  cut.sideLobeDirectionDeg = 84.0;
+  cut.minorLobeDb = -18.1;
   return cut;
 }
 
@@ -53,6 +56,8 @@ inline CutFigures oddAzimuthCut() {
   cut.frontToBackDb = 0.004;
   cut.frontToRearDb = 0.0;
   cut.sideLobeDb = -0.004;
+  cut.sideLobeDirectionDeg = 2.0;
+  cut.minorLobeDb = -0.004;
   return cut;
 }
 
@@ -67,6 +72,7 @@ inline std::vector<FileFigures> sampleFigures() {
   odd.file = "odd.plt";
   odd.ground = "FREE SPACE";
   odd.cuts = {oddAzimuthCut()};
+  odd.warnings = {"azimuth section: 100 points, not 91, 180, 181 or 360", "azimuth point 3 (6\u00b0): \"1.5\" is not a number"};
   return {yagi, odd, failedFile("broken.plt", "Error in plot file")};
 }
 
