@@ -111,7 +111,7 @@ constexpr SweepColumn sweepColumns[] = {
 std::string sweepRow(const FrequencyFigures& frequency, const CutFigures* cut) {
   const auto z = frequency.impedance;
   const std::string cells[] = {
-      frequency.frequencyMhz ? plainText(*frequency.frequencyMhz) : std::string(none),
+      frequency.frequencyMhz ? fixedText(*frequency.frequencyMhz, 3) : std::string(none),
       numberOrNone(z ? std::optional(z->resistanceOhm) : std::nullopt, 2),
       numberOrNone(z ? std::optional(z->reactanceOhm) : std::nullopt, 2),
       numberOrNone(frequency.swr, 2),

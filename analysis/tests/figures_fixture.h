@@ -76,4 +76,29 @@ inline std::vector<FileFigures> sampleFigures() {
   return {yagi, odd, failedFile("broken.plt", "Error in plot file")};
 }
 
+// A sweep of two frequencies: one with the impedance of two sources and an SWR
+// range, one from a plot file without impedance; each with the zenith cut.
+inline FileFigures sampleSweep() {
+  FileFigures sweep;
+  sweep.kind = EntryKind::Sweep;
+  sweep.file = "dipole-14.000.plt";
+  sweep.title = "Dipole";
+  sweep.ground = "AVERAGE";
+  sweep.lineImpedanceOhm = 50;
+  FrequencyFigures fed;
+  fed.frequencyMhz = 14.0;
+  fed.impedance = Impedance{34.86, -25.05};
+  fed.sources = {{2, 11, {34.86, -25.05}}, {3, 1, {50.0, 0.0}}};
+  fed.cuts = {zenithElevationCut()};
+  FrequencyFigures plain;
+  plain.file = "dipole-14.200.plt";
+  plain.frequencyMhz = 14.2;
+  plain.cuts = {zenithElevationCut()};
+  plain.warnings = {"azimuth cut: no data at 200\u00b0 to 358\u00b0"};
+  sweep.frequencies = {fed, plain};
+  finishSweep(sweep);
+  sweep.swrWithin2 = {{13.9, 14.05}};
+  return sweep;
+}
+
 }  // namespace qz::testing

@@ -38,6 +38,30 @@ TEST(FiguresJson, FilesCutsAndNullsInTheirFixedLayout) {
   EXPECT_EQ(formatJson(testing::sampleFigures()), expected);
 }
 
+TEST(FiguresJson, ASweepHasItsFrequenciesEachWithImpedanceAndCuts) {
+  const std::string zenith =
+      "{\"cut\": \"elevation\", \"azimuth_deg\": 0.0, \"points\": 181, \"step_deg\": 1, "
+      "\"reference_dbi\": 10.96, \"peak_dbi\": 10.96, \"peak_dbd\": 8.81, \"peak_direction_deg\": 90.0, "
+      "\"beamwidth_deg\": null, \"beam_edges_deg\": null, \"front_to_back_db\": null, "
+      "\"front_to_rear_db\": null, \"side_lobe_db\": null, \"side_lobe_direction_deg\": null, "
+      "\"minor_lobe_db\": null, \"takeoff_deg\": 90.0}";
+  const std::string expected =
+      "{\"files\": [\n"
+      "  {\"file\": \"dipole-14.000.plt\", \"kind\": \"sweep\", \"title\": \"Dipole\", \"ground\": \"AVERAGE\", "
+      "\"z0_ohm\": 50.0, \"swr_below_2_mhz\": [[13.9, 14.05]], \"swr_below_1_5_mhz\": [],\n"
+      "   \"frequencies\": [\n"
+      "     {\"frequency_mhz\": 14.0, \"impedance_ohm\": {\"r\": 34.86, \"x\": -25.05}, \"swr\": 1.99, "
+      "\"z0_ohm\": 50.0, \"sources\": [{\"tag\": 2, \"segment\": 11, \"r\": 34.86, \"x\": -25.05}, "
+      "{\"tag\": 3, \"segment\": 1, \"r\": 50.0, \"x\": 0.0}],\n"
+      "       \"cuts\": [\n"
+      "         " + zenith + "], \"warnings\": []},\n"
+      "     {\"file\": \"dipole-14.200.plt\", \"frequency_mhz\": 14.2, \"impedance_ohm\": null, \"swr\": null, "
+      "\"z0_ohm\": 50.0, \"sources\": [],\n"
+      "       \"cuts\": [\n"
+      "         " + zenith + "], \"warnings\": [\"azimuth cut: no data at 200\u00b0 to 358\u00b0\"]}]}]}\n";
+  EXPECT_EQ(formatJson({testing::sampleSweep()}), expected);
+}
+
 TEST(FiguresJson, NoFilesIsAnEmptyList) { EXPECT_EQ(formatJson({}), "{\"files\": []}\n"); }
 
 TEST(FiguresJson, TextsAreEscapedAndMadeValidUtf8) {

@@ -53,6 +53,22 @@ TEST(FiguresText, OneBlockPerFileRoundedForPeople) {
   EXPECT_EQ(formatText(testing::sampleFigures()), expected);
 }
 
+TEST(FiguresText, ASweepIsATableOfEachCutWithARowPerFrequency) {
+  const std::string expected =
+      "dipole-14.000.plt (a sweep of 2 frequencies)\n"
+      "  Title           Dipole\n"
+      "  Ground          AVERAGE\n"
+      "  SWR line        50 ohm\n"
+      "  SWR <= 2        13.9 to 14.05 MHz\n"
+      "  SWR <= 1.5      none\n"
+      "  Warning         dipole-14.200.plt: azimuth cut: no data at 200\xC2\xB0 to 358\xC2\xB0\n"
+      "  Elevation cut\n"
+      "          MHz    R ohm    X ohm    SWR Peak dBi    Dir   Beam  F/B dB  F/R dB Side dB Take-off\n"
+      "       14.000    34.86   -25.05   1.99    10.96   90.0   none    none    none    none     90.0\n"
+      "       14.200     none     none   none    10.96   90.0   none    none    none    none     90.0\n";
+  EXPECT_EQ(formatText({testing::sampleSweep()}), expected);
+}
+
 TEST(FiguresText, NoFilesIsNoText) { EXPECT_EQ(formatText({}), ""); }
 
 }  // namespace
