@@ -16,7 +16,8 @@ namespace {
 // the catalogue, those written with the cut's facts first.
 constexpr std::string_view fileAndCutColumns[] = {"file",          "title",       "ground", "frequency_mhz", "cut",
                                                   "elevation_deg", "azimuth_deg", "points", "step_deg"};
-constexpr std::string_view errorColumn = "error";
+constexpr std::string_view sweepAndErrorColumns[] = {"impedance_r_ohm", "impedance_x_ohm", "swr", "z0_ohm",
+                                                     "warnings",        "error"};
 
 // The catalogue's rows in the order of their columns.
 std::vector<const FigureRow*> figureColumns() {
@@ -29,7 +30,8 @@ std::vector<const FigureRow*> figureColumns() {
   return rows;
 }
 
-// Cells by column: the file's and cut's columns, the figures, the error.
+// Cells by column: the file's and cut's columns, the figures, the sweep's
+// columns, the warnings and the error.
 using Row = std::vector<std::string>;
 
 std::string csvCell(std::string_view text) {
@@ -52,7 +54,20 @@ void appendRow(std::string& out, const Row& row) {
   out += '\n';
 }
 
-Row cutRow(const FileFigures& file, const CutFigures& cut, const std::vector<const FigureRow*>& figures) {
+// Warnings in one cell, "; " between them.
+std::string joinedWarnings(const std::vector<std::string>& warnings) {
+  std::string text;
+  for (const std::string& warning : warnings) text += (text.empty() ? "" : "; ") + warning;
+  return text;
+}
+
+// The sweep's columns of a row: impedance, SWR and line, empty outside a sweep.
+struct SweepCells {
+  std::string resistance, reactance, swr, lineImpedance;
+};
+
+Row cutRow(const FileFigures& file, const CutFigures& cut, const std::vector<const FigureRow*>& figures,
+           const SweepCells& sweep) {
   const bool azimuth = cut.cut == PatternCut::Azimuth;
   Row row = {csvCell(file.file),
              csvCell(file.title),
@@ -64,8 +79,27 @@ Row cutRow(const FileFigures& file, const CutFigures& cut, const std::vector<con
              std::to_string(cut.points),
              std::to_string(cut.stepDeg)};
   for (const FigureRow* figure : figures) row.push_back(csvNumber(figure->value(cut)));
-  row.emplace_back();
+  row.insert(row.end(), {sweep.resistance, sweep.reactance, sweep.swr, sweep.lineImpedance,
+                         csvCell(joinedWarnings(file.warnings)), std::string()});
   return row;
+}
+
+// A row of one cut at one frequency of a sweep: the sweep's texts, the
+// frequency's file, impedance and SWR.
+Row sweepRow(const FileFigures& sweep, const FrequencyFigures& frequency, const CutFigures& cut,
+             const std::vector<const FigureRow*>& figures) {
+  FileFigures file;
+  file.file = frequency.file.empty() ? sweep.file : frequency.file;
+  file.title = sweep.title;
+  file.ground = sweep.ground;
+  file.frequencyMhz = frequency.frequencyMhz;
+  file.warnings = frequency.warnings;
+  const std::optional<Impedance>& z = frequency.impedance;
+  const SweepCells cells{csvNumber(z ? std::optional(z->resistanceOhm) : std::nullopt),
+                         csvNumber(z ? std::optional(z->reactanceOhm) : std::nullopt),
+                         csvNumber(frequency.swr ? std::optional(reportedRatio(*frequency.swr)) : std::nullopt),
+                         csvNumber(sweep.lineImpedanceOhm)};
+  return cutRow(file, cut, figures, cells);
 }
 
 }  // namespace
@@ -75,7 +109,7 @@ std::string formatCsv(const std::vector<FileFigures>& files) {
   std::string out;
   Row header(std::begin(fileAndCutColumns), std::end(fileAndCutColumns));
   for (const FigureRow* figure : figures) header.emplace_back(figure->key);
-  header.emplace_back(errorColumn);
+  header.insert(header.end(), std::begin(sweepAndErrorColumns), std::end(sweepAndErrorColumns));
   appendRow(out, header);
   for (const FileFigures& file : files) {
     if (file.failed()) {
@@ -85,7 +119,10 @@ std::string formatCsv(const std::vector<FileFigures>& files) {
       appendRow(out, row);
       continue;
     }
-    for (const CutFigures& cut : file.cuts) appendRow(out, cutRow(file, cut, figures));
+    for (const CutFigures& cut : file.cuts) appendRow(out, cutRow(file, cut, figures, {}));
+    for (const FrequencyFigures& frequency : file.frequencies) {
+      for (const CutFigures& cut : frequency.cuts) appendRow(out, sweepRow(file, frequency, cut, figures));
+    }
   }
   return out;
 }

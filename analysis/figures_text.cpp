@@ -2,6 +2,7 @@
 // a caption line and one line per figure, labels in a column of their own.
 #include "analysis/figures_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -63,12 +64,13 @@ std::string cutCaption(const CutFigures& cut) {
 }
 
 // A line per labelled row of the catalogue, with the rows without label that
-// follow it written on its line.
+// follow it written on its line when it has a value.
 void appendCut(std::string& out, const CutFigures& cut) {
   constexpr std::string_view indent = "    ";
   out += "  " + cutCaption(cut) + '\n';
   std::string_view label;  // of the line being written, empty when none is
   std::string value;
+  bool lineHasValue = false;
   const auto endLine = [&] {
     if (!label.empty()) appendLine(out, indent, label, value);
     label = {};
@@ -79,16 +81,105 @@ void appendCut(std::string& out, const CutFigures& cut) {
       endLine();
       if (!shownFor(row, cut)) continue;
       label = row.label;
+      lineHasValue = figure.has_value();
       value = figure ? figureText(row, *figure) : std::string(none);
-    } else if (!label.empty() && figure) {
+    } else if (!label.empty() && lineHasValue && figure) {
       value += std::string(row.joinBefore) + figureText(row, *figure) + std::string(row.joinAfter);
     }
   }
   endLine();
 }
 
+// A right-aligned cell of a sweep's table.
+std::string column(const std::string& text, std::size_t width) {
+  return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string numberOrNone(std::optional<double> value, int decimals) {
+  return value ? fixedDecimals(*value, decimals) : std::string(none);
+}
+
+std::string rangesText(const std::vector<FrequencyRange>& ranges) {
+  if (ranges.empty()) return std::string(none);
+  std::string text;
+  for (const FrequencyRange& range : ranges) {
+    if (!text.empty()) text += ", ";
+    text += plainText(range.lowMhz) + " to " + plainText(range.highMhz) + " MHz";
+  }
+  return text;
+}
+
+// The columns of a sweep's table before the figures of the cut.
+struct SweepColumn {
+  const char* heading;
+  std::size_t width;
+};
+
+constexpr SweepColumn frequencyColumns[] = {{"MHz", 10}, {"R ohm", 9}, {"X ohm", 9}, {"SWR", 7}};
+
+std::string sweepRow(const FrequencyFigures& frequency, const CutFigures* cut) {
+  const auto z = frequency.impedance;
+  const std::string cells[] = {
+      frequency.frequencyMhz ? fixedDecimals(*frequency.frequencyMhz, 3) : std::string(none),
+      numberOrNone(z ? std::optional(z->resistanceOhm) : std::nullopt, 2),
+      numberOrNone(z ? std::optional(z->reactanceOhm) : std::nullopt, 2),
+      numberOrNone(frequency.swr, 2),
+  };
+  std::string row = "   ";
+  for (std::size_t i = 0; i < std::size(frequencyColumns); ++i) row += column(cells[i], frequencyColumns[i].width);
+  for (const FigureRow& figure : figureCatalogue()) {
+    if (figure.sweepHeading.empty()) continue;
+    row += column(numberOrNone(cut ? figure.value(*cut) : std::nullopt, figure.decimals), figure.sweepWidth);
+  }
+  return row + '\n';
+}
+
+std::string sweepHeading() {
+  std::string heading = "   ";
+  for (const SweepColumn& c : frequencyColumns) heading += column(c.heading, c.width);
+  for (const FigureRow& figure : figureCatalogue()) {
+    if (!figure.sweepHeading.empty()) heading += column(std::string(figure.sweepHeading), figure.sweepWidth);
+  }
+  return heading;
+}
+
+const CutFigures* cutOf(const FrequencyFigures& frequency, PatternCut which) {
+  for (const CutFigures& cut : frequency.cuts) {
+    if (cut.cut == which) return &cut;
+  }
+  return nullptr;
+}
+
+// A sweep: its texts, the line, the SWR ranges, warnings by frequency, then a
+// table of each cut with one row per frequency.
+void appendSweep(std::string& out, const FileFigures& sweep) {
+  constexpr std::string_view indent = "  ";
+  out += sweep.file + " (a sweep of " + std::to_string(sweep.frequencies.size()) + " frequencies)\n";
+  appendLine(out, indent, "Title", sweep.title);
+  appendLine(out, indent, "Ground", sweep.ground);
+  appendLine(out, indent, "SWR line", plainText(sweep.lineImpedanceOhm) + " ohm");
+  appendLine(out, indent, "SWR <= 2", rangesText(sweep.swrWithin2));
+  appendLine(out, indent, "SWR <= 1.5", rangesText(sweep.swrWithin1p5));
+  for (const FrequencyFigures& frequency : sweep.frequencies) {
+    const std::string where = frequency.file.empty() ? "" : frequency.file + ": ";
+    for (const std::string& warning : frequency.warnings) appendLine(out, indent, "Warning", where + warning);
+  }
+  for (const PatternCut which : {PatternCut::Azimuth, PatternCut::Elevation}) {
+    const bool any = std::any_of(sweep.frequencies.begin(), sweep.frequencies.end(),
+                                 [which](const FrequencyFigures& f) { return cutOf(f, which) != nullptr; });
+    if (!any) continue;
+    out += which == PatternCut::Azimuth ? "  Azimuth cut\n" : "  Elevation cut\n";
+    out += sweepHeading() + '\n';
+    for (const FrequencyFigures& frequency : sweep.frequencies) out += sweepRow(frequency, cutOf(frequency, which));
+  }
+}
+
 void appendFile(std::string& out, const FileFigures& file) {
   constexpr std::string_view indent = "  ";
+  if (file.kind == EntryKind::Sweep && !file.failed()) {
+    appendSweep(out, file);
+    return;
+  }
   out += file.file + '\n';
   if (file.failed()) {
     appendLine(out, indent, "Error", *file.error);
@@ -97,6 +188,7 @@ void appendFile(std::string& out, const FileFigures& file) {
   appendLine(out, indent, "Title", file.title);
   appendLine(out, indent, "Ground", file.ground);
   appendLine(out, indent, "Frequency", file.frequencyMhz ? plainText(*file.frequencyMhz) + " MHz" : std::string(none));
+  for (const std::string& warning : file.warnings) appendLine(out, indent, "Warning", warning);
   for (const CutFigures& cut : file.cuts) appendCut(out, cut);
 }
 
