@@ -80,8 +80,8 @@ void Program::startUp() {
   // From here on every failure goes to the error trap (run's handler).
   state_.selection.plotDirectory = environment_.plotLibrary;
   SelectionScreen selection = selectionScreen();
-  AntennaPlot loaded = selectPlotFile(state_.selection, environment_.commandLine, selection);
-  storeLoadedPlot(state_.pages, std::move(loaded));
+  LoadedAntenna loaded = selectPlotFile(state_.selection, environment_.commandLine, selection);
+  storeLoadedPlot(state_.pages, std::move(loaded.plot), std::move(loaded.nec));
   PatternScreen screen = patternScreen();
   showLoadedPlot(screen);
 }
