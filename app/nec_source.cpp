@@ -112,6 +112,10 @@ double defaultElevation(const nec::PatternTable& table, int stepDeg, nec::Polari
   return *best;
 }
 
+bool radiates(const std::vector<double>& gains) {
+  return std::any_of(gains.begin(), gains.end(), [](double gain) { return gain > nec::noRadiationDb + 0.005; });
+}
+
 std::string withWord(const std::string& caption, std::string_view word) {
   if (word.empty()) return caption;
   return caption.empty() ? std::string(word) : caption + ", " + std::string(word);
@@ -229,17 +233,25 @@ AntennaPlot necPlot(NecSource& source, const GainUnit& unit) {
     cuts.azimuthGains.push_back(table.gain(cuts.elevationDeg, j * step, polarization));
   }
   cuts.azimuthDeg = source.azimuthDeg ? *source.azimuthDeg : nec::azimuthOfMaximum(cuts.azimuthGains, step);
+  if (!radiates(cuts.azimuthGains)) {
+    throw ConversionError("the azimuth cut at " + nec::frequencyText(frequency) + " MHz has no " +
+                          std::string(nec::polarizationName(polarization)) + " radiation");
+  }
   const bool elevationCut = elevationCutComplete(table, cuts.azimuthDeg, step);
   if (!elevationCut && source.azimuthDeg) {
     throw ConversionError("the pattern at " + nec::frequencyText(frequency) + " MHz has no elevation cut at azimuth " +
                           nec::decimalText(cuts.azimuthDeg));
   }
-  const nec::PlotHeader header{source.title, nec::groundDescription(pattern.environment), frequency};
-  std::string text;
   if (elevationCut) {
     for (int j = 0; j < pointCount(step); ++j) {
       cuts.elevationGains.push_back(table.gain(j * step, cuts.azimuthDeg, polarization));
     }
+  }
+  const nec::PlotHeader header{source.title, nec::groundDescription(pattern.environment), frequency};
+  std::string text;
+  // An elevation cut without radiation of the polarisation shown is left out,
+  // as a plot file without elevation section.
+  if (elevationCut && radiates(cuts.elevationGains)) {
     text = nec::plotFileText(header, cuts, cuts.azimuthDeg);
   } else {
     text = nec::azimuthOnlyPlotFileText(header, cuts.elevationDeg, cuts.azimuthGains);
