@@ -24,7 +24,7 @@ constexpr std::size_t sniffBytes = 64 * 1024;
 bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
   if (text.size() < end.size()) return false;
   return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char wanted, char given) { return std::tolower(static_cast<unsigned char>(given)) == wanted; });
 }
 
 std::string leafOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
@@ -203,9 +203,9 @@ std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewR
   if (kindOf(start) == NecKind::Output) {
     const long step = gridStepHundredths(source->table());
     if (step != 100 && step != 200) {
-      throw ConversionError("the pattern at " + nec::frequencyText(frequencies[source->frequency]) + " MHz is on a " +
-                            (step == 0 ? std::string("grid of one direction") : degreesText(step) + "-degree grid") +
-                            "; qzview shows patterns on a 1- or 2-degree grid");
+      throw ConversionError("the pattern at " + nec::frequencyText(frequencies[source->frequency]) + " MHz lies on " +
+                            (step == 0 ? std::string("no grid") : "a " + degreesText(step) + "-degree grid") +
+                            ", not one of 1 or 2 degrees");
     }
     source->stepDeg = static_cast<int>(step / 100);
   }
