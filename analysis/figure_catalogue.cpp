@@ -15,31 +15,39 @@ std::optional<double> beamPart(const CutFigures& f, double Beam::*part) {
   return f.beam ? std::optional<double>((*f.beam).*part) : std::nullopt;
 }
 
+std::optional<double> always(double value) { return value; }
+
+// Columns: key; the text report's label, joinBefore, joinAfter; the export's
+// column; the box's row; the sweep table's column and width; unit, decimals,
+// value, direction, shown, JSON array, with the cut's facts.
 constexpr FigureRow catalogue[] = {
-    {"peak_dbi", "Peak gain", "", "", "Peak gain", "Peak", FigureUnit::Dbi, 2,
-     [](const CutFigures& f) { return std::optional<double>(f.peakDbi); }, false, FigureShown::Always, "", false},
-    {"peak_dbd", "", " (", ")", "", "", FigureUnit::Dbd, 2,
-     [](const CutFigures& f) { return std::optional<double>(f.peakDbd); }, false, FigureShown::Always, "", false},
-    {"peak_direction_deg", "", " at ", "", "Direction", "Direction", FigureUnit::Degree, 1,
-     [](const CutFigures& f) { return std::optional<double>(f.peakDirectionDeg); }, true, FigureShown::Always, "",
-     false},
-    {"reference_dbi", "Reference gain", "", "", "", "", FigureUnit::Dbi, 2,
-     [](const CutFigures& f) { return std::optional<double>(f.referenceDbi); }, false, FigureShown::Always, "", true},
-    {"beamwidth_deg", "Beamwidth", "", "", "Beamwidth", "Beamwidth", FigureUnit::Degree, 1,
+    {"peak_dbi", "Peak gain", "", "", "Peak gain", "Peak", "Peak dBi", 9, FigureUnit::Dbi, 2,
+     [](const CutFigures& f) { return always(f.peakDbi); }, false, FigureShown::Always, "", false},
+    {"peak_dbd", "", " (", ")", "", "", "", 0, FigureUnit::Dbd, 2,
+     [](const CutFigures& f) { return always(f.peakDbd); }, false, FigureShown::Always, "", false},
+    {"peak_direction_deg", "", " at ", "", "Direction", "Direction", "Dir", 7, FigureUnit::Degree, 1,
+     [](const CutFigures& f) { return always(f.peakDirectionDeg); }, true, FigureShown::Always, "", false},
+    {"reference_dbi", "Reference gain", "", "", "", "", "", 0, FigureUnit::Dbi, 2,
+     [](const CutFigures& f) { return always(f.referenceDbi); }, false, FigureShown::Always, "", true},
+    {"beamwidth_deg", "Beamwidth", "", "", "Beamwidth", "Beamwidth", "Beam", 7, FigureUnit::Degree, 1,
      [](const CutFigures& f) { return beamPart(f, &Beam::widthDeg); }, false, FigureShown::Always, "", false},
-    {"beam_edge_low_deg", "", " from ", "", "", "", FigureUnit::Degree, 1,
+    {"beam_edge_low_deg", "", " from ", "", "", "", "", 0, FigureUnit::Degree, 1,
      [](const CutFigures& f) { return beamPart(f, &Beam::lowEdgeDeg); }, true, FigureShown::Always, "beam_edges_deg",
      false},
-    {"beam_edge_high_deg", "", " to ", "", "", "", FigureUnit::Degree, 1,
+    {"beam_edge_high_deg", "", " to ", "", "", "", "", 0, FigureUnit::Degree, 1,
      [](const CutFigures& f) { return beamPart(f, &Beam::highEdgeDeg); }, true, FigureShown::Always, "beam_edges_deg",
      false},
-    {"front_to_back_db", "Front-to-back", "", "", "Front/back", "Front/back", FigureUnit::Db, 2,
+    {"front_to_back_db", "Front-to-back", "", "", "Front/back", "Front/back", "F/B dB", 8, FigureUnit::Db, 2,
      [](const CutFigures& f) { return f.frontToBackDb; }, false, FigureShown::Always, "", false},
-    {"front_to_rear_db", "Front-to-rear", "", "", "Front/rear", "Front/rear", FigureUnit::Db, 2,
+    {"front_to_rear_db", "Front-to-rear", "", "", "Front/rear", "Front/rear", "F/R dB", 8, FigureUnit::Db, 2,
      [](const CutFigures& f) { return f.frontToRearDb; }, false, FigureShown::Always, "", false},
-    {"side_lobe_db", "Side lobe", "", "", "Side lobe", "Side lobe", FigureUnit::Db, 2,
+    {"side_lobe_db", "Side lobe", "", "", "Side lobe", "Side lobe", "Side dB", 8, FigureUnit::Db, 2,
      [](const CutFigures& f) { return f.sideLobeDb; }, false, FigureShown::Always, "", false},
-    {"takeoff_deg", "Take-off angle", "", "", "Take-off", "Take-off", FigureUnit::Degree, 1,
+    {"side_lobe_direction_deg", "", " at ", "", "", "", "", 0, FigureUnit::Degree, 1,
+     [](const CutFigures& f) { return f.sideLobeDirectionDeg; }, true, FigureShown::Always, "", false},
+    {"minor_lobe_db", "Minor lobe", "", "", "", "", "", 0, FigureUnit::Db, 2,
+     [](const CutFigures& f) { return f.minorLobeDb; }, false, FigureShown::Always, "", false},
+    {"takeoff_deg", "Take-off angle", "", "", "Take-off", "Take-off", "Take-off", 9, FigureUnit::Degree, 1,
      [](const CutFigures& f) { return f.takeoffDeg; }, false, FigureShown::WhenDefined, "", false},
 };
 

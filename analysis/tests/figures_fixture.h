@@ -78,6 +78,8 @@ inline CutFigures everyFigureCut() {
   cut.frontToBackDb = 80.83;
   cut.frontToRearDb = 90.97;
   cut.sideLobeDb = -11.19;
+  cut.sideLobeDirectionDeg = 225.5;
+  cut.minorLobeDb = -7.34;
   cut.takeoffDeg = 39.6;
   return cut;
 }
