@@ -31,10 +31,7 @@ void comparisonAntenna(PatternScreen& screen, PlotFileSelection& selection, Sele
   AntennaPages& pages = screen.pages;
   pages.comparisonMode = true;
   pages.secondAntennaShown = !pages.secondAntennaShown;
-  showPage(screen, 1 - pages.displayPage, pages.displayPage);
-  clearPage(screen.display);
-  pages.displayPage = 1 - pages.displayPage;
-  showPage(screen, pages.displayPage, pages.displayPage);
+  flipToClearedOtherPage(screen);
   loadAnotherAntenna(screen, selection, selectionScreen);
 }
 

@@ -1,11 +1,13 @@
 #include "app/help_box.h"
 
+#include "app/key_commands.h"
+
 namespace qz {
 namespace {
 
 constexpr int innerWidth = 26;
 
-std::string framed(const char* inner) {
+std::string framed(std::string_view inner) {
   const char bar = static_cast<char>(179);
   return bar + std::string(inner) + bar;
 }
@@ -17,21 +19,10 @@ std::string frameLine(int left, int right) {
 }  // namespace
 
 std::vector<std::string> helpBoxLines(const HelpBoxConditions& c) {
+  const CommandConditions conditions{shapeOf(c.displayMode), c.polarPlot, c.comparisonMode, c.coloursChanged};
   std::vector<std::string> lines;
   lines.push_back(frameLine(218, 191));
-  lines.push_back(framed(" <Enter>  Azimuth/Elev    "));
-  lines.push_back(framed("    P     Polar/Rect Plot "));
-  lines.push_back(framed(c.polarPlot ? "    L     Log/Linear dB   " : "    Y     Y-axis Cutoff   "));
-  lines.push_back(framed("    A     Another Antenna "));
-  if (c.displayMode != DisplayMode::Cga) lines.push_back(framed("    C     Comparison Mode "));
-  if (c.comparisonMode) {
-    lines.push_back(framed("    N     Normalize Gain  "));
-    lines.push_back(framed(" <Space>  Switch Antennas "));
-  }
-  if (c.displayMode == DisplayMode::Ega) lines.push_back(framed("   1-6    Change Colors   "));
-  if (c.coloursChanged) lines.push_back(framed("    S     Save Colors     "));
-  lines.push_back(framed(" <PrtSc>  Print Screen    "));
-  lines.push_back(framed("  <Esc>   Exit Plot       "));
+  for (const std::string_view entry : helpBoxEntries(conditions)) lines.push_back(framed(entry));
   lines.push_back(frameLine(192, 217));
   return lines;
 }

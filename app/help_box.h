@@ -1,5 +1,6 @@
-// The help box of F1: a framed list of the keys that work now, printed as text
-// from row 2, column 51 over the plot; and the "Help F1" hint of a refused key.
+// The help box of F1: a framed list of the keys that work now (their lines in
+// the command table), printed as text from row 2, column 51 over the plot; and
+// the "Help F1" hint of a refused key.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 
 #include "app/export_command.h"
 #include "app/headless_run.h"
+#include "app/key_commands.h"
 #include "app/report_command.h"
 #include "app/window_presentation.h"
 #include "platform/host/host_error.h"
@@ -21,7 +22,12 @@ std::string environmentValue(const char* name) {
   return value ? value : "";
 }
 
-// The help, with the export formats of the format table.
+// What the window does with a key of its own, for the help's key list.
+constexpr const char* windowKeys = "F12 a 4:3 picture qzview-NNN.png (window)";
+constexpr std::size_t helpWidth = 100;
+
+// The help, with the export formats of the format table and the keys of the
+// command table.
 const std::string& helpText() {
   static const std::string text =
     "Shows the radiation pattern of an antenna from a plot file (.plt).\n"
@@ -43,12 +49,7 @@ const std::string& helpText() {
     "  --cut azimuth|elevation, --plot polar|rectangular, --scale log|linear, --cutoff DB (1 to 100),\n"
     "  --size WxH, --dbi, --figures: the view --export draws (default azimuth, polar, log, 50)\n"
     "  -h, --help            show this help;  -V, --version  show the version\n"
-    "\n"
-    "Keys: Enter azimuth/elevation, P polar/rectangular, L log/linear, Y cutoff, A another antenna,\n"
-    "C comparison, N normalise, Space switch antennas, 1-6 colours, S save colours, F1 help,\n"
-    "Shift+F10 or Shift+PrtSc (Shift+Pause) print, Esc exit.\n"
-    "Added keys (not in the F1 box): M pattern figures of the cut shown (M again removes them),\n"
-    "O overlay of the other antenna (comparison mode), F12 a 4:3 picture qzview-NNN.png (window).\n"
+    "\n" + qz::commandKeyHelp(windowKeys, helpWidth) +
     "Key script: a character stands for itself; {Enter} {Esc} {Space} {Tab} {Backspace} {F1}..{F10}\n"
     "{S-F1}..{S-F10} {Up} {Down} {Left} {Right} {PgUp} {PgDn} {Home} {End} {C-Left} {C-Right} {F11} {F12}\n"
     "{LBrace} {PrtSc} name keys, {Snap} writes a picture.\n"

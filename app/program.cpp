@@ -75,7 +75,7 @@ void Program::startUp() {
   trigTables();
   state_.unit = gainUnitFor(environment_.dbVariable);
   if (!selectDisplayMode()) showFatalMessage(driverMessage);
-  if (*state_.displayMode != DisplayMode::Cga) {
+  if (shapeOf(*state_.displayMode).printable) {
     keyboard_.setPrintTrap([this] { state_.printRequested = 1; });
   }
   // From here on every failure goes to the error trap (run's handler).
@@ -95,7 +95,7 @@ bool Program::selectDisplayMode() {
       continue;
     }
     state_.displayMode = mode;
-    if (mode == DisplayMode::Ega) state_.colours = loadColours();
+    if (shapeOf(mode).userColours) state_.colours = loadColours();
     return true;
   }
   return false;
@@ -119,70 +119,83 @@ void Program::commandLoop() {
 }
 
 void Program::dispatch(const std::string& key) {
-  const DisplayMode mode = *state_.displayMode;
-  const bool comparison = state_.pages.comparisonMode;
-  const bool polar = state_.view.polarPlot;
-  PatternScreen screen = patternScreen();
-  if (key == "A") {
-    SelectionScreen selection = selectionScreen();
-    anotherAntenna(screen, state_.selection, selection);
-  } else if (key == "C" && mode != DisplayMode::Cga) {
-    SelectionScreen selection = selectionScreen();
-    comparisonAntenna(screen, state_.selection, selection);
-  } else if (key == "N" && comparison) {
-    toggleNormalization(screen);
-  } else if (key == "P") {
-    togglePlotKind(screen);
-  } else if (key == "L" && polar) {
-    toggleLogScale(screen);
-  } else if (key == "Y" && !polar) {
-    askGainCutoff(screen, keyboard_);
-  } else if (key == "S" && state_.colours.coloursChanged) {
-    saveColours(state_.colours);
-  } else if (key == " " && comparison) {
-    switchAntennas(screen);
-  } else if (key == std::string(1, keys::escape)) {
-    exitProgram();
-  } else if (key == keys::f1) {
-    showHelpBox();
-  } else if (key == keys::shiftF10 && mode != DisplayMode::Cga) {
-    printScreen();
-  } else if (key == std::string(1, keys::enter)) {
-    toggleElevationView(screen);
-  } else if (key >= "1" && key <= "6") {
-    changeColour(key[0]);
-  } else if (key == "M") {
-    // The keys below this line are additions to the original table.
-    toggleFiguresBox();
-  } else if (key == "O" && comparison) {
-    // The other antenna's trace over this page, when both have one.
-    if (!toggleOverlay(screen)) showHelpHint();
-  } else if (key == keys::extended(keys::scan::pageDown) || key == keys::extended(keys::scan::pageUp)) {
-    // A NEC source's frequencies, cut angles and polarisations.
-    if (!stepFrequency(screen, state_.unit, key == keys::extended(keys::scan::pageDown) ? 1 : -1)) showHelpHint();
-  } else if (key == keys::extended(keys::scan::up) || key == keys::extended(keys::scan::down)) {
-    if (!stepCutAngle(screen, state_.unit, key == keys::extended(keys::scan::up) ? 1 : -1)) showHelpHint();
-  } else if (key == keys::extended(keys::scan::home)) {
-    if (!resetCutAngle(screen, state_.unit)) showHelpHint();
-  } else if (key == "V") {
-    if (!nextPolarization(screen, state_.unit)) showHelpHint();
+  const KeyCommand* command = keyCommandFor(key);
+  if (command && command->accepted(commandConditions())) {
+    (this->*command->run)(key);
   } else {
     showHelpHint();
   }
 }
 
-void Program::showHelpBox() {
-  state_.pages.shown().helpBoxShown = true;
-  const HelpBoxConditions conditions{state_.view.polarPlot, *state_.displayMode, state_.pages.comparisonMode,
-                                     state_.colours.coloursChanged};
-  drawHelpBox(display_, colourSelector(), conditions);
+CommandConditions Program::commandConditions() const {
+  return CommandConditions{shapeOf(*state_.displayMode), state_.view.polarPlot, state_.pages.comparisonMode,
+                           state_.colours.coloursChanged};
 }
 
-void Program::showHelpHint() { drawHelpHint(display_, colourSelector(), state_.view.polarPlot); }
+void Program::commandElevation(const std::string&) {
+  PatternScreen screen = patternScreen();
+  toggleElevationView(screen);
+}
+
+void Program::commandPlotKind(const std::string&) {
+  PatternScreen screen = patternScreen();
+  togglePlotKind(screen);
+}
+
+void Program::commandLogScale(const std::string&) {
+  PatternScreen screen = patternScreen();
+  toggleLogScale(screen);
+}
+
+void Program::commandCutoff(const std::string&) {
+  PatternScreen screen = patternScreen();
+  askGainCutoff(screen, keyboard_);
+}
+
+void Program::commandAnother(const std::string&) {
+  PatternScreen screen = patternScreen();
+  SelectionScreen selection = selectionScreen();
+  anotherAntenna(screen, state_.selection, selection);
+}
+
+void Program::commandComparison(const std::string&) {
+  PatternScreen screen = patternScreen();
+  SelectionScreen selection = selectionScreen();
+  comparisonAntenna(screen, state_.selection, selection);
+}
+
+void Program::commandNormalise(const std::string&) {
+  PatternScreen screen = patternScreen();
+  toggleNormalization(screen);
+}
+
+void Program::commandSwitch(const std::string&) {
+  PatternScreen screen = patternScreen();
+  switchAntennas(screen);
+}
+
+void Program::commandColour(const std::string& key) {
+  PatternScreen screen = patternScreen();
+  if (repaintForColourKey(screen, state_.colours, key[0]) == ColourLayer::HelpBox) showHelpBox();
+}
+
+void Program::commandSaveColours(const std::string&) { saveColours(state_.colours); }
+
+void Program::commandHelpBox(const std::string&) { showHelpBox(); }
+
+void Program::commandPrint(const std::string&) { printScreen(); }
+
+void Program::commandExit(const std::string&) {
+  // An Esc that only means the script ran out keeps the last picture.
+  if (keyboard_.exhausted()) presentation_.finish(display_);
+  leaveGraphics(display_, state_.displayMode);
+  colourSelector().restoreTextColour();
+  throw ProgramEnd{EndReason::EscapeKey};
+}
 
 // Key M, an addition to the original keys: the figures of the antenna and cut on
 // the screen; again, the page as it was. A page without a plot has none.
-void Program::toggleFiguresBox() {
+void Program::commandFigures(const std::string&) {
   PatternScreen screen = patternScreen();
   AntennaPages& pages = state_.pages;
   if (pages.shown().figuresBoxShown) {
@@ -205,24 +218,45 @@ void Program::toggleFiguresBox() {
   pages.shown().figuresBoxShown = true;
 }
 
-void Program::changeColour(char key) {
-  if (*state_.displayMode != DisplayMode::Ega) {
-    showHelpHint();
-    return;
-  }
+// Key O, an addition: the other antenna's trace over this page, when both have one.
+void Program::commandOverlay(const std::string&) {
   PatternScreen screen = patternScreen();
-  if (repaintForColourKey(screen, state_.colours, key) == ColourLayer::HelpBox) showHelpBox();
+  if (!toggleOverlay(screen)) showHelpHint();
 }
+
+// The keys of a NEC source, additions: PgDn and PgUp step through its
+// frequencies, Up and Down through its cut angles, Home back to the first cut
+// angle, V through its polarisations; refused where the antenna has none.
+void Program::commandFrequency(const std::string& key) {
+  PatternScreen screen = patternScreen();
+  if (!stepFrequency(screen, state_.unit, key == keys::extended(keys::scan::pageDown) ? 1 : -1)) showHelpHint();
+}
+
+void Program::commandCutAngle(const std::string& key) {
+  PatternScreen screen = patternScreen();
+  if (!stepCutAngle(screen, state_.unit, key == keys::extended(keys::scan::up) ? 1 : -1)) showHelpHint();
+}
+
+void Program::commandFirstCutAngle(const std::string&) {
+  PatternScreen screen = patternScreen();
+  if (!resetCutAngle(screen, state_.unit)) showHelpHint();
+}
+
+void Program::commandPolarization(const std::string&) {
+  PatternScreen screen = patternScreen();
+  if (!nextPolarization(screen, state_.unit)) showHelpHint();
+}
+
+void Program::showHelpBox() {
+  state_.pages.shown().helpBoxShown = true;
+  const HelpBoxConditions conditions{state_.view.polarPlot, *state_.displayMode, state_.pages.comparisonMode,
+                                     state_.colours.coloursChanged};
+  drawHelpBox(display_, colourSelector(), conditions);
+}
+
+void Program::showHelpHint() { drawHelpHint(display_, colourSelector(), state_.view.polarPlot); }
 
 void Program::printScreen() { printer_.send(screenDumpStream(display_, *state_.displayMode)); }
-
-void Program::exitProgram() {
-  // An Esc that only means the script ran out keeps the last picture.
-  if (keyboard_.exhausted()) presentation_.finish(display_);
-  leaveGraphics(display_, state_.displayMode);
-  colourSelector().restoreTextColour();
-  throw ProgramEnd{EndReason::EscapeKey};
-}
 
 void Program::errorTrap(std::exception_ptr failure) { showFatalMessage(errorMessageFor(classifyFailure(failure))); }
 

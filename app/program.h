@@ -1,11 +1,13 @@
 // One run of the program: start-up (mode selection, colours, print-key trap, the
-// first plot file), the command loop with its dispatch table, the exit and the
-// error trap's fatal message screen.
+// first plot file), the command loop with its dispatch from the command table
+// (app/key_commands.h), the exit and the error trap's fatal message screen.
 #pragma once
 
 #include <exception>
+#include <span>
 #include <string>
 
+#include "app/key_commands.h"
 #include "app/plot_file_selection.h"
 #include "app/program_state.h"
 #include "display/pattern_screen.h"
@@ -32,16 +34,39 @@ class Program {
   const ProgramState& state() const { return state_; }
 
  private:
+  // The command table names the commands below.
+  friend std::span<const KeyCommand> keyCommands();
+
   void startUp();
   bool selectDisplayMode();
   void commandLoop();
   void dispatch(const std::string& key);
+  CommandConditions commandConditions() const;
+
+  // The commands of the keys, each given the key that asked for it.
+  void commandElevation(const std::string& key);
+  void commandPlotKind(const std::string& key);
+  void commandLogScale(const std::string& key);
+  void commandCutoff(const std::string& key);
+  void commandAnother(const std::string& key);
+  void commandComparison(const std::string& key);
+  void commandNormalise(const std::string& key);
+  void commandSwitch(const std::string& key);
+  void commandColour(const std::string& key);
+  void commandSaveColours(const std::string& key);
+  void commandHelpBox(const std::string& key);
+  void commandPrint(const std::string& key);
+  void commandExit(const std::string& key);
+  void commandFigures(const std::string& key);
+  void commandOverlay(const std::string& key);
+  void commandFrequency(const std::string& key);
+  void commandCutAngle(const std::string& key);
+  void commandFirstCutAngle(const std::string& key);
+  void commandPolarization(const std::string& key);
+
   void showHelpBox();
   void showHelpHint();
-  void toggleFiguresBox();
-  void changeColour(char key);
   void printScreen();
-  void exitProgram();
   void errorTrap(std::exception_ptr failure);
   [[noreturn]] void showFatalMessage(const std::string& message);
   PatternScreen patternScreen();

@@ -48,8 +48,8 @@ class ColourSelector {
   void selectReverseColour() const;
   void restoreTextColour() const;
 
-  // The user's colours are those of the EGA mode only.
-  bool userColours() const { return displayMode_ == DisplayMode::Ega; }
+  // Whether the mode has the user's colours (the EGA mode only).
+  bool userColours() const { return displayMode_ && shapeOf(*displayMode_).userColours; }
 
  private:
   void selectUser(int foreground) const;

@@ -14,6 +14,14 @@ void showPage(const PatternScreen& screen, int activePage, int visiblePage) {
   screen.display.setMode(screen.mode, activePage, visiblePage);
 }
 
+void flipToClearedOtherPage(PatternScreen& screen) {
+  AntennaPages& pages = screen.pages;
+  showPage(screen, 1 - pages.displayPage, pages.displayPage);
+  clearPage(screen.display);
+  pages.displayPage = 1 - pages.displayPage;
+  showPage(screen, pages.displayPage, pages.displayPage);
+}
+
 ShownPlot shownPlotOf(const PatternScreen& screen) {
   return prepareShownPlot(screen.pages.shown(), screen.pages.other(), screen.view, screen.mode);
 }

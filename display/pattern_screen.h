@@ -28,6 +28,11 @@ void clearPage(EmulatedDisplay& display);
 // Makes `activePage` the page drawn on and `visiblePage` the one shown.
 void showPage(const PatternScreen& screen, int activePage, int visiblePage);
 
+// The page flip of the commands that draw the other antenna: the other page
+// becomes the one drawn on and is cleared while this one stays in sight, then
+// it is shown.
+void flipToClearedOtherPage(PatternScreen& screen);
+
 // The shown antenna's view as it would be drawn now.
 ShownPlot shownPlotOf(const PatternScreen& screen);
 

@@ -15,11 +15,7 @@ void redrawView(PatternScreen& screen) {
 }
 
 void redrawOnOtherPage(PatternScreen& screen) {
-  AntennaPages& pages = screen.pages;
-  showPage(screen, 1 - pages.displayPage, pages.displayPage);
-  clearPage(screen.display);
-  pages.displayPage = 1 - pages.displayPage;
-  showPage(screen, pages.displayPage, pages.displayPage);
+  flipToClearedOtherPage(screen);
   drawView(screen);
 }
 

@@ -4,10 +4,10 @@ namespace qz {
 namespace {
 
 constexpr DisplayModeShape modeShapes[] = {
-    {DisplayMode::Text, 0, 640, 350, 1, 4, true, 7, 8, 14, egaFont},
-    {DisplayMode::Cga, 2, 640, 200, 1, 1, false, 1, 8, 8, cgaFont},
-    {DisplayMode::Hercules, 3, 720, 348, 2, 1, false, 1, 9, 14, mdaFont},
-    {DisplayMode::Ega, 9, 640, 350, 2, 4, true, 15, 8, 14, egaFont},
+    {DisplayMode::Text, 0, 640, 350, 1, 4, true, 7, 8, 14, egaFont, false, false, false},
+    {DisplayMode::Cga, 2, 640, 200, 1, 1, false, 1, 8, 8, cgaFont, false, false, false},
+    {DisplayMode::Hercules, 3, 720, 348, 2, 1, false, 1, 9, 14, mdaFont, false, true, true},
+    {DisplayMode::Ega, 9, 640, 350, 2, 4, true, 15, 8, 14, egaFont, true, true, true},
 };
 
 static_assert([] {

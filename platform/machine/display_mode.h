@@ -25,6 +25,10 @@ struct DisplayModeShape {
   int cellWidth;        // pixels of a text cell
   int cellHeight;
   const GlyphFont& (*font)();
+  // What the program offers in the mode; callers ask these, never the mode.
+  bool userColours;  // the colour keys and the colour file
+  bool comparison;   // a second antenna on the second page (key C)
+  bool printable;    // the screen dump of Shift+F10 and Shift+PrtSc
 };
 
 const DisplayModeShape& shapeOf(DisplayMode mode);

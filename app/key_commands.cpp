@@ -1,0 +1,118 @@
+// The command table of the pattern display, in the order of the help box.
+#include "app/key_commands.h"
+
+#include "app/program.h"
+#include "platform/machine/keyboard.h"
+
+namespace qz {
+namespace {
+
+bool always(const CommandConditions&) { return true; }
+bool polarPlot(const CommandConditions& c) { return c.polarPlot; }
+bool rectangularPlot(const CommandConditions& c) { return !c.polarPlot; }
+bool modeCompares(const CommandConditions& c) { return c.shape.comparison; }
+bool comparing(const CommandConditions& c) { return c.comparisonMode; }
+bool modeHasUserColours(const CommandConditions& c) { return c.shape.userColours; }
+bool coloursChanged(const CommandConditions& c) { return c.coloursChanged; }
+bool modePrints(const CommandConditions& c) { return c.shape.printable; }
+
+// The two characters of an extended key, as the keyboard delivers them.
+template <int scanCode>
+constexpr char extendedChars[2] = {'\0', static_cast<char>(scanCode)};
+template <int scanCode>
+constexpr std::string_view extendedKey{extendedChars<scanCode>, 2};
+
+constexpr std::string_view enterKey{&keys::enter, 1};
+constexpr std::string_view escapeKey{&keys::escape, 1};
+constexpr int shiftF10ScanCode = keys::scan::shiftF1 + 9;
+
+}  // namespace
+
+std::span<const KeyCommand> keyCommands() {
+  using enum HelpLine;
+  static constexpr KeyCommand table[] = {
+      {enterKey, 0, always, &Program::commandElevation, " <Enter>  Azimuth/Elev    ", WhenAccepted, "Enter",
+       "azimuth/elevation", false},
+      {"P", 0, always, &Program::commandPlotKind, "    P     Polar/Rect Plot ", WhenAccepted, "P", "polar/rectangular",
+       false},
+      {"L", 0, polarPlot, &Program::commandLogScale, "    L     Log/Linear dB   ", WhenAccepted, "L", "log/linear",
+       false},
+      {"Y", 0, rectangularPlot, &Program::commandCutoff, "    Y     Y-axis Cutoff   ", WhenAccepted, "Y", "cutoff",
+       false},
+      {"A", 0, always, &Program::commandAnother, "    A     Another Antenna ", WhenAccepted, "A", "another antenna",
+       false},
+      {"C", 0, modeCompares, &Program::commandComparison, "    C     Comparison Mode ", WhenAccepted, "C",
+       "comparison", false},
+      {"N", 0, comparing, &Program::commandNormalise, "    N     Normalize Gain  ", WhenAccepted, "N", "normalise",
+       false},
+      {" ", 0, comparing, &Program::commandSwitch, " <Space>  Switch Antennas ", WhenAccepted, "Space",
+       "switch antennas", false},
+      {"1", '6', modeHasUserColours, &Program::commandColour, "   1-6    Change Colors   ", WhenAccepted, "1-6",
+       "colours", false},
+      {"S", 0, coloursChanged, &Program::commandSaveColours, "    S     Save Colors     ", WhenAccepted, "S", "save colours",
+       false},
+      {extendedKey<keys::scan::f1>, 0, always, &Program::commandHelpBox, "", WhenAccepted, "F1", "help", false},
+      {extendedKey<shiftF10ScanCode>, 0, modePrints, &Program::commandPrint, " <PrtSc>  Print Screen    ", Always,
+       "Shift+F10 or Shift+PrtSc (Shift+Pause)", "print", false},
+      {escapeKey, 0, always, &Program::commandExit, "  <Esc>   Exit Plot       ", WhenAccepted, "Esc", "exit", false},
+      // The keys the program adds to the original ones.
+      {"M", 0, always, &Program::commandFigures, "", WhenAccepted, "M",
+       "pattern figures of the cut shown (M again removes them)", true},
+      {"O", 0, comparing, &Program::commandOverlay, "", WhenAccepted, "O",
+       "overlay of the other antenna (comparison mode)", true},
+      // A NEC source's frequencies, cut angles and polarisations; refused where the antenna has none.
+      {extendedKey<keys::scan::pageDown>, 0, always, &Program::commandFrequency, "", WhenAccepted, "", "", true},
+      {extendedKey<keys::scan::pageUp>, 0, always, &Program::commandFrequency, "", WhenAccepted, "", "", true},
+      {extendedKey<keys::scan::up>, 0, always, &Program::commandCutAngle, "", WhenAccepted, "", "", true},
+      {extendedKey<keys::scan::down>, 0, always, &Program::commandCutAngle, "", WhenAccepted, "", "", true},
+      {extendedKey<keys::scan::home>, 0, always, &Program::commandFirstCutAngle, "", WhenAccepted, "", "", true},
+      {"V", 0, always, &Program::commandPolarization, "", WhenAccepted, "", "", true},
+  };
+  return table;
+}
+
+const KeyCommand* keyCommandFor(std::string_view key) {
+  for (const KeyCommand& command : keyCommands()) {
+    if (key == command.key) return &command;
+    if (command.lastKey != 0 && key.size() == 1 && key[0] >= command.key[0] && key[0] <= command.lastKey) {
+      return &command;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::string_view> helpBoxEntries(const CommandConditions& conditions) {
+  std::vector<std::string_view> entries;
+  for (const KeyCommand& command : keyCommands()) {
+    if (command.helpBoxLine.empty()) continue;
+    if (command.helpShown == HelpLine::Always || command.accepted(conditions)) entries.push_back(command.helpBoxLine);
+  }
+  return entries;
+}
+
+std::string commandKeyHelp(std::string_view windowKeys, std::size_t width) {
+  std::string text, line;
+  const auto add = [&](std::string_view item, bool last) {
+    std::string entry = std::string(item) + (last ? "." : ",");
+    if (!line.empty() && line.size() + 1 + entry.size() > width) {
+      text += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() || line.back() == ' ' ? "" : " ") + entry;
+  };
+  const auto group = [&](std::string_view heading, bool added, std::string_view extra) {
+    line = std::string(heading);
+    std::vector<std::string> items;
+    for (const KeyCommand& command : keyCommands()) {
+      if (command.added == added && !command.helpName.empty()) items.push_back(std::string(command.helpName) + " " + std::string(command.helpText));
+    }
+    if (!extra.empty()) items.emplace_back(extra);
+    for (std::size_t i = 0; i < items.size(); ++i) add(items[i], i + 1 == items.size());
+    text += line + "\n";
+  };
+  group("Keys: ", false, "");
+  group("Added keys (not in the F1 box): ", true, windowKeys);
+  return text;
+}
+
+}  // namespace qz
