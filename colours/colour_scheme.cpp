@@ -42,7 +42,7 @@ void ColourSelector::selectReverseColour() const {
 void ColourSelector::restoreTextColour() const {
   display_.setForeground(7);
   // The monochrome adapter's text attribute keeps its background.
-  if (displayMode_ != DisplayMode::Hercules) display_.setBackground(0);
+  if (!displayMode_ || !shapeOf(*displayMode_).textBackgroundKept) display_.setBackground(0);
 }
 
 }  // namespace qz

@@ -20,7 +20,7 @@ constexpr char dotSample[] = "\xFA\xFA\xFA ";   // three middle dots
 int legendRow(const ShownPlot& plot) { return plot.polarPlot ? 24 : 25; }
 
 void drawOverlay(PatternScreen& screen, const ShownPlot& overlay) {
-  const bool dotted = screen.mode != DisplayMode::Ega;
+  const bool dotted = shapeOf(screen.mode).overlayDotted;
   const ColourSelector selector = screen.selector();
   selector.selectOverlayColour();
   PlotCanvas canvas(screen.display, overlay.mapping);

@@ -7,19 +7,6 @@
 namespace qz {
 namespace {
 
-struct ViewportRow {
-  DisplayMode mode;
-  PixelRect polar;
-  PixelRect rectangular;
-};
-
-// Any mode not listed uses the EGA row.
-constexpr ViewportRow viewportTable[] = {
-    {DisplayMode::Ega, {92, 1, 562, 349}, {52, 21, 620, 301}},
-    {DisplayMode::Hercules, {103, 1, 633, 347}, {58, 21, 697, 301}},
-    {DisplayMode::Cga, {92, 1, 562, 199}, {51, 11, 619, 171}},
-};
-
 constexpr float pixelFraction = 0.995f;
 constexpr float logRadiusBase = 0.89f;
 
@@ -59,11 +46,8 @@ const TrigTables& trigTables() {
 }
 
 PixelRect selectPlotViewport(DisplayMode mode, bool polarPlot) {
-  const ViewportRow* row = &viewportTable[0];
-  for (const ViewportRow& candidate : viewportTable) {
-    if (candidate.mode == mode) row = &candidate;
-  }
-  return polarPlot ? row->polar : row->rectangular;
+  const DisplayModeShape& shape = shapeOf(mode);
+  return polarPlot ? shape.polarViewport : shape.rectangularViewport;
 }
 
 PlotMapping setPlotWindow(const PixelRect& viewport, WindowKind kind, int angleSpan, float gainCutoff) {

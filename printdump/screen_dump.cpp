@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "printdump/printer_tables.h"
@@ -17,11 +18,22 @@ struct DumpVariant {
   int innerFrameBytes;
   std::uint8_t bottomCorner;
   std::uint8_t bottomInner;
-  bool fourPlanes;
 };
 
-constexpr DumpVariant egaVariant{12, 164, 674, 252, 4, true};
-constexpr DumpVariant herculesVariant{8, 244, 754, 240, 16, false};
+constexpr DumpVariant egaVariant{12, 164, 674, 252, 4};
+constexpr DumpVariant herculesVariant{8, 244, 754, 240, 16};
+
+// The dump's layout in each mode that prints; every mode has its case, so a
+// new mode must say whether and how it prints.
+const DumpVariant& variantFor(DisplayMode mode) {
+  switch (mode) {
+    case DisplayMode::Ega: return egaVariant;
+    case DisplayMode::Hercules: return herculesVariant;
+    case DisplayMode::Cga:
+    case DisplayMode::Text: break;
+  }
+  throw std::logic_error("the screen dump of a mode that does not print");
+}
 
 void append(std::vector<std::uint8_t>& out, std::initializer_list<std::uint8_t> bytes) {
   out.insert(out.end(), bytes);
@@ -46,7 +58,10 @@ std::vector<std::uint8_t> screenDumpStream(const EmulatedDisplay& display, Displ
   static const std::array<std::int16_t, 16> bitMask = buildBitMask();
   static const std::string frameLeft = buildPrintFrameLeft();
   static const std::string frameRight = buildPrintFrameRight();
-  const DumpVariant& variant = displayMode == DisplayMode::Ega ? egaVariant : herculesVariant;
+  const DumpVariant& variant = variantFor(displayMode);
+  const DisplayModeShape& shape = shapeOf(displayMode);
+  const std::size_t rowWords = static_cast<std::size_t>(blockRowWords(shape));
+  const std::size_t planeWords = rowWords / static_cast<std::size_t>(shape.planes);
   const int screenRight = screenRightOf(displayMode);
   const int screenBottom = screenBottomOf(displayMode);
 
@@ -69,12 +84,8 @@ std::vector<std::uint8_t> screenDumpStream(const EmulatedDisplay& display, Displ
       int byte = 0;
       for (int r = 0; r < rows; ++r) {
         std::uint16_t lit = 0;
-        if (variant.fourPlanes) {
-          const std::size_t row = static_cast<std::size_t>(160 * r) + word;
-          for (std::size_t plane = 0; plane < 160; plane += 40) lit |= band[row + plane] & mask;
-        } else {
-          lit = band[static_cast<std::size_t>(45 * r) + word] & mask;
-        }
+        const std::size_t row = rowWords * static_cast<std::size_t>(r) + word;
+        for (std::size_t plane = 0; plane < rowWords; plane += planeWords) lit |= band[row + plane] & mask;
         if (lit != 0) byte |= 1 << (7 - r);
       }
       out.push_back(static_cast<std::uint8_t>(byte));

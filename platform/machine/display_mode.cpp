@@ -1,18 +1,26 @@
 #include "platform/machine/display_mode.h"
 
+#include <iterator>
+
 namespace qz {
 namespace {
 
+// No plot is drawn in the text mode: its viewports are the whole page.
 constexpr DisplayModeShape modeShapes[] = {
-    {DisplayMode::Text, 0, 640, 350, 1, 4, true, 7, 8, 14, egaFont, false, false, false},
-    {DisplayMode::Cga, 2, 640, 200, 1, 1, false, 1, 8, 8, cgaFont, false, false, false},
-    {DisplayMode::Hercules, 3, 720, 348, 2, 1, false, 1, 9, 14, mdaFont, false, true, true},
-    {DisplayMode::Ega, 9, 640, 350, 2, 4, true, 15, 8, 14, egaFont, true, true, true},
+    {DisplayMode::Text, 0, 640, 350, 1, 4, true, 7, 8, 14, egaFont, false, true, false, false,
+     false, false, false, true, {0, 0, 639, 349}, {0, 0, 639, 349}},
+    {DisplayMode::Cga, 2, 640, 200, 1, 1, false, 1, 8, 8, cgaFont, true, false, false, false,
+     false, false, false, true, {92, 1, 562, 199}, {51, 11, 619, 171}},
+    {DisplayMode::Hercules, 3, 720, 348, 2, 1, false, 1, 9, 14, mdaFont, true, false, false, true,
+     false, true, true, true, {103, 1, 633, 347}, {58, 21, 697, 301}},
+    {DisplayMode::Ega, 9, 640, 350, 2, 4, true, 15, 8, 14, egaFont, true, false, true, false,
+     true, true, true, false, {92, 1, 562, 349}, {52, 21, 620, 301}},
 };
 
+static_assert(std::size(modeShapes) == displayModeCount, "every display mode needs its row");
 static_assert([] {
-  for (int i = 0; i < 4; ++i) {
-    if (static_cast<int>(modeShapes[i].mode) != i) return false;
+  for (std::size_t i = 0; i < std::size(modeShapes); ++i) {
+    if (static_cast<std::size_t>(modeShapes[i].mode) != i) return false;
   }
   return true;
 }(), "the table is in the order of DisplayMode");

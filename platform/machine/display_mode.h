@@ -7,7 +7,17 @@
 
 namespace qz {
 
+// The modes in the order of their rows in the table (display_mode.cpp), Ega last.
 enum class DisplayMode { Text, Cga, Hercules, Ega };
+inline constexpr int displayModeCount = static_cast<int>(DisplayMode::Ega) + 1;
+
+struct PixelRect {
+  int left;
+  int top;
+  int right;   // inclusive
+  int bottom;  // inclusive
+  bool operator==(const PixelRect&) const = default;
+};
 
 // The best adapter of the emulated machine; each can set the modes of the ones
 // after it as well.
@@ -25,15 +35,26 @@ struct DisplayModeShape {
   int cellWidth;        // pixels of a text cell
   int cellHeight;
   const GlyphFont& (*font)();
+  bool graphics;          // a graphics mode, not the text mode
+  bool cellBackgrounds;   // each text cell keeps the background colour it was printed with
+  bool backgroundNumber;  // colour number 0 shows the colour the background number chooses
+  bool textBackgroundKept;  // leaving it for text mode keeps the text background
   // What the program offers in the mode; callers ask these, never the mode.
-  bool userColours;  // the colour keys and the colour file
-  bool comparison;   // a second antenna on the second page (key C)
-  bool printable;    // the screen dump of Shift+F10 and Shift+PrtSc
+  bool userColours;    // the colour keys and the colour file
+  bool comparison;     // a second antenna on the second page (key C)
+  bool printable;      // the screen dump of Shift+F10 and Shift+PrtSc
+  bool overlayDotted;  // key O's trace sets every other dot, for want of a colour of its own
+  PixelRect polarViewport;  // where the plots are drawn, in absolute pixels
+  PixelRect rectangularViewport;
 };
 
 const DisplayModeShape& shapeOf(DisplayMode mode);
 
 bool adapterHasMode(Adapter adapter, DisplayMode mode);
+
+// The words of one row of a block read of the whole screen width: its bit
+// planes of ceil(width / 8) bytes each, paired into words.
+inline int blockRowWords(const DisplayModeShape& shape) { return shape.planes * ((shape.width + 15) / 16); }
 
 // The last pixel column and row of the screen in a mode.
 inline int screenRightOf(DisplayMode mode) { return shapeOf(mode).width - 1; }

@@ -20,7 +20,7 @@ EmulatedDisplay::EmulatedDisplay(Adapter adapter) : adapter_(adapter) {}
 
 void EmulatedDisplay::setMode(DisplayMode mode, int activePage, int visiblePage) {
   if (!adapterHasMode(adapter_, mode)) {
-    illegalCall(mode == DisplayMode::Text ? FailLocation::SetTextMode : FailLocation::SetGraphicsMode,
+    illegalCall(shapeOf(mode).graphics ? FailLocation::SetGraphicsMode : FailLocation::SetTextMode,
                 "display mode not available");
   }
   const int pages = shapeOf(mode).pages;
@@ -103,7 +103,7 @@ void EmulatedDisplay::drawLine(int x1, int y1, int x2, int y2) {
 
 void EmulatedDisplay::clearViewport() {
   Page& page = active();
-  const std::uint8_t fill = isMode(DisplayMode::Text) ? static_cast<std::uint8_t>(background_) : 0;
+  const std::uint8_t fill = modeHas(&DisplayModeShape::cellBackgrounds) ? static_cast<std::uint8_t>(background_) : 0;
   // Clearing a page that holds no pixels to colour 0 leaves it as it is.
   if (fill != 0 || !page.pixels.empty()) {
     std::vector<std::uint8_t>& pixels = drawnPixels(page);
@@ -136,7 +136,7 @@ void EmulatedDisplay::setForeground(int colour) {
 
 void EmulatedDisplay::setBackground(int colour) {
   background_ = colour & 15;
-  if (isMode(DisplayMode::Ega) && backgroundNumber_ != background_) {
+  if (modeHas(&DisplayModeShape::backgroundNumber) && backgroundNumber_ != background_) {
     backgroundNumber_ = background_;
     ++changes_;
   }
@@ -181,7 +181,7 @@ void EmulatedDisplay::advanceRow() {
 void EmulatedDisplay::scrollActivePage() {
   Page& page = active();
   const std::size_t shift = static_cast<std::size_t>(font_->cellHeight * width_);
-  const std::uint8_t fill = isMode(DisplayMode::Text) ? static_cast<std::uint8_t>(background_) : 0;
+  const std::uint8_t fill = modeHas(&DisplayModeShape::cellBackgrounds) ? static_cast<std::uint8_t>(background_) : 0;
   // A page of colour 0 scrolled with colour 0 stays as it is.
   if (fill != 0 || !page.pixels.empty()) {
     std::vector<std::uint8_t>& pixels = drawnPixels(page);
@@ -199,7 +199,7 @@ void EmulatedDisplay::paintCell(int row, int column, std::uint8_t code) {
   const int left = (column - 1) * cellWidth;
   const int top = (row - 1) * cellHeight;
   const std::uint8_t ink = static_cast<std::uint8_t>(foreground_);
-  const std::uint8_t paper = isMode(DisplayMode::Text) ? static_cast<std::uint8_t>(background_) : 0;
+  const std::uint8_t paper = modeHas(&DisplayModeShape::cellBackgrounds) ? static_cast<std::uint8_t>(background_) : 0;
   std::vector<std::uint8_t>& pixels = drawnPixels(page);
   for (int y = 0; y < cellHeight && top + y < height_; ++y) {
     std::uint8_t* line = &pixels[static_cast<std::size_t>((top + y) * width_ + left)];
@@ -259,7 +259,7 @@ FrameView EmulatedDisplay::visibleView() const {
   if (mode_ && shapeOf(*mode_).sixteenColours) {
     std::copy(egaColours.begin(), egaColours.end(), view.palette.begin());
     view.paletteSize = egaColours.size();
-    if (isMode(DisplayMode::Ega)) view.palette[0] = egaColours[static_cast<std::size_t>(backgroundNumber_)];
+    if (modeHas(&DisplayModeShape::backgroundNumber)) view.palette[0] = egaColours[static_cast<std::size_t>(backgroundNumber_)];
   } else {
     std::copy(monochromeColours.begin(), monochromeColours.end(), view.palette.begin());
     view.paletteSize = monochromeColours.size();

@@ -16,14 +16,6 @@
 
 namespace qz {
 
-struct PixelRect {
-  int left;
-  int top;
-  int right;   // inclusive
-  int bottom;  // inclusive
-  bool operator==(const PixelRect&) const = default;
-};
-
 class EmulatedDisplay {
  public:
   explicit EmulatedDisplay(Adapter adapter);
@@ -94,7 +86,8 @@ class EmulatedDisplay {
   };
 
   void enterMode(DisplayMode mode);
-  bool isMode(DisplayMode mode) const { return mode_ == mode; }
+  // Whether the mode set has the capability of the mode table.
+  bool modeHas(bool DisplayModeShape::*capability) const { return mode_ && shapeOf(*mode_).*capability; }
   void paintCell(int row, int column, std::uint8_t code);
   void advanceRow();
   void scrollActivePage();
