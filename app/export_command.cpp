@@ -16,7 +16,7 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
     try {
       plots.push_back({name, readNamedPlotFile(name, unit)});
     } catch (const UnreadablePlotFile& failure) {
-      errors << "qzview: " << name << ": " << failure.what() << "\n";
+      errors << "qzview: " << name << ": " << failure.withCause() << "\n";
       return 1;
     }
   }

@@ -11,8 +11,9 @@ AntennaPlot readNamedPlotFile(const std::string& name, const GainUnit& unit) {
   try {
     bytes = name == "-" ? readWholeFile(name, plotFileReadLimit, StandardInput::ForDash)
                         : readFilePrefix(name, plotFileReadLimit);
-  } catch (const FileReadError&) {
-    throw UnreadablePlotFile("File not found");
+  } catch (const FileReadError& failure) {
+    // The viewer's message, as the screen shows it; the system's reason with it.
+    throw UnreadablePlotFile("File not found", failure.message());
   }
   try {
     return loadPlotFile(std::string_view(bytes), unit);

@@ -1,6 +1,5 @@
 #include "app/report_command.h"
 
-
 #include "analysis/figures_csv.h"
 #include "analysis/figures_json.h"
 #include "analysis/figures_text.h"
@@ -9,11 +8,13 @@
 namespace qz {
 namespace {
 
-// The figures of one file, or its entry with the viewer's message.
-FileFigures reportEntry(const std::string& name, const GainUnit& unit) {
+// The figures of one file, or its entry with the viewer's message; a failure is
+// also told on `errors`, with its cause.
+FileFigures reportEntry(const std::string& name, const GainUnit& unit, std::ostream& errors) {
   try {
     return fileFigures(name, readNamedPlotFile(name, unit));
   } catch (const UnreadablePlotFile& failure) {
+    errors << "qzview: " << name << ": " << failure.withCause() << "\n";
     return failedFile(name, failure.what());
   }
 }
@@ -60,11 +61,8 @@ int runReport(const ProgramOptions& options, const std::string& dbVariable, std:
   entries.reserve(options.files.size());
   bool allRead = true;
   for (const std::string& name : options.files) {
-    entries.push_back(reportEntry(name, unit));
-    if (entries.back().failed()) {
-      allRead = false;
-      errors << "qzview: " << name << ": " << *entries.back().error << "\n";
-    }
+    entries.push_back(reportEntry(name, unit, errors));
+    if (entries.back().failed()) allRead = false;
   }
   if (options.sweep) entries = sweepEntries(std::move(entries), options.lineImpedanceOhm);
   out << formatted(entries, options.reportFormat) << std::flush;

@@ -45,10 +45,14 @@ printf 'Broken\r\nFREE SPACE\r\n14.2\r\n0\r\n100\r\n360\r\n' > broken.plt
 "$qzview" --report --format json "$samples/array.plt" missing.plt broken.plt >report.json 2>err.txt
 check "a report with unreadable files exits 1" test $? -eq 1
 check "one line on standard error for each" test "$(wc -l <err.txt)" -eq 2
-check "naming the missing file" grep -q "^qzview: missing.plt: File not found$" err.txt
+check "naming the missing file and why" grep -q "^qzview: missing.plt: File not found (No such file or directory)$" err.txt
 check "naming the damaged file" grep -q "^qzview: broken.plt: Error in plot file$" err.txt
 check "the read file's figures" grep -q '"peak_dbi": 9.87' report.json
 check "the damaged file's entry" grep -q '{"file": "broken.plt", "error": "Error in plot file"}' report.json
+mkdir -p folder.plt
+"$qzview" --report folder.plt >report.txt 2>err.txt
+check "a folder is not found, on the page" grep -q "^  Error  *File not found$" report.txt
+check "and standard error says it is a folder" grep -q "^qzview: folder.plt: File not found (is a directory)$" err.txt
 "$qzview" --report --format csv - <"$samples/yagi.plt" >report.csv
 check "- reports standard input" test $? -eq 0 -a "$(cut -d, -f1 report.csv | tail -1)" = "-"
 check "CSV: a header and one row for the one cut" test "$(wc -l <report.csv)" -eq 2
@@ -81,7 +85,7 @@ check "a PDF of one page" test "$(pdfinfo fig.pdf 2>/dev/null | sed -n 's/^Pages
 check "the SVG renders" test -s fig-svg.png
 "$qzview" --export bad.png "$samples/array.plt" missing.plt 2>err.txt
 check "an unreadable plot file exits 1" test $? -eq 1
-check "naming it" grep -q "^qzview: missing.plt: File not found$" err.txt
+check "naming it and why" grep -q "^qzview: missing.plt: File not found (No such file or directory)$" err.txt
 check "and writes nothing" test ! -e bad.png
 "$qzview" --export no/such/dir/fig.png "$samples/array.plt" 2>err.txt
 check "a target that cannot be written exits 1" test $? -eq 1 -a ! -e no

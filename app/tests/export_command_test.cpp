@@ -59,7 +59,7 @@ TEST_F(ExportCommand, WritesEachFormat) {
 }
 
 TEST_F(ExportCommand, AFileThatCannotBeReadWritesNothing) {
-  const std::pair<const char*, const char*> cases[] = {{"missing.plt", "File not found"},
+  const std::pair<const char*, const char*> cases[] = {{"missing.plt", "File not found (No such file or directory)"},
                                                        {"broken.plt", "Error in plot file"}};
   for (const auto& [file, message] : cases) {
     EXPECT_EQ(run({"--export", path("out.png"), path("a.plt"), path(file)}), 1) << file;
@@ -68,7 +68,15 @@ TEST_F(ExportCommand, AFileThatCannotBeReadWritesNothing) {
   }
   fs::create_directory(dir / "folder.plt");
   EXPECT_EQ(run({"--export", path("out.png"), path("folder.plt")}), 1);
-  EXPECT_EQ(errors.str(), "qzview: " + path("folder.plt") + ": File not found\n");
+  EXPECT_EQ(errors.str(), "qzview: " + path("folder.plt") + ": File not found (is a directory)\n");
+}
+
+TEST_F(ExportCommand, AFileThatMayNotBeReadSaysSo) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  fs::copy_file(dir / "a.plt", dir / "locked.plt");
+  fs::permissions(dir / "locked.plt", fs::perms::none);
+  EXPECT_EQ(run({"--export", path("out.png"), path("locked.plt")}), 1);
+  EXPECT_EQ(errors.str(), "qzview: " + path("locked.plt") + ": File not found (Permission denied)\n");
 }
 
 TEST_F(ExportCommand, ATargetThatCannotBeWrittenLeavesNoFile) {
