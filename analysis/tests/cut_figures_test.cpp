@@ -12,6 +12,7 @@
 #include <numbers>
 
 #include "analysis/tests/plot_fixture.h"
+#include "testsupport/throws.h"
 
 namespace qz {
 namespace {
@@ -382,10 +383,12 @@ TEST(CutFigures, ElevationCutsInFreeSpaceAreTheFullCircle) {
 TEST(CutFigures, ThePlotMustHoldTheCutAndAStepOf1Or2) {
   AntennaPlot plot = patternPlot(flat, flat);
   plot.elevationCutCaption = noElevationCaption;
-  EXPECT_THROW(cutFigures(plot, PatternCut::Elevation), FiguresError);
+  EXPECT_TRUE(
+      testing::throws<FiguresError>([&] { cutFigures(plot, PatternCut::Elevation); }, "the plot has no elevation cut"));
   EXPECT_NO_THROW(cutFigures(plot, PatternCut::Azimuth));
   plot.angleStep = 0;
-  EXPECT_THROW(cutFigures(plot, PatternCut::Azimuth), FiguresError);
+  EXPECT_TRUE(testing::throws<FiguresError>([&] { cutFigures(plot, PatternCut::Azimuth); },
+                                            "the plot's angle step is 0 degrees; only 1 and 2 occur"));
 }
 
 // A plot file of one or two sections whose fields are value(j).

@@ -10,6 +10,7 @@
 #include "colours/colour_keys.h"
 #include "platform/machine/qz_error.h"
 #include "testsupport/scratch_directory.h"
+#include "testsupport/throws.h"
 
 namespace qz {
 namespace {
@@ -163,7 +164,8 @@ TEST_F(ColourFileTest, SaveThatCannotWriteItsNewFileKeepsTheOld) {
   {
     // Files may grow to 5 bytes only: writing the new file fails, even for root.
     const FileSizeLimit limit(5);
-    EXPECT_THROW(saveColours(ColourScheme::defaults(), path), QzError);
+    EXPECT_TRUE(testing::throws<QzError>([&] { saveColours(ColourScheme::defaults(), path); },
+                                        "cannot save " + path + ": File too large"));
   }
   EXPECT_EQ(read(), " 1  2  3  4  5  6 \r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file stays";
@@ -184,7 +186,8 @@ TEST_F(ColourFileTest, ReadOnlyFileFailsTheSave) {
   write(" 1  2  3  4  5  6 \r\n");
   fs::permissions(path, fs::perms::owner_read);
   if (::access(path.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind root";
-  EXPECT_THROW(saveColours(ColourScheme::defaults(), path), QzError);
+  EXPECT_TRUE(testing::throws<QzError>([&] { saveColours(ColourScheme::defaults(), path); },
+                                        "cannot save " + path + ": Permission denied"));
   EXPECT_EQ(read(), " 1  2  3  4  5  6 \r\n");
 }
 

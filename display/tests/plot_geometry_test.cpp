@@ -7,6 +7,7 @@
 #include "display/plot_canvas.h"
 #include "display/tests/display_fixture.h"
 #include "platform/machine/qz_error.h"
+#include "testsupport/throws.h"
 
 namespace qz {
 namespace {
@@ -40,9 +41,9 @@ TEST(PlotGeometry, NearestIntegerTiesToEvenAndOverflows) {
   EXPECT_EQ(nearestInt16(3.5), 4);
   EXPECT_EQ(nearestInt16(-2.5), -2);
   EXPECT_EQ(nearestInt16(32767.4), 32767);
-  EXPECT_THROW(nearestInt16(32767.6), QzError);
-  EXPECT_THROW(nearestInt16(-32768.6), QzError);
-  EXPECT_THROW(nearestInt16(std::nan("")), QzError);
+  for (const double beyond : {32767.6, -32768.6, std::nan("")}) {
+    EXPECT_TRUE(testing::throws<QzError>([&] { nearestInt16(beyond); }, "pixel coordinate out of range")) << beyond;
+  }
 }
 
 struct MappingCase {

@@ -67,26 +67,39 @@ Farthest farthestTracePixels(const Pixels& pixels, const PolarFrame& frame, cons
   return tip;
 }
 
-TEST(FigureFiles, ALobeAtZeroDegreesPeaksAtTheTopOfTheUnitCircle) {
+// Each format, read back by the converter it needs; a format whose converter
+// is not installed is skipped, and says so.
+class EachFormat : public ::testing::TestWithParam<FigureFormat> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == FigureFormat::Pdf && !testing::haveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+    if (GetParam() == FigureFormat::Svg && !testing::haveTool("rsvg-convert")) {
+      GTEST_SKIP() << "rsvg-convert is not installed";
+    }
+  }
+};
+
+TEST_P(EachFormat, ALobeAtZeroDegreesPeaksAtTheTopOfTheUnitCircle) {
   const FigureModel model = modelOf({testing::lobePlot("Lobe", 750)});
   const FigureSize size{400, 400};
   const FigureLayout layout = layoutFigure(model, size);
   const PolarFrame frame = polarFrameIn(layout.plot, 360, layout.unit);
   const TraceColour blue = traceStyle(0).colour;
   const double lineWidth = 2.2 * layout.unit;
-  for (FigureFormat format : {FigureFormat::Png, FigureFormat::Pdf, FigureFormat::Svg}) {
-    const char* name = format == FigureFormat::Png ? "PNG" : format == FigureFormat::Pdf ? "PDF" : "SVG";
-    if (format == FigureFormat::Pdf && !testing::haveTool("pdftoppm")) continue;
-    if (format == FigureFormat::Svg && !testing::haveTool("rsvg-convert")) continue;
-    const std::optional<Pixels> pixels = rendered(model, format, size);
-    ASSERT_TRUE(pixels) << name << " does not open";
-    ASSERT_EQ(pixels->width, 400) << name;
-    const Farthest peak = farthestTracePixels(*pixels, frame, blue);
-    EXPECT_NEAR(peak.distance, frame.radius, lineWidth) << name << ": on the unit circle";
-    EXPECT_NEAR(peak.x, frame.centreX, 1.5) << name << ": straight up";
-    EXPECT_LT(peak.y, frame.centreY) << name;
-  }
+  const std::optional<Pixels> pixels = rendered(model, GetParam(), size);
+  ASSERT_TRUE(pixels) << "does not open";
+  ASSERT_EQ(pixels->width, 400);
+  const Farthest peak = farthestTracePixels(*pixels, frame, blue);
+  EXPECT_NEAR(peak.distance, frame.radius, lineWidth) << "on the unit circle";
+  EXPECT_NEAR(peak.x, frame.centreX, 1.5) << "straight up";
+  EXPECT_LT(peak.y, frame.centreY);
 }
+
+INSTANTIATE_TEST_SUITE_P(FigureFiles, EachFormat,
+                         ::testing::Values(FigureFormat::Png, FigureFormat::Pdf, FigureFormat::Svg),
+                         [](const ::testing::TestParamInfo<FigureFormat>& format) {
+                           return std::string(exportFormatOf(format.param).extension.substr(1));
+                         });
 
 TEST(FigureFiles, ALobeAtZeroDegreesTouchesTheTopOfTheRectangularFrame) {
   const FigureModel model = modelOf({testing::lobePlot("Lobe", 750)}, false);

@@ -15,6 +15,7 @@
 #include "necdata/line_splitter.h"
 #include "necdata/nec_output.h"
 #include "necdata/tests/nec_output_fixture.h"
+#include "testsupport/throws.h"
 
 namespace qz::nec {
 namespace {
@@ -146,7 +147,7 @@ TEST(LineSplitter, LinesAcrossChunks) {
   EXPECT_EQ(split({"\n\n"}), (Lines{"", ""}));
   EXPECT_EQ(split({"12345678\n"}), Lines{"12345678"}) << "a line of the longest length";
   EXPECT_EQ(split({}), Lines{});
-  EXPECT_THROW(split({"1234", "56789"}), LineTooLong);
+  EXPECT_TRUE(qz::testing::throws<LineTooLong>([&] { split({"1234", "56789"}); }, "a line longer than 8 characters"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/host/file_input.h"
 #include "platform/host/file_output.h"
 #include "testsupport/scratch_directory.h"
+#include "testsupport/throws.h"
 
 namespace qz {
 namespace {
@@ -58,7 +59,8 @@ TEST_F(FileIo, ReadsOnlyRegularFilesWithinTheBound) {
   EXPECT_EQ(readWholeFile(path("small"), 5), "12345");
   EXPECT_EQ(readFilePrefix(path("small"), 3), "123");
   EXPECT_EQ(readFilePrefix(path("small"), 10), "12345");
-  EXPECT_THROW(readFilePrefix(path("fifo"), 10), FileReadError);
+  EXPECT_TRUE(testing::throws<FileReadError>([&] { readFilePrefix(path("fifo"), 10); },
+                                              path("fifo") + ": is not a regular file"));
 }
 
 TEST_F(FileIo, AnOptionalFileIsReadOnlyWhenItIsARegularFile) {
@@ -121,7 +123,8 @@ TEST_F(FileIo, ADirectoryPutInTheFilesPlaceWhileItIsWrittenStays) {
     fs::remove(dir / "out");
     fs::create_directory(dir / "out");
     std::ofstream(dir / "out" / "inside") << "kept";
-    EXPECT_THROW(file.commit(durability), FileWriteError);
+    EXPECT_TRUE(testing::throws<FileWriteError>([&] { file.commit(durability); },
+                                                 path("out") + ": cannot write: Is a directory"));
     EXPECT_TRUE(fs::is_directory(dir / "out"));
     EXPECT_EQ(read("out/inside"), "kept");
     EXPECT_EQ(entries(), 1) << "no temporary file stays";
@@ -132,11 +135,14 @@ TEST_F(FileIo, ADirectoryPutInTheFilesPlaceWhileItIsWrittenStays) {
 TEST_F(FileIo, NeverReplacesWhatIsNotARegularFile) {
   fs::create_directory(dir / "folder");
   ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
-  EXPECT_THROW(writeOutputFile(path("folder"), "x"), FileWriteError);
+  EXPECT_TRUE(testing::throws<FileWriteError>([&] { writeOutputFile(path("folder"), "x"); },
+                                               path("folder") + ": cannot write: it is a directory"));
   EXPECT_TRUE(fs::is_directory(dir / "folder"));
-  EXPECT_THROW(writeOutputFile(path("fifo"), "x"), FileWriteError) << "no program reads the FIFO: at once";
+  EXPECT_TRUE(testing::throws<FileWriteError>([&] { writeOutputFile(path("fifo"), "x"); },
+                                               path("fifo") + ": cannot write: no program reads it")) << "no program reads the FIFO: at once";
   EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
-  EXPECT_THROW(replaceFileWhole(path("fifo"), "x"), NotRegularFileError);
+  EXPECT_TRUE(testing::throws<NotRegularFileError>([&] { replaceFileWhole(path("fifo"), "x"); },
+                                                    path("fifo") + ": cannot write: it is not a regular file"));
   EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
   writeOutputFile("/dev/null", "a device is written directly");
   EXPECT_TRUE(fs::is_character_file("/dev/null"));

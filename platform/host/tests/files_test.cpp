@@ -14,6 +14,7 @@
 #include "platform/host/text_line_reader.h"
 #include "platform/machine/qz_error.h"
 #include "testsupport/scratch_directory.h"
+#include "testsupport/throws.h"
 
 namespace qz {
 namespace {
@@ -101,7 +102,9 @@ TEST_F(TempDir, NamesCutToEightFindTheOnlyFileThatBeginsSo) {
 }
 
 TEST_F(TempDir, MissingDirectoryThrows) {
-  EXPECT_THROW(plotFileBaseNames((dir / "nothing").string()), fs::filesystem_error);
+  EXPECT_TRUE(testing::throws<fs::filesystem_error>(
+      [&] { plotFileBaseNames((dir / "nothing").string()); },
+      "filesystem error: cannot read the directory: No such file or directory [" + (dir / "nothing").string() + "]"));
 }
 
 TEST_F(TempDir, FindsNamesIgnoringCaseFirstInSortedOrder) {

@@ -17,6 +17,7 @@
 #include "platform/machine/colour_palette.h"
 #include "platform/machine/emulated_display.h"
 #include "testsupport/scratch_directory.h"
+#include "testsupport/throws.h"
 
 namespace qz {
 namespace {
@@ -226,7 +227,8 @@ TEST(IndexedPng, DecodesToTheSamePixelsAndPalette) {
     EXPECT_EQ(decoded.width, c.width) << c.what;
     EXPECT_TRUE(decoded.rgb == expanded(picture).rgb) << c.what;
   }
-  EXPECT_THROW(encodeIndexedPng(IndexedPicture{2, 1, {0, 5}, {black, white}}), HostError) << "beyond the palette";
+  EXPECT_TRUE(testing::throws<HostError>([&] { encodeIndexedPng(IndexedPicture{2, 1, {0, 5}, {black, white}}); },
+                                         "cannot encode a PNG picture: the picture is malformed")) << "beyond the palette";
 }
 
 TEST(NumberedPicture, TakesTheFirstFreeNumber) {

@@ -13,6 +13,7 @@
 #include "platform/host/adler32.h"
 #include "platform/host/host_error.h"
 #include "platform/host/png_writer.h"
+#include "testsupport/throws.h"
 
 namespace qz {
 namespace {
@@ -275,8 +276,15 @@ TEST(PalettePng, RefusesFramesItCannotEncodeFaithfully) {
   noPalette.palette.clear();
   RenderedFrame shortPixels = samplePicture(8, 2, 2);
   shortPixels.pixels.pop_back();
-  for (const RenderedFrame* frame : {&outsidePalette, &outsideInTheLastBytes, &noPalette, &shortPixels}) {
-    EXPECT_THROW(encodePalettePng(*frame), HostError);
+  const std::pair<const RenderedFrame*, const char*> cases[] = {
+      {&outsidePalette, "a pixel lies outside the palette"},
+      {&outsideInTheLastBytes, "a pixel lies outside the palette"},
+      {&noPalette, "the frame is malformed"},
+      {&shortPixels, "the frame is malformed"},
+  };
+  for (const auto& [frame, reason] : cases) {
+    EXPECT_TRUE(testing::throws<HostError>([&] { encodePalettePng(*frame); },
+                                           std::string("cannot encode a PNG picture: ") + reason));
   }
 }
 

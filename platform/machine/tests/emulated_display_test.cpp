@@ -6,6 +6,7 @@
 
 #include "platform/machine/colour_palette.h"
 #include "platform/machine/qz_error.h"
+#include "testsupport/throws.h"
 
 namespace qz {
 namespace {
@@ -57,7 +58,8 @@ TEST(EmulatedDisplay, ModeSizesAndPages) {
   EXPECT_EQ(display.height(), 348);
   display.setMode(DisplayMode::Cga, 0, 0);
   EXPECT_EQ(display.height(), 200);
-  EXPECT_THROW(display.setMode(DisplayMode::Cga, 1, 1), QzError);
+  EXPECT_TRUE(testing::throws<QzError>([&] { display.setMode(DisplayMode::Cga, 1, 1); },
+                                        "display page not available"));
 }
 
 TEST(EmulatedDisplay, SettingTheSameModeOnlySwitchesPages) {
@@ -93,7 +95,8 @@ TEST(EmulatedDisplay, APageNeverDrawnOnIsColourZeroAndHeldNowhere) {
     const std::vector<std::uint16_t> block = display.readBlock(0, 0, shape.width - 1, shape.height - 1);
     EXPECT_TRUE(std::all_of(block.begin() + 2, block.end(), [](std::uint16_t word) { return word == 0; }))
         << "mode " << number;
-    EXPECT_THROW(display.pixelAt(0, shape.width, shape.height - 1), std::out_of_range) << "mode " << number;
+    EXPECT_TRUE(testing::throws<std::out_of_range>([&] { display.pixelAt(0, shape.width, shape.height - 1); },
+                                                   "pixel outside the page")) << "mode " << number;
     EXPECT_EQ(display.pagesInMemory(), 0) << "mode " << number;
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/machine/line_input.h"
 #include "platform/machine/qz_error.h"
 #include "platform/machine/script_keyboard.h"
+#include "testsupport/throws.h"
 
 namespace qz {
 namespace {
@@ -38,10 +39,14 @@ TEST(KeyScript, NamedAndPlainKeys) {
 }
 
 TEST(KeyScript, BadNamesAreUsageErrors) {
-  for (const char* script : {"{Nope}", "{F13}", "{F0}", "{Enter", "{S-F11}", "{S-F12}", "{C-Up}",
-                             "{CLeft}", "{Page Up}", "\x01"}) {
-    EXPECT_THROW(parseKeyScript(script), KeyScriptError) << script;
+  for (const char* name : {"{Nope}", "{F13}", "{F0}", "{S-F11}", "{S-F12}", "{C-Up}", "{CLeft}", "{Page Up}"}) {
+    EXPECT_TRUE(testing::throws<KeyScriptError>([&] { parseKeyScript(std::string("ab") + name); },
+                                                std::string("unknown key name in key script: ") + name));
   }
+  EXPECT_TRUE(testing::throws<KeyScriptError>([&] { parseKeyScript("a{Enter"); },
+                                              "unclosed key name in key script: {Enter"));
+  EXPECT_TRUE(testing::throws<KeyScriptError>([&] { parseKeyScript("\x01"); },
+                                              "key script holds a character that is not printable"));
 }
 
 TEST(ScriptKeyboard, PrintScreenFiresTheTrapAndReturnsNoKey) {
