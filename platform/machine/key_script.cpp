@@ -40,6 +40,8 @@ std::optional<ScriptToken> namedToken(const std::string& name) {
       {"backspace", std::string(1, keys::backspace)}, {"up", keys::extended(72)},
       {"down", keys::extended(80)},              {"left", keys::extended(75)},
       {"right", keys::extended(77)},             {"lbrace", "{"},
+      {"end", keys::extended(79)},               {"c-left", keys::extended(115)},
+      {"c-right", keys::extended(116)},
   };
   for (const Named& entry : simple) {
     if (name == entry.name) return ScriptToken{Kind::Key, entry.key};

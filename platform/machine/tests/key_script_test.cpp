@@ -26,6 +26,8 @@ TEST(KeyScript, NamedAndPlainKeys) {
       {"{Up}{Down}{Left}{Right}",
        {key(std::string{'\0', 72}), key(std::string{'\0', 80}), key(std::string{'\0', 75}),
         key(std::string{'\0', 77})}},
+      {"{End}{C-Left}{c-right}",
+       {key(std::string{'\0', 79}), key(std::string{'\0', 115}), key(std::string{'\0', 116})}},
       {"{LBrace}}", {key("{"), key("}")}},
       {"{PrtSc}{Snap}", {{ScriptToken::Kind::PrintScreen, {}}, {ScriptToken::Kind::Snap, {}}}},
   };
