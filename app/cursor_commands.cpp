@@ -61,11 +61,11 @@ void refreshLayer(PatternScreen& screen, std::size_t antenna, const GainUnit& un
 }  // namespace
 
 std::optional<CursorKey> cursorKeyOf(const std::string& key) {
-  if (key == keys::extended(75)) return CursorKey::Left;
-  if (key == keys::extended(77)) return CursorKey::Right;
-  if (key == keys::extended(115)) return CursorKey::ControlLeft;
-  if (key == keys::extended(116)) return CursorKey::ControlRight;
-  if (key == keys::extended(79)) return CursorKey::End;
+  if (key == keys::extended(keys::scan::left)) return CursorKey::Left;
+  if (key == keys::extended(keys::scan::right)) return CursorKey::Right;
+  if (key == keys::extended(keys::scan::ctrlLeft)) return CursorKey::ControlLeft;
+  if (key == keys::extended(keys::scan::ctrlRight)) return CursorKey::ControlRight;
+  if (key == keys::extended(keys::scan::end)) return CursorKey::End;
   return std::nullopt;
 }
 

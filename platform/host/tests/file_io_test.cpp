@@ -61,6 +61,28 @@ TEST_F(FileIo, ReadsOnlyRegularFilesWithinTheBound) {
   EXPECT_THROW(readFilePrefix(path("fifo"), 10), FileReadError);
 }
 
+TEST_F(FileIo, AnOptionalFileIsReadOnlyWhenItIsARegularFile) {
+  write("small", "12345");
+  write("large", std::string(10000, 'x'));
+  fs::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  struct Case {
+    std::string name;
+    std::size_t maxBytes;
+    std::optional<std::string> text;
+  };
+  const Case cases[] = {
+      {path("small"), 3, "123"},
+      {path("small"), 10, "12345"},
+      {path("large"), 9000, std::string(9000, 'x')},
+      {path("missing"), 10, std::nullopt},
+      {path("folder"), 10, std::nullopt},
+      {path("fifo"), 10, std::nullopt},
+      {"/dev/zero", 10, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readOptionalFilePrefix(c.name, c.maxBytes), c.text) << c.name;
+}
+
 TEST_F(FileIo, ReplacesARegularFileWholeAndKeepsItsPermissions) {
   write("out", "old");
   ::chmod(path("out").c_str(), 0640);
@@ -72,6 +94,39 @@ TEST_F(FileIo, ReplacesARegularFileWholeAndKeepsItsPermissions) {
   writeOutputFile(path("fresh"), "made");
   EXPECT_EQ(read("fresh"), "made");
   EXPECT_EQ(entries(), 2) << "no temporary file stays";
+}
+
+TEST_F(FileIo, EveryWayOfReplacingLeavesOnlyTheNewFile) {
+  for (const Durability durability : {Durability::Quick, Durability::Synced, Durability::Regenerable}) {
+    const std::string what = "durability " + std::to_string(static_cast<int>(durability));
+    write("out", "old");
+    ::chmod(path("out").c_str(), 0640);
+    replaceFileWhole(path("out"), "new text", durability);
+    EXPECT_EQ(read("out"), "new text") << what;
+    struct stat status {};
+    ::stat(path("out").c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0640u) << what;
+    fs::remove(dir / "fresh");
+    replaceFileWhole(path("fresh"), "made", durability);
+    EXPECT_EQ(read("fresh"), "made") << what;
+    EXPECT_EQ(entries(), 2) << what << ": no temporary file stays";
+  }
+}
+
+TEST_F(FileIo, ADirectoryPutInTheFilesPlaceWhileItIsWrittenStays) {
+  for (const Durability durability : {Durability::Quick, Durability::Regenerable}) {
+    write("out", "old");
+    ReplacingFile file(path("out"));
+    file.write("new");
+    fs::remove(dir / "out");
+    fs::create_directory(dir / "out");
+    std::ofstream(dir / "out" / "inside") << "kept";
+    EXPECT_THROW(file.commit(durability), FileWriteError);
+    EXPECT_TRUE(fs::is_directory(dir / "out"));
+    EXPECT_EQ(read("out/inside"), "kept");
+    EXPECT_EQ(entries(), 1) << "no temporary file stays";
+    fs::remove_all(dir / "out");
+  }
 }
 
 TEST_F(FileIo, NeverReplacesWhatIsNotARegularFile) {
