@@ -1,11 +1,12 @@
 // The two antennas the program holds, each in its slot with its normalisation
 // offsets, whether the help box or the other antenna's trace (key O) is
-// painted over its page and where its page's cursor stands; which of them is shown, on which display page, and
-// whether they are compared and normalised.
+// painted over its page and where its page's cursor stands; which of them is
+// shown, on which display page, and whether they are compared and normalised.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 
 #include "plotdata/antenna_plot.h"
@@ -28,8 +29,12 @@ struct CursorState {
   std::optional<int> keptAngleDeg;
 };
 
+// The NEC-2 run an antenna's plot was made from (the program's own, opaque here).
+struct NecSource;
+
 struct Antenna {
   AntennaPlot plot;
+  std::shared_ptr<NecSource> nec;  // none for a plot file
   CutOffsets offsets;
   bool helpBoxShown = false;
   bool figuresBoxShown = false;  // the box of key M covers the antenna's page
@@ -59,7 +64,11 @@ struct AntennaPages {
   }
 };
 
-// The plot just loaded becomes the antenna in the shown slot.
-inline void storeLoadedPlot(AntennaPages& pages, AntennaPlot loaded) { pages.shown().plot = std::move(loaded); }
+// The plot just loaded becomes the antenna in the shown slot, with the NEC source
+// it was made from, if any.
+inline void storeLoadedPlot(AntennaPages& pages, AntennaPlot loaded, std::shared_ptr<NecSource> nec = nullptr) {
+  pages.shown().plot = std::move(loaded);
+  pages.shown().nec = std::move(nec);
+}
 
 }  // namespace qz
