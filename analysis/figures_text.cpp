@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/host/shown_text.h"
+
 namespace qz {
 namespace {
 
@@ -76,13 +78,14 @@ void appendCut(std::string& out, const CutFigures& cut) {
 
 void appendFile(std::string& out, const FileFigures& file) {
   constexpr std::string_view indent = "  ";
-  out += file.file + '\n';
+  // Texts from outside are escaped, so that each stays on its line.
+  out += escapedText(file.file) + '\n';
   if (file.failed()) {
-    appendLine(out, indent, "Error", *file.error);
+    appendLine(out, indent, "Error", escapedText(*file.error));
     return;
   }
-  appendLine(out, indent, "Title", file.title);
-  appendLine(out, indent, "Ground", file.ground);
+  appendLine(out, indent, "Title", escapedText(file.title));
+  appendLine(out, indent, "Ground", escapedText(file.ground));
   appendLine(out, indent, "Frequency", file.frequencyMhz ? plainText(*file.frequencyMhz) + " MHz" : std::string(none));
   for (const CutFigures& cut : file.cuts) appendCut(out, cut);
 }
