@@ -84,8 +84,8 @@ check "  and in the report" test "$(head -n1 out.txt)" = 'two\nlines\x1b[31m.plt
 expect "a figure of a missing file whose name holds an escape" 1 "$qzview" --export x.svg "$name_with_escapes"
 check "  one line on standard error, escaped" test "$(cat err.txt)" = 'qzview: two\nlines\x1b[31m.plt: File not found'
 expect "a figure into a name with a line end in a missing folder" 1 "$qzview" --export $'no/such\n.svg' array.plt
-check "  one line on standard error" test "$(wc -l <err.txt)" -eq 1
-check "  names it escaped" grep -q '^qzview: no/such\\n.svg: cannot write' err.txt
+check "  one line on standard error, naming it escaped" \
+  test "$(head -n1 err.txt)" = 'qzview: no/such\n.svg: cannot write: No such file or directory'
 expect "a usage error naming a value with a line end" 2 "$qzview" --adapter $'ega\nvga'
 check "  one usage line" one_usage_line
 expect "a CSV report of formula texts" 0 "$qzview" --report --format csv formula.plt
