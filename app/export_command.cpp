@@ -8,18 +8,6 @@
 #include "platform/host/shown_text.h"
 
 namespace qz {
-namespace {
-
-ViewState viewOf(const ExportRequest& request) {
-  ViewState view;
-  view.polarPlot = request.polarPlot;
-  view.logScale = request.logScale;
-  view.elevationView = request.elevationView;
-  view.gainCutoff = request.gainCutoff;
-  return view;
-}
-
-}  // namespace
 
 int runExport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& errors) {
   const ExportRequest& request = options.exportRequest;
@@ -33,12 +21,12 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
       return 1;
     }
   }
-  const FigureModel model = buildFigureModel(plots, viewOf(request), unit, request.figures);
+  const FigureModel model = buildFigureModel(plots, request.view, unit, request.figures);
   const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),
                                                     static_cast<double>(request.size->height)}
                                        : defaultFigureSize(model);
   try {
-    const std::string bytes = renderFigure(model, figureFormatFor(request.outputPath), size);
+    const std::string bytes = renderFigure(model, request.format, size);
     writeOutputFile(request.outputPath, bytes);
   } catch (const FigureError& error) {
     errors << "qzview: " << escapedText(request.outputPath) << ": " << escapedText(error.what()) << "\n";
