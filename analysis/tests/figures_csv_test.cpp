@@ -76,7 +76,7 @@ TEST(FiguresCsv, TextCellsAreNeverFormulasAndAlwaysUtf8) {
       {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
   for (const TextCase& c : cases) {
-    EXPECT_EQ(formatCsv({failedFile(c.text, c.text)}), header + c.cell + ",,,,,,,,,,,,,,,,,,,," + c.cell + "\n")
+    EXPECT_EQ(formatCsv({failedFile(c.text, c.text)}), header + c.cell + ",,,,,,,,,,,,,,,,,,,,,,,,,,," + c.cell + "\n")
         << c.text;
     FileFigures loaded = testing::sampleFigures().front();
     loaded.title = loaded.ground = c.text;
