@@ -36,8 +36,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# start_window [COMMAND...]: the command runs qzview in a window (default: on array.plt).
 start_window() {
-  "$qzview" array.plt &
+  [ $# -gt 0 ] || set -- "$qzview" array.plt
+  "$@" &
   app_pid=$!
   window=""
   for _ in $(seq 100); do
@@ -119,6 +121,24 @@ wait "$app_pid" || fail "exit code after closing the window was $?"
 app_pid=""
 echo "ok 8 - closing the window ends with exit code 0"
 
+# F12 on a disk that takes no more: standard error says why, and never that
+# the picture was written.
+mkdir full
+cp array.plt full/
+cd full
+start_window bash -c "trap '' XFSZ; ulimit -f 2; exec \"$qzview\" array.plt 2>f12-errors.txt"
+settled_shot "$work/ignored.png"
+xdotool key --window "$window" F12
+for _ in $(seq 50); do grep -q 'cannot write' f12-errors.txt && break; sleep 0.1; done
+[ "$(cat f12-errors.txt)" = "qzview: qzview-001.png: cannot write: File too large" ] ||
+  fail "F12 on a full disk said: $(cat f12-errors.txt)"
+[ ! -e qzview-001.png ] || fail "F12 on a full disk left a picture"
+xdotool keydown --window "$window" Escape
+wait "$app_pid" || fail "exit code after Esc was $?"
+app_pid=""
+cd "$work"
+echo "ok 9 - F12 that cannot write says so, and only so"
+
 # The mouse: the cursor at the angle the pointer points to, as the cursor keys
 # put it headless (the azimuth peak of array.plt is at 0 degrees).
 "$qzview" --headless --snap-dir mouse \
@@ -151,7 +171,7 @@ title_is "QZVIEW - array.plt"
 xdotool mousemove --window "$window" $(window_pixel 327 60)
 check_step 2 "the pointer above the centre: the cursor at 0 degrees"
 title_is "QZVIEW - array.plt - Az 0°  0.00 dB  7.72 dBd"
-echo "ok 9 - the title bar shows the readout"
+echo "ok 10 - the title bar shows the readout"
 # shellcheck disable=SC2046
 xdotool mousemove --window "$window" $(window_pixel 177 175)
 check_step 3 "the pointer left of the centre: the cursor at 90 degrees"
@@ -165,4 +185,4 @@ check_step 3 "a click keeps the cursor when the pointer leaves"
 xdotool keydown --window "$window" Escape
 wait "$app_pid" || fail "exit code after Esc was $?"
 app_pid=""
-echo "15 passed, 0 failed"
+echo "16 passed, 0 failed"
