@@ -8,6 +8,7 @@ namespace qz {
 namespace {
 
 bool always(const CommandConditions&) { return true; }
+bool never(const CommandConditions&) { return false; }
 bool polarPlot(const CommandConditions& c) { return c.polarPlot; }
 bool rectangularPlot(const CommandConditions& c) { return !c.polarPlot; }
 bool modeCompares(const CommandConditions& c) { return c.shape.comparison; }
@@ -60,6 +61,18 @@ std::span<const KeyCommand> keyCommands() {
        "pattern figures of the cut shown (M again removes them)", true},
       {"O", 0, comparing, &Program::commandOverlay, "", WhenAccepted, "O",
        "overlay of the other antenna (comparison mode)", true},
+      // F12 is the window's: it writes a picture there and reaches no command.
+      {extendedKey<keys::scan::f12>, 0, never, nullptr, "", WhenAccepted, "F12",
+       "a 4:3 picture qzview-NNN.png (window)", true},
+      // The cursor of the page; the newline breaks --help's line there.
+      {extendedKey<keys::scan::left>, 0, always, &Program::commandCursor, "", WhenAccepted, "Left/Right",
+       "a cursor with a readout of the gain (Ctrl+Left/Right 10 degrees, End hides it;\n"
+       "in the window also the mouse over the plot, a click keeps it)",
+       true},
+      {extendedKey<keys::scan::right>, 0, always, &Program::commandCursor, "", WhenAccepted, "", "", true},
+      {extendedKey<keys::scan::ctrlLeft>, 0, always, &Program::commandCursor, "", WhenAccepted, "", "", true},
+      {extendedKey<keys::scan::ctrlRight>, 0, always, &Program::commandCursor, "", WhenAccepted, "", "", true},
+      {extendedKey<keys::scan::end>, 0, always, &Program::commandCursor, "", WhenAccepted, "", "", true},
       // A NEC source's frequencies, cut angles and polarisations; refused where the antenna has none.
       {extendedKey<keys::scan::pageDown>, 0, always, &Program::commandFrequency, "", WhenAccepted, "", "", true},
       {extendedKey<keys::scan::pageUp>, 0, always, &Program::commandFrequency, "", WhenAccepted, "", "", true},
@@ -90,28 +103,36 @@ std::vector<std::string_view> helpBoxEntries(const CommandConditions& conditions
   return entries;
 }
 
-std::string commandKeyHelp(std::string_view windowKeys, std::size_t width) {
+std::string commandKeyHelp(std::size_t width) {
   std::string text, line;
+  // An item goes on the line when it fits, else begins the next; a newline in
+  // it ends its line there.
   const auto add = [&](std::string_view item, bool last) {
-    std::string entry = std::string(item) + (last ? "." : ",");
-    if (!line.empty() && line.size() + 1 + entry.size() > width) {
+    const std::string entry = std::string(item) + (last ? "." : ",");
+    const std::string_view firstLine = std::string_view(entry).substr(0, entry.find('\n'));
+    if (!line.empty() && line.back() != ' ' && line.size() + 1 + firstLine.size() > width) {
       text += line + "\n";
       line.clear();
     }
     line += (line.empty() || line.back() == ' ' ? "" : " ") + entry;
+    const std::size_t lastBreak = line.rfind('\n');
+    if (lastBreak != std::string::npos) {
+      text += line.substr(0, lastBreak + 1);
+      line.erase(0, lastBreak + 1);
+    }
   };
-  const auto group = [&](std::string_view heading, bool added, std::string_view extra) {
+  const auto group = [&](std::string_view heading, bool added) {
     line = std::string(heading);
     std::vector<std::string> items;
     for (const KeyCommand& command : keyCommands()) {
-      if (command.added == added && !command.helpName.empty()) items.push_back(std::string(command.helpName) + " " + std::string(command.helpText));
+      if (command.added != added || command.helpName.empty()) continue;
+      items.push_back(std::string(command.helpName) + " " + std::string(command.helpText));
     }
-    if (!extra.empty()) items.emplace_back(extra);
     for (std::size_t i = 0; i < items.size(); ++i) add(items[i], i + 1 == items.size());
     text += line + "\n";
   };
-  group("Keys: ", false, "");
-  group("Added keys (not in the F1 box): ", true, windowKeys);
+  group("Keys: ", false);
+  group("Added keys (not in the F1 box): ", true);
   return text;
 }
 

@@ -32,7 +32,7 @@ struct KeyCommand {
   std::string_view key;  // as the command loop reads it, letters in upper case
   char lastKey;          // for a row of printable keys key[0]..lastKey; else 0
   bool (*accepted)(const CommandConditions&);
-  void (Program::*run)(const std::string& key);
+  void (Program::*run)(const std::string& key);  // nothing for a key no command takes
   std::string_view helpBoxLine;  // the 26 characters inside the frame; empty for a key the box leaves out
   HelpLine helpShown;
   // For --help: the key's name and what it does (no name: not listed there);
@@ -51,8 +51,8 @@ const KeyCommand* keyCommandFor(std::string_view key);
 // The lines inside the help box's frame, in the table's order, for the state.
 std::vector<std::string_view> helpBoxEntries(const CommandConditions& conditions);
 
-// The key list of --help: the original keys, then the added ones and
-// `windowKeys` (those of the window alone), wrapped at `width` columns.
-std::string commandKeyHelp(std::string_view windowKeys, std::size_t width);
+// The key list of --help: the original keys, then the added ones, wrapped at
+// `width` columns.
+std::string commandKeyHelp(std::size_t width);
 
 }  // namespace qz

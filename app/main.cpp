@@ -13,6 +13,7 @@
 #include "app/window_presentation.h"
 #include "platform/host/host_error.h"
 #include "app/program_options.h"
+#include "platform/host/shown_text.h"
 #include "platform/machine/key_script.h"
 
 namespace {
@@ -22,8 +23,6 @@ std::string environmentValue(const char* name) {
   return value ? value : "";
 }
 
-// What the window does with a key of its own, for the help's key list.
-constexpr const char* windowKeys = "F12 a 4:3 picture qzview-NNN.png (window)";
 constexpr std::size_t helpWidth = 100;
 
 // The help, with the export formats of the format table and the keys of the
@@ -49,7 +48,7 @@ const std::string& helpText() {
     "  --cut azimuth|elevation, --plot polar|rectangular, --scale log|linear, --cutoff DB (1 to 100),\n"
     "  --size WxH, --dbi, --figures: the view --export draws (default azimuth, polar, log, 50)\n"
     "  -h, --help            show this help;  -V, --version  show the version\n"
-    "\n" + qz::commandKeyHelp(windowKeys, helpWidth) +
+    "\n" + qz::commandKeyHelp(helpWidth) +
     "Key script: a character stands for itself; {Enter} {Esc} {Space} {Tab} {Backspace} {F1}..{F10}\n"
     "{S-F1}..{S-F10} {Up} {Down} {Left} {Right} {PgUp} {PgDn} {Home} {End} {C-Left} {C-Right} {F11} {F12}\n"
     "{LBrace} {PrtSc} name keys, {Snap} writes a picture.\n"
@@ -63,7 +62,7 @@ const std::string& helpText() {
 }
 
 int usageError(const std::string& reason) {
-  std::cerr << qz::usageErrorLine(qz::usageLine(), reason) << "\n";
+  std::cerr << qz::usageErrorLine(qz::usageLine(), qz::escapedText(reason)) << "\n";
   return 2;
 }
 
@@ -106,7 +105,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     // A failure of the computer, not of the viewer: a picture that cannot be
     // written, a window that breaks.
-    std::cerr << "qzview: " << error.what() << "\n";
+    std::cerr << "qzview: " << qz::escapedText(error.what()) << "\n";
     return 1;
   }
 }

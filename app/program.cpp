@@ -2,6 +2,7 @@
 
 #include "app/antenna_commands.h"
 #include "app/colour_commands.h"
+#include "app/cursor_commands.h"
 #include "app/error_trap.h"
 #include "app/figures_box.h"
 #include "app/help_box.h"
@@ -108,14 +109,41 @@ void Program::commandLoop() {
     if (state_.printRequested == 1) {
       state_.printRequested = 0;
       printScreen();
+      showCursorLayers();
       continue;
     }
     if (lastKey.empty()) {
+      if (const std::optional<PointerEvent> pointer = keyboard_.pollPointer()) {
+        followPointer(*pointer);
+        continue;
+      }
       keyboard_.waitForInput();
       continue;
     }
-    dispatch(upperCase(lastKey));
+    // The scan code of an extended key is no letter to upper-case: Ctrl+Left
+    // (115) would become another key.
+    dispatch(lastKey.size() == 2 && lastKey[0] == '\0' ? lastKey : upperCase(lastKey));
+    showCursorLayers();
   }
+}
+
+// The cursor layers go back on top of whatever the command drew.
+void Program::showCursorLayers(bool shownOnly) {
+  PatternScreen screen = patternScreen();
+  refreshCursorLayers(screen, state_.unit, shownOnly);
+  const std::string readout = shownReadoutLine(screen, state_.unit);
+  if (readout != shownReadout_) {
+    shownReadout_ = readout;
+    presentation_.readoutChanged(readout);
+  }
+}
+
+// The mouse moves only the shown page's cursor, so only its layer is drawn.
+void Program::followPointer(const PointerEvent& event) {
+  PatternScreen screen = patternScreen();
+  const std::optional<int> before = state_.pages.shown().cursor.angleDeg;
+  qz::followPointer(screen, event);
+  if (state_.pages.shown().cursor.angleDeg != before) showCursorLayers(true);
 }
 
 void Program::dispatch(const std::string& key) {
@@ -247,6 +275,12 @@ void Program::commandPolarization(const std::string&) {
   if (!nextPolarization(screen, state_.unit)) showHelpHint();
 }
 
+// Left, Right, Ctrl+Left, Ctrl+Right and End, additions: the cursor of the page.
+void Program::commandCursor(const std::string& key) {
+  PatternScreen screen = patternScreen();
+  if (!pressCursorKey(screen, *cursorKeyOf(key))) showHelpHint();
+}
+
 void Program::showHelpBox() {
   state_.pages.shown().helpBoxShown = true;
   const HelpBoxConditions conditions{state_.view.polarPlot, *state_.displayMode, state_.pages.comparisonMode,
@@ -256,7 +290,12 @@ void Program::showHelpBox() {
 
 void Program::showHelpHint() { drawHelpHint(display_, colourSelector(), state_.view.polarPlot); }
 
-void Program::printScreen() { printer_.send(screenDumpStream(display_, *state_.displayMode)); }
+// A printout shows the page without its cursor.
+void Program::printScreen() {
+  PatternScreen screen = patternScreen();
+  removeCursorLayers(screen);
+  printer_.send(screenDumpStream(display_, *state_.displayMode));
+}
 
 void Program::errorTrap(std::exception_ptr failure) { showFatalMessage(errorMessageFor(classifyFailure(failure))); }
 

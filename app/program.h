@@ -63,7 +63,10 @@ class Program {
   void commandCutAngle(const std::string& key);
   void commandFirstCutAngle(const std::string& key);
   void commandPolarization(const std::string& key);
+  void commandCursor(const std::string& key);
 
+  void showCursorLayers(bool shownOnly = false);
+  void followPointer(const PointerEvent& event);
   void showHelpBox();
   void showHelpHint();
   void printScreen();
@@ -79,6 +82,7 @@ class Program {
   PrinterChannel& printer_;
   ProgramEnvironment environment_;
   ProgramState state_;
+  std::string shownReadout_;  // as the presentation was last told
 };
 
 }  // namespace qz

@@ -4,6 +4,7 @@
 #include "analysis/figures_json.h"
 #include "analysis/figures_text.h"
 #include "app/named_plot_file.h"
+#include "platform/host/shown_text.h"
 
 namespace qz {
 namespace {
@@ -14,7 +15,7 @@ FileFigures reportEntry(const std::string& name, const GainUnit& unit, std::ostr
   try {
     return fileFigures(name, readNamedPlotFile(name, unit));
   } catch (const UnreadablePlotFile& failure) {
-    errors << "qzview: " << name << ": " << failure.withCause() << "\n";
+    errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.withCause()) << "\n";
     return failedFile(name, failure.what());
   }
 }

@@ -53,8 +53,9 @@ mkdir -p folder.plt
 "$qzview" --report folder.plt >report.txt 2>err.txt
 check "a folder is not found, on the page" grep -q "^  Error  *File not found$" report.txt
 check "and standard error says it is a folder" grep -q "^qzview: folder.plt: File not found (is a directory)$" err.txt
+# The name "-" begins as a formula would, so its cell gets the apostrophe.
 "$qzview" --report --format csv - <"$samples/yagi.plt" >report.csv
-check "- reports standard input" test $? -eq 0 -a "$(cut -d, -f1 report.csv | tail -1)" = "-"
+check "- reports standard input" test $? -eq 0 -a "$(cut -d, -f1 report.csv | tail -1)" = "'-"
 check "CSV: a header and one row for the one cut" test "$(wc -l <report.csv)" -eq 2
 "$qzview" --report --headless "$samples/yagi.plt" 2>err.txt
 check "--report with --headless is a usage error" test $? -eq 2 -a "$(wc -l <err.txt)" -eq 1

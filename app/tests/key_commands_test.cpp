@@ -95,6 +95,7 @@ TEST(KeyCommands, WhichKeysEachModeAndStateAccept) {
       {f1, DisplayMode::Cga, true, false, false, true},      {shiftF10, DisplayMode::Hercules, true, false, false, true},
       {shiftF10, DisplayMode::Cga, true, false, false, false}, {"O", DisplayMode::Ega, true, false, false, false},
       {"O", DisplayMode::Ega, true, true, false, true},      {"M", DisplayMode::Cga, true, false, false, true},
+      {keys::extended(134), DisplayMode::Ega, true, true, true, false},  // F12 is the window's
   };
   for (const AcceptCase& c : cases) {
     const KeyCommand* command = keyCommandFor(c.key);
@@ -106,19 +107,21 @@ TEST(KeyCommands, WhichKeysEachModeAndStateAccept) {
 
 TEST(KeyCommands, KeysWithoutACommand) {
   const std::vector<std::string> refused = {"0",    "7",  "X",  "Q",  "{", "\t", "\b", keys::extended(60), keys::extended(84),
-                                           keys::extended(75), keys::extended(115), keys::extended(133)};
+                                           keys::extended(133)};
   for (const std::string& key : refused) {
     EXPECT_EQ(keyCommandFor(key), nullptr) << static_cast<int>(key.back());
   }
 }
 
 TEST(KeyCommands, TheHelpListsTheKeysInTheOrderOfTheTable) {
-  EXPECT_EQ(commandKeyHelp("F12 a picture (window)", 100),
+  EXPECT_EQ(commandKeyHelp(100),
             "Keys: Enter azimuth/elevation, P polar/rectangular, L log/linear, Y cutoff, A another antenna,\n"
             "C comparison, N normalise, Space switch antennas, 1-6 colours, S save colours, F1 help,\n"
             "Shift+F10 or Shift+PrtSc (Shift+Pause) print, Esc exit.\n"
             "Added keys (not in the F1 box): M pattern figures of the cut shown (M again removes them),\n"
-            "O overlay of the other antenna (comparison mode), F12 a picture (window).\n");
+            "O overlay of the other antenna (comparison mode), F12 a 4:3 picture qzview-NNN.png (window),\n"
+            "Left/Right a cursor with a readout of the gain (Ctrl+Left/Right 10 degrees, End hides it;\n"
+            "in the window also the mouse over the plot, a click keeps it).\n");
 }
 
 }  // namespace
