@@ -79,10 +79,10 @@ check "  is written" test -s long.pdf
 sed '1s/.*/=HYPERLINK("http:\/\/x","y")/; 2s/.*/+SUM(A1)/' array.plt > formula.plt
 name_with_escapes=$'two\nlines\e[31m.plt'
 expect "a report of a missing file whose name holds a line end and an escape" 1 "$qzview" --report "$name_with_escapes"
-check "  one line on standard error, escaped" test "$(cat err.txt)" = 'qzview: two\nlines\x1b[31m.plt: File not found'
+check "  one line on standard error, escaped" test "$(cat err.txt)" = 'qzview: two\nlines\x1b[31m.plt: File not found (No such file or directory)'
 check "  and in the report" test "$(head -n1 out.txt)" = 'two\nlines\x1b[31m.plt'
 expect "a figure of a missing file whose name holds an escape" 1 "$qzview" --export x.svg "$name_with_escapes"
-check "  one line on standard error, escaped" test "$(cat err.txt)" = 'qzview: two\nlines\x1b[31m.plt: File not found'
+check "  one line on standard error, escaped" test "$(cat err.txt)" = 'qzview: two\nlines\x1b[31m.plt: File not found (No such file or directory)'
 expect "a figure into a name with a line end in a missing folder" 1 "$qzview" --export $'no/such\n.svg' array.plt
 check "  one line on standard error, naming it escaped" \
   test "$(head -n1 err.txt)" = 'qzview: no/such\n.svg: cannot write: No such file or directory'
