@@ -48,10 +48,12 @@ Program::Program(EmulatedDisplay& display, Keyboard& keyboard, Presentation& pre
 }
 
 int Program::run() {
+  EndReason end = EndReason::EscapeKey;
   try {
     try {
       startUp();
       commandLoop();
+      end = *ending_;
     } catch (const ProgramEnd&) {
       throw;
     } catch (const HostError&) {
@@ -59,17 +61,23 @@ int Program::run() {
     } catch (...) {
       errorTrap(std::current_exception());
     }
-  } catch (const ProgramEnd& end) {
-    if (end.reason == EndReason::WindowClosed || end.reason == EndReason::ScriptEnded) {
+  } catch (const ProgramEnd& ended) {
+    end = ended.reason;
+    if (end == EndReason::WindowClosed || end == EndReason::ScriptEnded) {
       // The last picture shows the screen as it stood when no key could come.
-      presentation_.finish(display_);
+      finishPresentation();
       leaveGraphics(display_, state_.displayMode);
       colourSelector().restoreTextColour();
     }
-    presentation_.finish(display_);
-    return exitStatusFor(end.reason);
   }
-  return 0;
+  finishPresentation();
+  return exitStatusFor(end);
+}
+
+void Program::finishPresentation() {
+  if (finished_) return;
+  finished_ = true;
+  presentation_.finish(display_);
 }
 
 void Program::startUp() {
@@ -123,6 +131,7 @@ void Program::commandLoop() {
     // The scan code of an extended key is no letter to upper-case: Ctrl+Left
     // (115) would become another key.
     dispatch(lastKey.size() == 2 && lastKey[0] == '\0' ? lastKey : upperCase(lastKey));
+    if (ending_) return;
     showCursorLayers();
   }
 }
@@ -215,10 +224,10 @@ void Program::commandPrint(const std::string&) { printScreen(); }
 
 void Program::commandExit(const std::string&) {
   // An Esc that only means the script ran out keeps the last picture.
-  if (keyboard_.exhausted()) presentation_.finish(display_);
+  if (keyboard_.exhausted()) finishPresentation();
   leaveGraphics(display_, state_.displayMode);
   colourSelector().restoreTextColour();
-  throw ProgramEnd{EndReason::EscapeKey};
+  ending_ = EndReason::EscapeKey;
 }
 
 // Key M, an addition to the original keys: the figures of the antenna and cut on
@@ -301,7 +310,7 @@ void Program::errorTrap(std::exception_ptr failure) { showFatalMessage(errorMess
 
 void Program::showFatalMessage(const std::string& message) {
   showFatalMessageScreen(display_, colourSelector(), state_.displayMode, message);
-  presentation_.finish(display_);
+  finishPresentation();
   throw ProgramEnd{EndReason::FatalMessage};
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -39,7 +40,11 @@ class Program {
 
   void startUp();
   bool selectDisplayMode();
+  // Runs the commands until one ends the program (Esc); a prompt that no key can
+  // answer any more ends it by ProgramEnd.
   void commandLoop();
+  // The presentation's final picture, once, whichever way the program ends.
+  void finishPresentation();
   void dispatch(const std::string& key);
   CommandConditions commandConditions() const;
 
@@ -82,6 +87,8 @@ class Program {
   PrinterChannel& printer_;
   ProgramEnvironment environment_;
   ProgramState state_;
+  std::optional<EndReason> ending_;  // set by the command that ends the program
+  bool finished_ = false;
   std::string shownReadout_;  // as the presentation was last told
 };
 

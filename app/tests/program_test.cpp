@@ -184,6 +184,21 @@ TEST_F(CommandLoop, EscLeavesACleanTextScreen) {
   EXPECT_EQ(run.presentation.finalFrame.palette[7], (Rgb{0xAA, 0xAA, 0xAA}));
 }
 
+TEST_F(CommandLoop, EveryEndGivesTheFinalPictureOnce) {
+  const struct {
+    const char* script;
+    const char* file;
+    int status;
+  } cases[] = {{"{Esc}", "strong", 0}, {"P", "strong", 0}, {"PY", "strong", 4}, {"", "bad", 3}};
+  for (const auto& c : cases) {
+    ProgramRun fresh;
+    fresh.writeFile("strong.plt", plotFileText("Strong", "FREE SPACE", 750, 360, 600, 360));
+    fresh.writeFile("bad.plt", "Bad\r\nFREE SPACE\r\n14.2\r\n0\r\n100\r\n360\r\n");
+    EXPECT_EQ(fresh.run(c.script, c.file), c.status) << c.script;
+    EXPECT_EQ(fresh.presentation.finishes, 1) << c.script;
+  }
+}
+
 TEST_F(CommandLoop, ScriptRunOutKeepsThePicture) {
   run.run("", "strong");
   EXPECT_EQ(run.finalRow(1).substr(0, 7), "Strong ");

@@ -16,7 +16,8 @@ class Presentation {
   virtual void refresh(const EmulatedDisplay& display) = 0;
   // A named picture of the visible page was asked for ({Snap} in a key script).
   virtual void snapshot(const EmulatedDisplay& display) = 0;
-  // The program ends now; display shows what the final picture is to show.
+  // The program ends now; display shows what the final picture is to show. The
+  // program calls it once, last: nothing is refreshed or snapped after it.
   virtual void finish(const EmulatedDisplay& display) = 0;
   // A plot file was opened, by the name given here.
   virtual void plotFileOpened(const std::string& /*name*/) {}
