@@ -1,6 +1,9 @@
 #include "platform/host/shown_text.h"
 
 #include <array>
+#include <optional>
+
+#include "platform/machine/code_page_437.h"
 
 namespace qz {
 namespace {
@@ -43,30 +46,8 @@ bool isC1Control(std::string_view sequence) {
 }  // namespace
 
 std::size_t utf8SequenceLength(std::string_view text) {
-  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  }
-  return length;
+  const std::optional<Utf8Sequence> sequence = utf8SequenceAt(text);
+  return sequence ? sequence->length : 0;
 }
 
 std::string wellFormedUtf8(std::string_view text) {

@@ -11,8 +11,7 @@
 namespace qz {
 
 // The length of the well-formed UTF-8 sequence at the start of `text`, 0 when
-// the bytes there form none (a stray byte, an overlong form, a surrogate or a
-// code beyond U+10FFFF). `text` must not be empty.
+// the bytes there form none (utf8SequenceAt of the code page's codec).
 std::size_t utf8SequenceLength(std::string_view text);
 
 // The text with every byte that is not part of well-formed UTF-8 as U+FFFD.

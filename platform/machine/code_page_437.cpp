@@ -83,41 +83,36 @@ constexpr std::array<SequenceForm, 3> sequenceForms = {{
     {0xF0, 0xF4, 4, 0x07, 0x10000},
 }};
 
-// The character of the sequence at pos, when the bytes there form a valid one:
-// no overlong form, surrogate, code above U+10FFFF or missing continuation byte.
-std::optional<char32_t> sequenceAt(std::string_view text, std::size_t pos, std::size_t& length) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-  if (byte(0) < 0x80) {
-    length = 1;
-    return byte(0);
-  }
+// The character that starts at pos, which then moves past it; nothing for a byte
+// that does not start a valid sequence, which pos then passes alone.
+std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& pos) {
+  const std::optional<Utf8Sequence> sequence = utf8SequenceAt(text.substr(pos));
+  pos += sequence ? sequence->length : 1;
+  if (!sequence) return std::nullopt;
+  return sequence->character;
+}
+
+}  // namespace
+
+char32_t unicodeOfCp437(std::uint8_t code) { return unicodeTable[code]; }
+
+std::optional<Utf8Sequence> utf8SequenceAt(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (byte(0) < 0x80) return Utf8Sequence{byte(0), 1};
   for (const SequenceForm& form : sequenceForms) {
     if (byte(0) < form.firstLead || byte(0) > form.lastLead) continue;
-    if (pos + form.length > text.size()) return std::nullopt;
+    if (form.length > text.size()) return std::nullopt;
     char32_t c = byte(0) & form.leadBits;
     for (std::size_t i = 1; i < form.length; ++i) {
       if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
       c = (c << 6) | (byte(i) & 0x3F);
     }
     if (c < form.smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    length = form.length;
-    return c;
+    return Utf8Sequence{c, form.length};
   }
   return std::nullopt;
 }
-
-// The character that starts at pos, which then moves past it; nothing for a byte
-// that does not start a valid sequence, which pos then passes alone.
-std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& pos) {
-  std::size_t length = 1;
-  const std::optional<char32_t> c = sequenceAt(text, pos, length);
-  pos += c ? length : 1;
-  return c;
-}
-
-}  // namespace
-
-char32_t unicodeOfCp437(std::uint8_t code) { return unicodeTable[code]; }
 
 std::string utf8FromCp437(std::string_view text) {
   std::string out;

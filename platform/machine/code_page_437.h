@@ -1,7 +1,8 @@
 // The display character set: code page 437. Plot files, prompts and the banner
 // are byte strings in this code page; the glyph builder and the text dump need the
 // Unicode character that each code stands for, and text written today (UTF-8) is
-// turned into these bytes, exactly or with "?" for what does not map.
+// turned into these bytes, exactly or with "?" for what does not map. The one
+// UTF-8 decoder of the program is here too.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,17 @@
 #include <string_view>
 
 namespace qz {
+
+// A well-formed UTF-8 sequence: its character and its length in bytes.
+struct Utf8Sequence {
+  char32_t character;
+  std::size_t length;
+};
+
+// The sequence at the start of `text`; nothing when the bytes there form none:
+// a stray or missing continuation byte, an overlong form, a surrogate, a code
+// beyond U+10FFFF, or an empty text.
+std::optional<Utf8Sequence> utf8SequenceAt(std::string_view text);
 
 // The Unicode character that code page 437 assigns to a byte (1..31 and 127 are
 // the graphic symbols; 0 is shown as a blank).

@@ -92,5 +92,35 @@ TEST(CodePage437, EveryCodeButZeroComesBackFromItsCharacter) {
   EXPECT_EQ(cp437FromUtf8(" "), " ") << "a blank is code 32, not the blank shown for code 0";
 }
 
+TEST(Utf8Decoder, WellFormedSequencesOnly) {
+  const struct {
+    std::string_view bytes;
+    std::optional<char32_t> character;
+    std::size_t length;
+  } cases[] = {
+      {"A", U'A', 1},
+      {"\xC2\xB0 C", U'\u00B0', 2},
+      {"\xE2\x98\xBA", U'\u263A', 3},
+      {"\xF0\x9F\x98\x80", U'\U0001F600', 4},
+      {"\xF4\x8F\xBF\xBF", U'\U0010FFFF', 4},
+      {"\xC1\xBF", std::nullopt, 0},          // overlong
+      {"\xE0\x9F\xBF", std::nullopt, 0},     // overlong
+      {"\xED\xA0\x80", std::nullopt, 0},     // a surrogate
+      {"\xF4\x90\x80\x80", std::nullopt, 0},  // beyond U+10FFFF
+      {"\xE2\x98", std::nullopt, 0},          // cut short
+      {"\x80", std::nullopt, 0},               // a stray continuation byte
+      {"\xC3(", std::nullopt, 0},
+      {"", std::nullopt, 0},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Utf8Sequence> sequence = utf8SequenceAt(c.bytes);
+    ASSERT_EQ(sequence.has_value(), c.character.has_value()) << ::testing::PrintToString(std::string(c.bytes));
+    if (sequence) {
+      EXPECT_EQ(sequence->character, *c.character);
+      EXPECT_EQ(sequence->length, c.length);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qz
