@@ -203,7 +203,7 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments) {
   opterr = 0;  // the one usage line is ours
   optind = 0;  // starts getopt afresh, also for a second parse in one process
   for (int id; (id = getopt_long(argc, argv.data(), ":hV", longOptions, nullptr)) != -1;) {
-    if (id == '?' || id == ':') throw UsageError(refusedOptionReason(id, argv[optind - 1], optopt, longOptions));
+    if (id == '?' || id == ':') throw UsageError(refusedOptionReason(id, argv[static_cast<std::size_t>(optind - 1)], optopt, longOptions));
     if (takeOption(options, given, id, optarg ? optarg : "")) return options;
   }
   const std::vector<std::string> positional(argv.begin() + optind, argv.begin() + argc);

@@ -85,7 +85,9 @@ std::vector<std::uint8_t> screenDumpStream(const EmulatedDisplay& display, Displ
       for (int r = 0; r < rows; ++r) {
         std::uint16_t lit = 0;
         const std::size_t row = rowWords * static_cast<std::size_t>(r) + word;
-        for (std::size_t plane = 0; plane < rowWords; plane += planeWords) lit |= band[row + plane] & mask;
+        for (std::size_t plane = 0; plane < rowWords; plane += planeWords) {
+          lit = static_cast<std::uint16_t>(lit | (band[row + plane] & mask));
+        }
         if (lit != 0) byte |= 1 << (7 - r);
       }
       out.push_back(static_cast<std::uint8_t>(byte));

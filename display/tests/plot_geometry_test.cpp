@@ -101,8 +101,9 @@ TEST(PlotGeometry, PixelSizesAndRadiusFloor) {
   const float logRadii[] = {1, 0.5584059f, 0.3118171f, 0.1741205f, 0.0972299f};
   const float linearRadii[] = {1, 0.8f, 0.6f, 0.4f, 0.2f};
   for (int k = 0; k < 5; ++k) {
-    EXPECT_NEAR(gainToRadius(true, -10.0f * k, ega), logRadii[k], 1e-7) << k;
-    EXPECT_FLOAT_EQ(gainToRadius(false, -10.0f * k, ega), linearRadii[k]) << k;
+    const float gain = -10.0f * static_cast<float>(k);
+    EXPECT_NEAR(gainToRadius(true, gain, ega), logRadii[k], 1e-7) << k;
+    EXPECT_FLOAT_EQ(gainToRadius(false, gain, ega), linearRadii[k]) << k;
   }
 }
 

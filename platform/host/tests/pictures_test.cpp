@@ -29,7 +29,8 @@ RenderedFrame frameOf(int width, int height, std::vector<std::uint8_t> pixels) {
 }
 
 Rgb at(const RgbPicture& picture, int x, int y) {
-  const std::size_t i = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + x);
+  const std::size_t i =
+      3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x));
   return {picture.rgb[i], picture.rgb[i + 1], picture.rgb[i + 2]};
 }
 
@@ -174,7 +175,9 @@ TEST(SquarePixelPicture, ColourNumbersGiveTheSamePixels) {
     RenderedFrame noise = frameOf(width, height, {});
     noise.palette.clear();
     for (int i = 0; i < colours; ++i) noise.palette.push_back(egaColours[static_cast<std::size_t>(i * 5 % 16)]);
-    for (int i = 0; i < width * height; ++i) noise.pixels.push_back(static_cast<std::uint8_t>(random() % colours));
+    for (int i = 0; i < width * height; ++i) {
+      noise.pixels.push_back(static_cast<std::uint8_t>(random() % static_cast<unsigned>(colours)));
+    }
     cases.push_back({"noise " + std::to_string(width) + " in " + std::to_string(colours) + " colours", noise, 1280, 960});
   }
   for (const Case& c : cases) {

@@ -58,7 +58,7 @@ bool decodeInto(MemoryReader* reader, png_uint_32* header, png_byte* pixels, std
   header[2] = png_get_bit_depth(png, info);
   header[3] = png_get_color_type(png, info);
   png_colorp palette = nullptr;
-  if (png_get_PLTE(png, info, &palette, colourCount) != 0) std::memcpy(colours, palette, sizeof(png_color) * *colourCount);
+  if (png_get_PLTE(png, info, &palette, colourCount) != 0) std::memcpy(colours, palette, sizeof(png_color) * static_cast<std::size_t>(*colourCount));
   if (static_cast<std::size_t>(header[0]) * header[1] > capacity) png_error(png, "larger than expected");
   for (png_uint_32 y = 0; y < header[1]; ++y) png_read_row(png, pixels + y * header[0], nullptr);
   png_read_end(png, nullptr);
