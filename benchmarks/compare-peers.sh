@@ -73,8 +73,21 @@ gp_title=${title//\'/\'\'}
 help=$("$qzview" --help)
 has_export=false
 has_report=false
+has_chart=false
 [[ $help == *--export* ]] && has_export=true
 [[ $help == *--report* ]] && has_report=true
+[[ $help == *--chart* ]] && has_chart=true
+
+# A sweep of 200 plot files for the chart: one sample at 200 frequencies.
+chart_frequencies=200
+if $has_chart; then
+  mkdir -p chart-files
+  for i in $(seq 0 $((chart_frequencies - 1))); do
+    frequency=$(awk -v i="$i" 'BEGIN { printf "%.4f", 14 + i * 0.0015 }')
+    awk -v f="$frequency" 'NR == 3 { print f "\r"; next } { print }' "$root/samples/nec/dipole-sweep-14.000.plt" \
+      > "chart-files/$(printf '%03d' "$i").plt"
+  done
+fi
 
 # One command a line for run_paired: NAME, then the program and its arguments.
 command_line() {
@@ -89,6 +102,10 @@ command_line() {
     "$root/benchmarks/peers/polar.gp"
   command_line matplotlib-agg "$python" "$root/benchmarks/peers/polar.py" azimuth.dat matplotlib.png "$title" "$legend"
   if $has_export; then command_line qzview-export-png "$qzview" --export "$work/export.png" "$sample"; fi
+  if $has_chart; then
+    command_line qzview-chart-png "$qzview" --export "$work/chart.png" --chart gain,fb,beamwidth,swr --sweep \
+      chart-files/*.plt
+  fi
 } > one-picture.tsv
 
 printf '{Snap}%.0s' $(seq "$copies") > snapshots.keys
@@ -211,7 +228,7 @@ cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 echo
 echo "== Summary: medians measured on this machine ($cpu, $(nproc) cores), $(date +%Y-%m-%d)"
 printf '%-46s %14s %8s %9s   %s\n' "" median x_empty x_qzview target
-for name in empty qzview-headless gnuplot-pngcairo matplotlib-agg qzview-export-png; do
+for name in empty qzview-headless gnuplot-pngcairo matplotlib-agg qzview-export-png qzview-chart-png; do
   median_ms=$(value one-picture.txt "$name" 2)
   [ -n "$median_ms" ] || continue
   x_empty=$(value one-picture.txt "$name" 7)
@@ -220,12 +237,14 @@ for name in empty qzview-headless gnuplot-pngcairo matplotlib-agg qzview-export-
     qzview-headless) row "QZVIEW headless, one picture" "$median_ms" ms "$x_empty" "$x_qzview" \
                        "at most 2x empty:" "$(met "$x_empty" 2)" ;;
     qzview-export-png) row "QZVIEW --export PNG" "$median_ms" ms "$x_empty" "$x_qzview" ;;
+    qzview-chart-png) row "QZVIEW --chart PNG, $chart_frequencies frequencies" "$median_ms" ms "$x_empty" "$x_qzview" ;;
     gnuplot-pngcairo) row "gnuplot, pngcairo" "$median_ms" ms "$x_empty" "$x_qzview" ;;
     matplotlib-agg) row "matplotlib, Agg" "$median_ms" ms "$x_empty" "$x_qzview" ;;
     *) row "empty process" "$median_ms" ms "$x_empty" "$x_qzview" ;;
   esac
 done
 $has_export || echo "QZVIEW --export PNG: not in this build"
+$has_chart || echo "QZVIEW --chart: not in this build"
 one=$(value snapshots.txt qzview-1-snapshot 2)
 many=$(value snapshots.txt "qzview-$copies-snapshots" 2)
 per_snapshot=$(awk -v a="$one" -v b="$many" -v n="$copies" 'BEGIN { print (b - a) / (n - 1) }')
