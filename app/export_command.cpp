@@ -6,6 +6,7 @@
 #include "export/chart_figure.h"
 #include "export/figure_document.h"
 #include "platform/host/file_output.h"
+#include "platform/host/shown_text.h"
 
 namespace qz {
 namespace {
@@ -15,10 +16,10 @@ int writePicture(const std::string& path, const std::function<std::string()>& re
   try {
     writeOutputFile(path, render());
   } catch (const FigureError& error) {
-    errors << "qzview: " << path << ": " << error.what() << "\n";
+    errors << "qzview: " << escapedText(path) << ": " << escapedText(error.what()) << "\n";
     return 1;
   } catch (const FileWriteError& error) {
-    errors << "qzview: " << error.what() << "\n";
+    errors << "qzview: " << escapedText(error.what()) << "\n";
     return 1;
   }
   return 0;
@@ -32,7 +33,7 @@ int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& 
     try {
       files.push_back({name, fileFigures(name, readNamedPlotFile(name, unit))});
     } catch (const UnreadablePlotFile& failure) {
-      errors << "qzview: " << name << ": " << failure.what() << "\n";
+      errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.what()) << "\n";
       return 1;
     }
   }
@@ -56,7 +57,7 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
     try {
       plots.push_back({name, readNamedPlotFile(name, unit)});
     } catch (const UnreadablePlotFile& failure) {
-      errors << "qzview: " << name << ": " << failure.what() << "\n";
+      errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.what()) << "\n";
       return 1;
     }
   }

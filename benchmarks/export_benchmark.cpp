@@ -1,6 +1,8 @@
 // The cost of one figure for reports: two plot files overlaid, normalised and
-// drawn at the default size, in each of the three formats; and of a chart of a
-// sweep of 200 frequencies against frequency.
+// drawn at the default size, in each of the three formats; one plot file whose
+// title is as long as a line may be, with its table of figures, whose title must
+// be fitted to the page; and a chart of a sweep of 200 frequencies against
+// frequency.
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/beam_plot.h"
@@ -28,6 +30,17 @@ void oneFigure(benchmark::State& state, FigureFormat format) {
   }
 }
 
+void longTitleFigure(benchmark::State& state) {
+  const std::string title(65536, 'T');
+  const std::vector<NamedPlot> plots = {{"long.plt", loadPlotFile(bench::beamPlotFile(title, "0", 1096), GainUnit{})}};
+  const FigureModel model = buildFigureModel(plots, ViewState{}, GainUnit{}, true);
+  for (auto _ : state) {
+    std::string bytes = renderFigure(model, FigureFormat::Svg, defaultFigureSize(model));
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+
+BENCHMARK(longTitleFigure)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(oneFigure, svg, FigureFormat::Svg)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(oneFigure, pdf, FigureFormat::Pdf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(oneFigure, png, FigureFormat::Png)->Unit(benchmark::kMillisecond);
