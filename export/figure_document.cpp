@@ -3,6 +3,7 @@
 #include "export/figure_document.h"
 
 #include "export/cairo_library.h"
+#include "export/figure_fonts.h"
 
 #include <cairo.h>
 
@@ -78,6 +79,7 @@ std::string renderDrawing(FigureFormat format, FigureSize size, const std::funct
   check(cairo().surface_status(surface.get()));
   {
     Context cr(cairo().create(surface.get()));
+    if (row.image) hintFigureTextForRaster(cr.get());
     draw(cr.get());
     check(cairo().status(cr.get()));
   }
