@@ -40,13 +40,15 @@ const std::string& helpText() {
     "  --printer PATH        destination of screen prints (else $QZVIEW_PRINTER, else qzview.prn)\n"
     "  --report FILE...      print the pattern figures of plot files (no screen); - reads standard input\n"
     "  --format FORMAT       of the report: text (default), json or csv\n"
-    "  --sweep               with --report: the plot files are one antenna at several frequencies,\n"
-    "                        reported as one sweep in frequency order\n"
+    "  --sweep               the plot files are one antenna at several frequencies: one sweep\n"
+    "                        in frequency order (--report, --chart)\n"
     "  --z0 OHMS             the line the SWR is taken on (default 50)\n"
     "  --export OUT FILE...  draw the view of plot files into " + qz::exportExtensionList("OUT", ", ", " or ") +
     " (no screen)\n"
     "  --cut azimuth|elevation, --plot polar|rectangular, --scale log|linear, --cutoff DB (1 to 100),\n"
     "  --size WxH, --dbi, --figures: the view --export draws (default azimuth, polar, log, 50)\n"
+    "  --chart QUANTITIES    with --export and --sweep: a chart against frequency, a panel each of\n"
+    "                        gain, fb, fr, beamwidth, swr, r, x (r and x one panel), takeoff\n"
     "  -h, --help            show this help;  -V, --version  show the version\n"
     "\n" + qz::commandKeyHelp(helpWidth) +
     "Key script: a character stands for itself; {Enter} {Esc} {Space} {Tab} {Backspace} {F1}..{F10}\n"

@@ -3,6 +3,7 @@
 #include "export/figure_document.h"
 
 #include "export/cairo_library.h"
+#include "export/figure_fonts.h"
 
 #include <cairo.h>
 
@@ -68,13 +69,18 @@ void drawFigure(cairo_t* cr, const FigureModel& model, FigureSize size) {
 }
 
 std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSize size) {
+  return renderDrawing(format, size, [&](cairo_t* cr) { drawFigure(cr, model, size); });
+}
+
+std::string renderDrawing(FigureFormat format, FigureSize size, const std::function<void(cairo_t*)>& draw) {
   const ExportFormat& row = exportFormatOf(format);
   std::string bytes;
   Surface surface(row.surface(bytes, size.width, size.height));
   check(cairo().surface_status(surface.get()));
   {
     Context cr(cairo().create(surface.get()));
-    drawFigure(cr.get(), model, size);
+    if (row.image) hintFigureTextForRaster(cr.get());
+    draw(cr.get());
     check(cairo().status(cr.get()));
   }
   if (row.image) {
