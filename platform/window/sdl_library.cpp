@@ -13,25 +13,9 @@ namespace {
 SdlFunctions resolveAll() {
   const SharedLibrary library(sdlLibraryName, "SDL2");
   SdlFunctions f{};
-  library.resolve("SDL_GetError", f.GetError);
-  library.resolve("SDL_SetHint", f.SetHint);
-  library.resolve("SDL_SetHintWithPriority", f.SetHintWithPriority);
-  library.resolve("SDL_GetNumVideoDrivers", f.GetNumVideoDrivers);
-  library.resolve("SDL_GetVideoDriver", f.GetVideoDriver);
-  library.resolve("SDL_InitSubSystem", f.InitSubSystem);
-  library.resolve("SDL_Quit", f.Quit);
-  library.resolve("SDL_CreateWindow", f.CreateWindow);
-  library.resolve("SDL_DestroyWindow", f.DestroyWindow);
-  library.resolve("SDL_SetWindowTitle", f.SetWindowTitle);
-  library.resolve("SDL_GetWindowSurface", f.GetWindowSurface);
-  library.resolve("SDL_UpdateWindowSurface", f.UpdateWindowSurface);
-  library.resolve("SDL_CreateRGBSurfaceWithFormat", f.CreateRGBSurfaceWithFormat);
-  library.resolve("SDL_FreeSurface", f.FreeSurface);
-  library.resolve("SDL_FillRect", f.FillRect);
-  library.resolve("SDL_UpperBlitScaled", f.BlitScaled);
-  library.resolve("SDL_StartTextInput", f.StartTextInput);
-  library.resolve("SDL_PollEvent", f.PollEvent);
-  library.resolve("SDL_WaitEvent", f.WaitEvent);
+#define QZ_RESOLVE(name) library.resolve("SDL_" #name, f.name);
+  QZ_SDL_FUNCTIONS(QZ_RESOLVE)
+#undef QZ_RESOLVE
   return f;
 }
 

@@ -13,28 +13,35 @@ namespace qz {
 // SDL2 is missing or is not the library its name promises.
 using SdlUnavailable = LibraryUnavailable;
 
-// The SDL functions the window uses, typed from SDL's own declarations, so a
-// call through the table is checked as a direct call would be.
+// The SDL functions the window uses, each named once: the table's fields and
+// its loader (sdl_library.cpp) both come from this list.
+#define QZ_SDL_FUNCTIONS(X) \
+  X(GetError) \
+  X(SetHint) \
+  X(SetHintWithPriority) \
+  X(GetNumVideoDrivers) \
+  X(GetVideoDriver) \
+  X(InitSubSystem) \
+  X(Quit) \
+  X(CreateWindow) \
+  X(DestroyWindow) \
+  X(SetWindowTitle) \
+  X(GetWindowSurface) \
+  X(UpdateWindowSurface) \
+  X(CreateRGBSurfaceWithFormat) \
+  X(FreeSurface) \
+  X(FillRect) \
+  X(UpperBlitScaled) \
+  X(StartTextInput) \
+  X(PollEvent) \
+  X(WaitEvent)
+
+// The table of those functions, typed from SDL's own declarations, so a call
+// through the table is checked as a direct call would be.
 struct SdlFunctions {
-  decltype(&SDL_GetError) GetError;
-  decltype(&SDL_SetHint) SetHint;
-  decltype(&SDL_SetHintWithPriority) SetHintWithPriority;
-  decltype(&SDL_GetNumVideoDrivers) GetNumVideoDrivers;
-  decltype(&SDL_GetVideoDriver) GetVideoDriver;
-  decltype(&SDL_InitSubSystem) InitSubSystem;
-  decltype(&SDL_Quit) Quit;
-  decltype(&SDL_CreateWindow) CreateWindow;
-  decltype(&SDL_DestroyWindow) DestroyWindow;
-  decltype(&SDL_SetWindowTitle) SetWindowTitle;
-  decltype(&SDL_GetWindowSurface) GetWindowSurface;
-  decltype(&SDL_UpdateWindowSurface) UpdateWindowSurface;
-  decltype(&SDL_CreateRGBSurfaceWithFormat) CreateRGBSurfaceWithFormat;
-  decltype(&SDL_FreeSurface) FreeSurface;
-  decltype(&SDL_FillRect) FillRect;
-  decltype(&SDL_UpperBlitScaled) BlitScaled;
-  decltype(&SDL_StartTextInput) StartTextInput;
-  decltype(&SDL_PollEvent) PollEvent;
-  decltype(&SDL_WaitEvent) WaitEvent;
+#define QZ_SDL_FIELD(name) decltype(&SDL_##name) name;
+  QZ_SDL_FUNCTIONS(QZ_SDL_FIELD)
+#undef QZ_SDL_FIELD
 };
 
 // The shared library asked for by name, as the dynamic loader finds it.

@@ -221,7 +221,7 @@ void SdlWindow::present(bool showCursor) {
   pictureWidth_ = target.w;
   pictureHeight_ = target.h;
   // Nearest-neighbour scaling, as SDL's blit does it; black around the picture.
-  if (sdl_.FillRect(screen, nullptr, 0) != 0 || sdl_.BlitScaled(&picture, nullptr, screen, &target) != 0 ||
+  if (sdl_.FillRect(screen, nullptr, 0) != 0 || sdl_.UpperBlitScaled(&picture, nullptr, screen, &target) != 0 ||
       sdl_.UpdateWindowSurface(window_) != 0) {
     throw HostError("the window broke: " + lastError(sdl_));
   }
