@@ -6,13 +6,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "export/figure_marks.h"
+
 namespace qz {
 namespace {
 
 // Long options without a short form carry numbers beyond the characters.
 enum OptionId : int {
   headlessId = 256, adapterId, keysId, keysFileId, snapDirId, snapAspectId, printerId, reportId, formatId,
-  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId,
+  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId, markerId, beamEdgesId,
 };
 
 const option longOptions[] = {
@@ -26,7 +28,8 @@ const option longOptions[] = {
     {"scale", required_argument, nullptr, scaleId}, {"cutoff", required_argument, nullptr, cutoffId},
     {"size", required_argument, nullptr, sizeId},   {"dbi", no_argument, nullptr, dbiId},
     {"figures", no_argument, nullptr, figuresId},   {"z0", required_argument, nullptr, z0Id},
-    {"sweep", no_argument, nullptr, sweepId},       {nullptr, 0, nullptr, 0},
+    {"sweep", no_argument, nullptr, sweepId},       {"marker", required_argument, nullptr, markerId},
+    {"beam-edges", no_argument, nullptr, beamEdgesId}, {nullptr, 0, nullptr, 0},
 };
 
 // Which options were given, for the rules of what goes with what.
@@ -54,6 +57,14 @@ float cutoffOf(const std::string& value) {
     throw UsageError("--cutoff is 1 to 100 dB, not \"" + value + "\"");
   }
   return -static_cast<float>(magnitude);
+}
+
+double markerOf(const std::string& value) {
+  char* end = nullptr;
+  const double number = std::strtod(value.c_str(), &end);
+  const std::optional<double> angle = value.empty() || *end != '\0' ? std::nullopt : markerAngleOf(number);
+  if (!angle) throw UsageError("--marker is an angle from -360 to 360 degrees, not \"" + value + "\"");
+  return *angle;
 }
 
 PictureSize sizeOf(const std::string& value) {
@@ -116,6 +127,8 @@ void takeExportOption(ExportRequest& request, Given& given, int id, const std::s
     case sizeId: request.size = sizeOf(value); break;
     case dbiId: request.dbi = true; break;
     case figuresId: request.figures = true; break;
+    case markerId: request.markersDeg.push_back(markerOf(value)); break;
+    case beamEdgesId: request.beamEdges = true; break;
     default: break;
   }
 }
@@ -132,7 +145,8 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
           "format", value, {{"text", ReportFormat::Text}, {"json", ReportFormat::Json}, {"csv", ReportFormat::Csv}});
       break;
     case exportId: given.exportPicture = true; takeExportPath(options.exportRequest, value); break;
-    case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId:
+    case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId: case markerId:
+    case beamEdgesId:
       takeExportOption(options.exportRequest, given, id, value);
       break;
     case z0Id: options.lineImpedanceOhm = lineImpedanceOf(value); given.z0 = true; break;
@@ -145,7 +159,7 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
 void checkViewer(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
   if (given.format) throw UsageError("--format goes with --report");
   if (given.exportOption) {
-    throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi and --figures go with --export");
+    throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --marker and --beam-edges go with --export");
   }
   if (given.z0 || given.sweep) throw UsageError("--z0 and --sweep go with --report");
   if (options.keys && options.keysFile) throw UsageError("--keys and --keys-file exclude each other");
@@ -185,7 +199,7 @@ const std::string& usageLine() {
       "--report [--format text|json|csv] [--z0 OHMS] [--sweep] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
-      "[--cutoff DB] [--size WxH] [--dbi] [--figures] FILE... | --help | --version";
+      "[--cutoff DB] [--size WxH] [--dbi] [--figures] [--marker DEG]... [--beam-edges] FILE... | --help | --version";
   return line;
 }
 

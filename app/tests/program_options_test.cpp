@@ -59,6 +59,13 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_EQ(request.size->height, 480);
   EXPECT_TRUE(request.dbi);
   EXPECT_TRUE(request.figures);
+  EXPECT_TRUE(request.markersDeg.empty());
+  EXPECT_FALSE(request.beamEdges);
+  const ExportRequest marked =
+      parseProgramOptions({"--export", "m.png", "--marker", "45", "--marker=-30", "--marker", "12.5", "--beam-edges", "a.plt"})
+          .exportRequest;
+  EXPECT_EQ(marked.markersDeg, (std::vector<double>{45, 330, 12.5}));
+  EXPECT_TRUE(marked.beamEdges);
 }
 
 TEST(ProgramOptions, RejectsBadUseWithItsReason) {
@@ -86,7 +93,12 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "a.png", "--cutoff", "0", "a"}, "--cutoff is 1 to 100 dB, not \"0\""},
       {{"--export", "a.png", "--size", "10x10", "a"}, "--size is WIDTHxHEIGHT, each 16 to 20000, not \"10x10\""},
       {{"--cut", "elevation", "a"},
-       "--cut, --plot, --scale, --cutoff, --size, --dbi and --figures go with --export"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --marker and --beam-edges go with --export"},
+      {{"--beam-edges", "a"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --marker and --beam-edges go with --export"},
+      {{"--export", "a.png", "--marker", "north", "a"}, "--marker is an angle from -360 to 360 degrees, not \"north\""},
+      {{"--export", "a.png", "--marker", "400", "a"}, "--marker is an angle from -360 to 360 degrees, not \"400\""},
+      {{"--export", "a.png", "--marker=", "a"}, "--marker is an angle from -360 to 360 degrees, not \"\""},
       {{"--z0", "50", "a"}, "--z0 and --sweep go with --report"},
       {{"--sweep", "a"}, "--z0 and --sweep go with --report"},
       {{"--export", "a.png", "--sweep", "a"}, "--z0 and --sweep go with --report"},
