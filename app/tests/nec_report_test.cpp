@@ -109,6 +109,9 @@ TEST_F(NecReport, CsvRowsNameThePolarizationOfEachFrequency) {
 }
 
 TEST_F(NecReport, AnExportOverlaysTheFrequenciesAskedFor) {
+#ifndef QZVIEW_EXPORT_BUILT
+  GTEST_SKIP() << "built without --export";
+#endif
   const std::string svg = path("fig.svg");
   ASSERT_EQ(runExport(parseProgramOptions({"--export", svg, "--frequency", "all", path("beam.out")}), "", errors), 0)
       << errors.str();
