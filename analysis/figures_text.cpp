@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/host/shown_text.h"
+
 namespace qz {
 namespace {
 
@@ -142,18 +144,18 @@ void appendSweep(std::string& out, const FileFigures& sweep) {
   const bool nec = sweep.kind == EntryKind::Nec;
   const std::string count = std::to_string(sweep.frequencies.size()) +
                             (sweep.frequencies.size() == 1 ? " frequency" : " frequencies");
-  out += sweep.file + (nec ? " (a NEC-2 run of " + count + ")\n" : " (a sweep of " + count + ")\n");
-  appendLine(out, indent, "Title", sweep.title);
-  if (!nec) appendLine(out, indent, "Ground", sweep.ground);
+  out += escapedText(sweep.file) + (nec ? " (a NEC-2 run of " + count + ")\n" : " (a sweep of " + count + ")\n");
+  appendLine(out, indent, "Title", escapedText(sweep.title));
+  if (!nec) appendLine(out, indent, "Ground", escapedText(sweep.ground));
   if (nec && !sweep.frequencies.empty()) {
     // The ground of each frequency where they differ, else once.
     const auto differs = [&](const FrequencyFigures& f) { return f.ground != sweep.frequencies.front().ground; };
     if (std::any_of(sweep.frequencies.begin(), sweep.frequencies.end(), differs)) {
       for (const FrequencyFigures& f : sweep.frequencies) {
-        appendLine(out, indent, "Ground", (f.frequencyMhz ? plainText(*f.frequencyMhz) + " MHz: " : "") + f.ground);
+        appendLine(out, indent, "Ground", (f.frequencyMhz ? plainText(*f.frequencyMhz) + " MHz: " : "") + escapedText(f.ground));
       }
     } else {
-      appendLine(out, indent, "Ground", sweep.frequencies.front().ground);
+      appendLine(out, indent, "Ground", escapedText(sweep.frequencies.front().ground));
     }
     appendLine(out, indent, "Polarization", sweep.frequencies.front().polarization);
   }
@@ -162,7 +164,9 @@ void appendSweep(std::string& out, const FileFigures& sweep) {
   appendLine(out, indent, "SWR <= 1.5", rangesText(sweep.swrWithin1p5));
   for (const FrequencyFigures& frequency : sweep.frequencies) {
     const std::string where = frequency.file.empty() ? "" : frequency.file + ": ";
-    for (const std::string& warning : frequency.warnings) appendLine(out, indent, "Warning", where + warning);
+    for (const std::string& warning : frequency.warnings) {
+      appendLine(out, indent, "Warning", escapedText(where + warning));
+    }
   }
   for (const PatternCut which : {PatternCut::Azimuth, PatternCut::Elevation}) {
     const bool any = std::any_of(sweep.frequencies.begin(), sweep.frequencies.end(),
@@ -182,15 +186,16 @@ void appendFile(std::string& out, const FileFigures& file) {
     appendSweep(out, file);
     return;
   }
-  out += file.file + '\n';
+  // Texts from outside are escaped, so that each stays on its line.
+  out += escapedText(file.file) + '\n';
   if (file.failed()) {
-    appendLine(out, indent, "Error", *file.error);
+    appendLine(out, indent, "Error", escapedText(*file.error));
     return;
   }
-  appendLine(out, indent, "Title", file.title);
-  appendLine(out, indent, "Ground", file.ground);
+  appendLine(out, indent, "Title", escapedText(file.title));
+  appendLine(out, indent, "Ground", escapedText(file.ground));
   appendLine(out, indent, "Frequency", file.frequencyMhz ? plainText(*file.frequencyMhz) + " MHz" : std::string(none));
-  for (const std::string& warning : file.warnings) appendLine(out, indent, "Warning", warning);
+  for (const std::string& warning : file.warnings) appendLine(out, indent, "Warning", escapedText(warning));
   for (const CutFigures& cut : file.cuts) appendCut(out, cut);
 }
 

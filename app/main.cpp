@@ -12,6 +12,7 @@
 #include "app/window_presentation.h"
 #include "platform/host/host_error.h"
 #include "app/program_options.h"
+#include "platform/host/shown_text.h"
 #include "platform/machine/key_script.h"
 
 namespace {
@@ -54,7 +55,9 @@ const std::string& helpText() {
     "C comparison, N normalise, Space switch antennas, 1-6 colours, S save colours, F1 help,\n"
     "Shift+F10 or Shift+PrtSc (Shift+Pause) print, Esc exit.\n"
     "Added keys (not in the F1 box): M pattern figures of the cut shown (M again removes them),\n"
-    "O overlay of the other antenna (comparison mode), F12 a 4:3 picture qzview-NNN.png (window);\n"
+    "O overlay of the other antenna (comparison mode), F12 a 4:3 picture qzview-NNN.png (window),\n"
+    "Left/Right a cursor with a readout of the gain (Ctrl+Left/Right 10 degrees, End hides it;\n"
+    "in the window also the mouse over the plot, a click keeps it);\n"
     "on a NEC source PgDn/PgUp frequency, Up/Down cut angle (Home: the default), V polarisation.\n"
     "Key script: a character stands for itself; {Enter} {Esc} {Space} {Tab} {Backspace} {F1}..{F10}\n"
     "{S-F1}..{S-F10} {Up} {Down} {Left} {Right} {PgUp} {PgDn} {Home} {End} {C-Left} {C-Right} {F11} {F12}\n"
@@ -69,7 +72,7 @@ const std::string& helpText() {
 }
 
 int usageError(const std::string& reason) {
-  std::cerr << qz::usageErrorLine(qz::usageLine(), reason) << "\n";
+  std::cerr << qz::usageErrorLine(qz::usageLine(), qz::escapedText(reason)) << "\n";
   return 2;
 }
 
@@ -114,7 +117,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     // A failure of the computer, not of the viewer: a picture that cannot be
     // written, a window that breaks.
-    std::cerr << "qzview: " << error.what() << "\n";
+    std::cerr << "qzview: " << qz::escapedText(error.what()) << "\n";
     return 1;
   }
 }
