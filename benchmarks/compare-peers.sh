@@ -34,6 +34,7 @@ empty="$build/benchmarks/empty_process"
 limit="$build/benchmarks/limit_picture"
 paired="$build/benchmarks/run_paired"
 waiter="$build/benchmarks/wait_x11_change"
+sender="$build/benchmarks/send_x11_key"
 closer="$build/tools/close_x11_window"
 # Debian's interpreter, which has python3-matplotlib, whatever python3 is first on PATH.
 python=/usr/bin/python3
@@ -204,8 +205,16 @@ window_round() {
   echo "memory $(awk '/^VmRSS/ { print $2 / 1024 }' "/proc/$app_pid/status") $(awk '/^Threads/ { print $2 }' "/proc/$app_pid/status")" >> "$log"
   window=$(xdotool search --pid "$app_pid" 2>/dev/null | head -n1)
   for _ in 1 2 3 4 5; do
-    line=$("$waiter" --settle 150 -- xdotool key --window "$window" p)
-    echo "key $(field last_ms <<< "$line") $(field exited_ms <<< "$line")" >> "$log"
+    if [ -x "$sender" ]; then
+      # Counted from the moment the XTest key left the sender (after XFlush).
+      line=$("$waiter" --settle 150 -- "$sender" "$window" p 2> "$work/sent.txt")
+      echo "key $(awk -v start="$(field started_at_ms <<< "$line")" -v last="$(field last_ms <<< "$line")" \
+        -v sent="$(field sent_at_ms < "$work/sent.txt")" 'BEGIN { print start + last - sent }') \
+        $(field exited_ms <<< "$line")" >> "$log"
+    else
+      line=$("$waiter" --settle 150 -- xdotool key --window "$window" p)
+      echo "key $(field last_ms <<< "$line") $(field exited_ms <<< "$line")" >> "$log"
+    fi
   done
   close_window "$window"
 }
@@ -225,7 +234,7 @@ window_summary() {
 echo
 echo "== The window under Xvfb: $window_rounds starts for each renderer, key P five times each"
 start_xvfb
-printf '%-18s %14s %14s %14s %10s %10s %8s\n' renderer picture_ms first_change_ms key_to_pic_ms xdotool_ms rss_MiB threads
+printf '%-18s %14s %14s %14s %10s %10s %8s\n' renderer picture_ms first_change_ms key_to_pic_ms key_prog_ms rss_MiB threads
 # As the program stands, and with SDL's hints for its software renderer, which
 # shows what that choice would give on a machine without a GPU.
 renderers=(default software software-no-accel)
