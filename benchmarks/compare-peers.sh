@@ -149,8 +149,8 @@ if $has_report; then
 fi
 
 echo "== One picture, whole processes: $rounds paired rounds (times in ms; x_NAME: median of the per-round ratios)"
-"$paired" --rounds "$rounds" --raw one-picture-raw.tsv --ratio-to empty --ratio-to limit --ratio-to qzview-final \
-  --ratio-to gnuplot-pngcairo --ratio-to gnuplot-svg --ratio-to gnuplot-pdfcairo one-picture.tsv | tee one-picture.txt
+"$paired" --rounds "$rounds" --raw one-picture-raw.tsv --ratio-to empty --ratio-to limit --ratio-to limit-exchange \
+  --ratio-to qzview-final --ratio-to gnuplot-pngcairo --ratio-to gnuplot-svg --ratio-to gnuplot-pdfcairo one-picture.tsv | tee one-picture.txt
 if cmp -s "$work/limit/final.png" "$work/qzview-final/final.png"; then
   echo "the limit program's final.png: the same bytes as QZVIEW's"
 else
@@ -279,7 +279,7 @@ for name in empty limit limit-exchange qzview-final qzview-headless qzview-expor
   [ -n "$median_ms" ] || continue
   target=""
   case "$name" in
-    qzview-final) target="at most 1.15x the limit: $(met "$(ratio "$name" limit)" 1.15)" ;;
+    qzview-final) target="at most 1.15x the limit: $(met "$(ratio "$name" limit)" 1.15); x$(ratio "$name" limit-exchange) the limit with the exchange" ;;
     qzview-export-svg) target="at most 0.5x gnuplot svg: $(met "$(ratio "$name" gnuplot-svg)" 0.5)" ;;
     qzview-export-pdf) target="at most 0.33x pdfcairo: $(met "$(ratio "$name" gnuplot-pdfcairo)" 0.334)" ;;
     qzview-export-png) target="at most 0.33x pngcairo: $(met "$(ratio "$name" gnuplot-pngcairo)" 0.334)" ;;
