@@ -17,8 +17,8 @@ namespace {
 // the catalogue, those written with the cut's facts first.
 constexpr std::string_view fileAndCutColumns[] = {"file",          "title",       "ground", "frequency_mhz", "cut",
                                                   "elevation_deg", "azimuth_deg", "points", "step_deg"};
-constexpr std::string_view sweepAndErrorColumns[] = {"impedance_r_ohm", "impedance_x_ohm", "swr", "z0_ohm",
-                                                     "warnings",        "error"};
+constexpr std::string_view sweepAndErrorColumns[] = {"polarization", "impedance_r_ohm", "impedance_x_ohm", "swr",
+                                                     "z0_ohm",       "warnings",        "error"};
 
 // The catalogue's rows in the order of their columns.
 std::vector<const FigureRow*> figureColumns() {
@@ -69,9 +69,10 @@ std::string joinedWarnings(const std::vector<std::string>& warnings) {
   return text;
 }
 
-// The sweep's columns of a row: impedance, SWR and line, empty outside a sweep.
+// The sweep's columns of a row: polarisation, impedance, SWR and line, empty
+// outside a sweep.
 struct SweepCells {
-  std::string resistance, reactance, swr, lineImpedance;
+  std::string polarization, resistance, reactance, swr, lineImpedance;
 };
 
 Row cutRow(const FileFigures& file, const CutFigures& cut, const std::vector<const FigureRow*>& figures,
@@ -87,7 +88,7 @@ Row cutRow(const FileFigures& file, const CutFigures& cut, const std::vector<con
              std::to_string(cut.points),
              std::to_string(cut.stepDeg)};
   for (const FigureRow* figure : figures) row.push_back(csvNumber(figure->value(cut)));
-  row.insert(row.end(), {sweep.resistance, sweep.reactance, sweep.swr, sweep.lineImpedance,
+  row.insert(row.end(), {sweep.polarization, sweep.resistance, sweep.reactance, sweep.swr, sweep.lineImpedance,
                          csvCell(joinedWarnings(file.warnings)), std::string()});
   return row;
 }
@@ -99,11 +100,12 @@ Row sweepRow(const FileFigures& sweep, const FrequencyFigures& frequency, const 
   FileFigures file;
   file.file = frequency.file.empty() ? sweep.file : frequency.file;
   file.title = sweep.title;
-  file.ground = sweep.ground;
+  file.ground = sweep.kind == EntryKind::Nec ? frequency.ground : sweep.ground;
   file.frequencyMhz = frequency.frequencyMhz;
   file.warnings = frequency.warnings;
   const std::optional<Impedance>& z = frequency.impedance;
-  const SweepCells cells{csvNumber(z ? std::optional(z->resistanceOhm) : std::nullopt),
+  const SweepCells cells{csvCell(frequency.polarization),
+                         csvNumber(z ? std::optional(z->resistanceOhm) : std::nullopt),
                          csvNumber(z ? std::optional(z->reactanceOhm) : std::nullopt),
                          csvNumber(frequency.swr ? std::optional(reportedRatio(*frequency.swr)) : std::nullopt),
                          csvNumber(sweep.lineImpedanceOhm)};

@@ -3,8 +3,10 @@
 #include "app/export_command.h"
 
 #include "app/named_plot_file.h"
+#include "app/nec_report.h"
 #include "export/chart_figure.h"
 #include "export/figure_document.h"
+#include "export/figure_marks.h"
 #include "platform/host/file_output.h"
 #include "platform/host/shown_text.h"
 
@@ -54,6 +56,19 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
   if (!request.chart.empty()) return runChart(options, unit, errors);
   std::vector<NamedPlot> plots;
   for (const std::string& name : options.files) {
+    if (isNecName(name)) {
+      // A NEC source: the first frequency, or the one asked for; with
+      // --frequency all every frequency, a trace each.
+      try {
+        const NecViewOptions view{options.nec, options.everyFrequency};
+        const std::shared_ptr<NecSource> source = openNecForCommand(name, view, errors);
+        for (NecFrequencyPlot& made : necFrequencyPlots(*source, view, unit)) plots.push_back({name, std::move(made.plot)});
+      } catch (const nec::ConversionError& failure) {
+        errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.what()) << "\n";
+        return 1;
+      }
+      continue;
+    }
     try {
       plots.push_back({name, readNamedPlotFile(name, unit)});
     } catch (const UnreadablePlotFile& failure) {
@@ -61,7 +76,9 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
       return 1;
     }
   }
-  const FigureModel model = buildFigureModel(plots, request.view, unit, request.figures);
+  FigureModel model = buildFigureModel(plots, request.view, unit, request.figures);
+  model.markers = figureMarkers(plots, model, request.markersDeg);
+  model.beamEdges = request.beamEdges;
   const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),
                                                     static_cast<double>(request.size->height)}
                                        : defaultFigureSize(model);

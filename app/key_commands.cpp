@@ -67,14 +67,15 @@ std::span<const KeyCommand> keyCommands() {
       // The cursor of the page; the newline breaks --help's line there.
       {extendedKey<keys::scan::left>, 0, always, &Program::commandCursor, "", WhenAccepted, "Left/Right",
        "a cursor with a readout of the gain (Ctrl+Left/Right 10 degrees, End hides it;\n"
-       "in the window also the mouse over the plot, a click keeps it)",
+       "in the window also the mouse over the plot, a click keeps it);",
        true},
       {extendedKey<keys::scan::right>, 0, always, &Program::commandCursor, "", WhenAccepted, "", "", true},
       {extendedKey<keys::scan::ctrlLeft>, 0, always, &Program::commandCursor, "", WhenAccepted, "", "", true},
       {extendedKey<keys::scan::ctrlRight>, 0, always, &Program::commandCursor, "", WhenAccepted, "", "", true},
       {extendedKey<keys::scan::end>, 0, always, &Program::commandCursor, "", WhenAccepted, "", "", true},
       // A NEC source's frequencies, cut angles and polarisations; refused where the antenna has none.
-      {extendedKey<keys::scan::pageDown>, 0, always, &Program::commandFrequency, "", WhenAccepted, "", "", true},
+      {extendedKey<keys::scan::pageDown>, 0, always, &Program::commandFrequency, "", WhenAccepted,
+       "on a NEC source PgDn/PgUp", "frequency, Up/Down cut angle (Home: the default), V polarisation", true},
       {extendedKey<keys::scan::pageUp>, 0, always, &Program::commandFrequency, "", WhenAccepted, "", "", true},
       {extendedKey<keys::scan::up>, 0, always, &Program::commandCutAngle, "", WhenAccepted, "", "", true},
       {extendedKey<keys::scan::down>, 0, always, &Program::commandCutAngle, "", WhenAccepted, "", "", true},
@@ -106,9 +107,10 @@ std::vector<std::string_view> helpBoxEntries(const CommandConditions& conditions
 std::string commandKeyHelp(std::size_t width) {
   std::string text, line;
   // An item goes on the line when it fits, else begins the next; a newline in
-  // it ends its line there.
+  // it ends its line there. Items are parted by commas, or by the semicolon an
+  // item ends in.
   const auto add = [&](std::string_view item, bool last) {
-    const std::string entry = std::string(item) + (last ? "." : ",");
+    const std::string entry = std::string(item) + (last ? "." : item.ends_with(';') ? "" : ",");
     const std::string_view firstLine = std::string_view(entry).substr(0, entry.find('\n'));
     if (!line.empty() && line.back() != ' ' && line.size() + 1 + firstLine.size() > width) {
       text += line + "\n";

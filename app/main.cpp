@@ -29,7 +29,8 @@ constexpr std::size_t helpWidth = 100;
 // command table.
 const std::string& helpText() {
   static const std::string text =
-    "Shows the radiation pattern of an antenna from a plot file (.plt).\n"
+    "Shows the radiation pattern of an antenna from a plot file (.plt), a NEC-2 deck (.nec) or a\n"
+    "nec2c output (.out).\n"
     "\n"
     "  --headless            keep the screen in memory; keys come from --keys or --keys-file\n"
     "  --adapter NAME        best adapter of the emulated machine: ega (default), hercules, cga, none\n"
@@ -47,8 +48,16 @@ const std::string& helpText() {
     " (no screen)\n"
     "  --cut azimuth|elevation, --plot polar|rectangular, --scale log|linear, --cutoff DB (1 to 100),\n"
     "  --size WxH, --dbi, --figures: the view --export draws (default azimuth, polar, log, 50)\n"
+    "  --marker DEG          with --export: a marker at an angle of the cut with every trace's gain\n"
+    "                        there (repeatable; negative angles + 360)\n"
+    "  --beam-edges          with --export: ticks at each trace's peak and -3 dB edges, with angles\n"
     "  --chart QUANTITIES    with --export and --sweep: a chart against frequency, a panel each of\n"
     "                        gain, fb, fr, beamwidth, swr, r, x (r and x one panel), takeoff\n"
+    "NEC-2 sources (FILE.nec decks run through nec2c, FILE.out nec2c outputs) also take:\n"
+    "  --frequency MHZ|all   the frequency (--report: all by default; --export all: a trace each)\n"
+    "  --elevation DEG       elevation of the azimuth cut;  --azimuth DEG  azimuth of the elevation cut\n"
+    "  --polarization P      total (default), vertical, horizontal, rhcp or lhcp\n"
+    "  --step 1|2            degrees between the directions of a deck's run (default 1)\n"
     "  -h, --help            show this help;  -V, --version  show the version\n"
     "\n" + qz::commandKeyHelp(helpWidth) +
     "Key script: a character stands for itself; {Enter} {Esc} {Space} {Tab} {Backspace} {F1}..{F10}\n"
@@ -69,7 +78,9 @@ int usageError(const std::string& reason) {
 }
 
 int runCommand(const qz::ProgramOptions& options) {
-  const qz::ProgramEnvironment environment{environmentValue("DB"), environmentValue("PLTLIB"), options.plotFile};
+  qz::ProgramEnvironment environment{environmentValue("DB"), environmentValue("PLTLIB"), options.plotFile};
+  environment.nec = options.nec;
+  environment.headless = options.headless;
   switch (options.command) {
     case qz::ProgramCommand::ShowHelp:
       std::cout << qz::usageLine() << "\n\n" << helpText();

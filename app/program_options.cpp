@@ -6,13 +6,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "export/figure_marks.h"
+
 namespace qz {
 namespace {
 
 // Long options without a short form carry numbers beyond the characters.
 enum OptionId : int {
   headlessId = 256, adapterId, keysId, keysFileId, snapDirId, snapAspectId, printerId, reportId, formatId,
-  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId, chartId,
+  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId, chartId, frequencyId,
+  elevationId, azimuthId, polarizationId, stepId, markerId, beamEdgesId,
 };
 
 const option longOptions[] = {
@@ -27,6 +30,10 @@ const option longOptions[] = {
     {"size", required_argument, nullptr, sizeId},   {"dbi", no_argument, nullptr, dbiId},
     {"figures", no_argument, nullptr, figuresId},   {"z0", required_argument, nullptr, z0Id},
     {"sweep", no_argument, nullptr, sweepId},       {"chart", required_argument, nullptr, chartId},
+    {"frequency", required_argument, nullptr, frequencyId},
+    {"elevation", required_argument, nullptr, elevationId}, {"azimuth", required_argument, nullptr, azimuthId},
+    {"polarization", required_argument, nullptr, polarizationId}, {"step", required_argument, nullptr, stepId},
+    {"marker", required_argument, nullptr, markerId}, {"beam-edges", no_argument, nullptr, beamEdgesId},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -57,6 +64,14 @@ float cutoffOf(const std::string& value) {
   return -static_cast<float>(magnitude);
 }
 
+double markerOf(const std::string& value) {
+  char* end = nullptr;
+  const double number = std::strtod(value.c_str(), &end);
+  const std::optional<double> angle = value.empty() || *end != '\0' ? std::nullopt : markerAngleOf(number);
+  if (!angle) throw UsageError("--marker is an angle from -360 to 360 degrees, not \"" + value + "\"");
+  return *angle;
+}
+
 PictureSize sizeOf(const std::string& value) {
   int width = 0, height = 0;
   char rest = 0;
@@ -78,6 +93,47 @@ double lineImpedanceOf(const std::string& value) {
     throw UsageError("--z0 is a line impedance in ohms, more than 0 and at most 1000000, not \"" + value + "\"");
   }
   return ohms;
+}
+
+double degreesOf(const std::string& option, const std::string& value, double lowest, double highest) {
+  char* end = nullptr;
+  const double degrees = std::strtod(value.c_str(), &end);
+  if (value.empty() || *end != '\0' || !(degrees >= lowest && degrees <= highest)) {
+    throw UsageError("--" + option + " is " + (lowest < 0 ? "-90 to 90" : "0 to 360") + " degrees, not \"" + value +
+                     "\"");
+  }
+  return degrees;
+}
+
+void takeNecOption(ProgramOptions& options, int id, const std::string& value) {
+  NecViewRequest& nec = options.nec;
+  switch (id) {
+    case frequencyId: {
+      options.frequencyGiven = true;
+      if (value == "all") {
+        options.everyFrequency = true;
+        break;
+      }
+      char* end = nullptr;
+      const double megahertz = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !(megahertz > 0 && std::isfinite(megahertz))) {
+        throw UsageError("--frequency is MHZ (above 0) or all, not \"" + value + "\"");
+      }
+      nec.frequencyMhz = megahertz;
+      options.everyFrequency = false;
+      break;
+    }
+    case elevationId: nec.elevationDeg = degreesOf("elevation", value, -90, 90); break;
+    case azimuthId: nec.azimuthDeg = std::fmod(degreesOf("azimuth", value, 0, 360), 360.0); break;
+    case polarizationId: {
+      const std::optional<nec::Polarization> polarization = nec::polarizationNamed(value);
+      if (!polarization) throw UsageError("--polarization is total|vertical|horizontal|rhcp|lhcp, not \"" + value + "\"");
+      nec.polarization = *polarization;
+      break;
+    }
+    case stepId: nec.stepDeg = oneOf<int>("step", value, {{"1", 1}, {"2", 2}}); break;
+    default: break;
+  }
 }
 
 std::vector<ChartQuantity> chartOf(const std::string& value) {
@@ -126,6 +182,8 @@ void takeExportOption(ExportRequest& request, Given& given, int id, const std::s
     case dbiId: request.dbi = true; break;
     case figuresId: request.figures = true; break;
     case chartId: request.chart = chartOf(value); given.chart = true; break;
+    case markerId: request.markersDeg.push_back(markerOf(value)); break;
+    case beamEdgesId: request.beamEdges = true; break;
     default: break;
   }
 }
@@ -143,10 +201,14 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
       break;
     case exportId: given.exportPicture = true; takeExportPath(options.exportRequest, value); break;
     case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId: case chartId:
+    case markerId: case beamEdgesId:
       takeExportOption(options.exportRequest, given, id, value);
       break;
     case z0Id: options.lineImpedanceOhm = lineImpedanceOf(value); given.z0 = true; break;
     case sweepId: options.sweep = true; given.sweep = true; break;
+    case frequencyId: case elevationId: case azimuthId: case polarizationId: case stepId:
+      takeNecOption(options, id, value);
+      break;
     default: takeViewerOption(options, given, id, value); break;
   }
   return false;
@@ -155,7 +217,8 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
 void checkViewer(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
   if (given.format) throw UsageError("--format goes with --report");
   if (given.exportOption) {
-    throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export");
+    throw UsageError(
+        "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export");
   }
   if (given.z0 || given.sweep) throw UsageError("--z0 and --sweep go with --report or --export --chart");
   if (options.keys && options.keysFile) throw UsageError("--keys and --keys-file exclude each other");
@@ -164,6 +227,7 @@ void checkViewer(ProgramOptions& options, const Given& given, const std::vector<
   }
   if (options.snapAspect && !options.snapDirectory) throw UsageError("--snap-aspect goes with --snap-dir");
   if (positional.size() > 1) throw UsageError("more than one plot file named");
+  if (options.everyFrequency) throw UsageError("--frequency all goes with --report and --export");
   if (!positional.empty()) {
     const std::string& name = positional.front();
     options.plotFile = name.substr(std::min(name.find_first_not_of(' '), name.size()));
@@ -185,6 +249,10 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
   }
   if (given.chart && given.viewOption) throw UsageError("--plot, --scale, --cutoff and --figures do not go with --chart");
   if (given.chart && !given.sweep) throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
+  const ExportRequest& request = options.exportRequest;
+  if (given.chart && (!request.markersDeg.empty() || request.beamEdges)) {
+    throw UsageError("--marker and --beam-edges mark a view of the plot files, not --chart");
+  }
   if (positional.empty()) throw UsageError(std::string(command) + " needs at least one plot file");
   options.command = given.report ? ProgramCommand::Report : ProgramCommand::Export;
   options.files = positional;
@@ -195,13 +263,15 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
 const std::string& usageLine() {
   static const std::string line =
       "usage: qzview [--headless] [--adapter ega|hercules|cga|none] [--keys TEXT | --keys-file FILE] "
-      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [plotfile] | "
-      "--report [--format text|json|csv] [--z0 OHMS] [--sweep] FILE... | "
+      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [NEC options] [plotfile] | "
+      "--report [--format text|json|csv] [--z0 OHMS] [--sweep] [NEC options] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
-      "[--cutoff DB] [--size WxH] [--dbi] [--figures] FILE... | "
+      "[--cutoff DB] [--size WxH] [--dbi] [--figures] [--marker DEG]... [--beam-edges] [NEC options] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") + " --chart QUANTITIES --sweep [--cut azimuth|elevation] "
-      "[--size WxH] [--dbi] [--z0 OHMS] FILE... | --help | --version";
+      "[--size WxH] [--dbi] [--z0 OHMS] FILE... | --help | --version; "
+      "NEC options: [--frequency MHZ|all] [--elevation DEG] [--azimuth DEG] "
+      "[--polarization total|vertical|horizontal|rhcp|lhcp] [--step 1|2]";
   return line;
 }
 

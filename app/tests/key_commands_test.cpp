@@ -121,7 +121,8 @@ TEST(KeyCommands, TheHelpListsTheKeysInTheOrderOfTheTable) {
             "Added keys (not in the F1 box): M pattern figures of the cut shown (M again removes them),\n"
             "O overlay of the other antenna (comparison mode), F12 a 4:3 picture qzview-NNN.png (window),\n"
             "Left/Right a cursor with a readout of the gain (Ctrl+Left/Right 10 degrees, End hides it;\n"
-            "in the window also the mouse over the plot, a click keeps it).\n");
+            "in the window also the mouse over the plot, a click keeps it);\n"
+            "on a NEC source PgDn/PgUp frequency, Up/Down cut angle (Home: the default), V polarisation.\n");
 }
 
 }  // namespace
