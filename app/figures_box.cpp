@@ -4,6 +4,7 @@
 
 #include "analysis/figure_catalogue.h"
 #include "analysis/figure_numbers.h"
+#include "app/text_frame.h"
 #include "platform/machine/code_page_437.h"
 #include "platform/machine/text_cells.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr std::size_t labelWidth = 15;
 constexpr std::size_t columnWidth = 8;
-constexpr char bar = static_cast<char>(179);
 const std::string degree(1, degreeSign);
 
 // A number to `decimals` places, right-aligned in a column; "none" for nothing.
@@ -34,11 +34,8 @@ std::string boxLabel(const FigureRow& row, const GainUnit& unit) {
   return label;
 }
 
-std::string framed(const std::string& inner) { return bar + inner + ' ' + bar; }
-
-std::string frameLine(int left, int right, std::size_t innerWidth) {
-  return static_cast<char>(left) + std::string(innerWidth, static_cast<char>(196)) + static_cast<char>(right);
-}
+// A line of the box: its text, then a blank before the frame.
+std::string framed(const std::string& inner) { return frame::line(inner + ' '); }
 
 std::string padded(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -53,7 +50,7 @@ std::vector<std::string> figuresBoxLines(const CutFigures& shown, const std::opt
   std::size_t innerWidth = 1 + labelWidth + columnWidth * (comparison ? 3 : 1) + 1;
   for (const std::string& line : view) innerWidth = std::max(innerWidth, line.size() + 2);
   const std::string title = shown.cut == PatternCut::Azimuth ? "Azimuth cut" : "Elevation cut";
-  std::vector<std::string> lines = {frameLine(218, 191, innerWidth)};
+  std::vector<std::string> lines = {frame::rule(frame::topLeft, frame::topRight, innerWidth)};
   std::string header = " " + padded(title, labelWidth);
   if (comparison) header += "   Shown   Other    Diff";
   lines.push_back(framed(padded(header, innerWidth - 1)));
@@ -68,10 +65,10 @@ std::vector<std::string> figuresBoxLines(const CutFigures& shown, const std::opt
     lines.push_back(framed(padded(line, innerWidth - 1)));
   }
   if (!view.empty()) {
-    lines.push_back(frameLine(195, 180, innerWidth));
+    lines.push_back(frame::rule(frame::teeRight, frame::teeLeft, innerWidth));
     for (const std::string& line : view) lines.push_back(framed(padded(" " + line, innerWidth - 1)));
   }
-  lines.push_back(frameLine(192, 217, innerWidth));
+  lines.push_back(frame::rule(frame::bottomLeft, frame::bottomRight, innerWidth));
   return lines;
 }
 

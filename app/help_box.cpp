@@ -1,29 +1,21 @@
 #include "app/help_box.h"
 
 #include "app/key_commands.h"
+#include "app/text_frame.h"
 
 namespace qz {
 namespace {
 
-constexpr int innerWidth = 26;
-
-std::string framed(std::string_view inner) {
-  const char bar = static_cast<char>(179);
-  return bar + std::string(inner) + bar;
-}
-
-std::string frameLine(int left, int right) {
-  return static_cast<char>(left) + std::string(innerWidth, static_cast<char>(196)) + static_cast<char>(right);
-}
+constexpr std::size_t innerWidth = 26;
 
 }  // namespace
 
 std::vector<std::string> helpBoxLines(const HelpBoxConditions& c) {
   const CommandConditions conditions{shapeOf(c.displayMode), c.polarPlot, c.comparisonMode, c.coloursChanged};
   std::vector<std::string> lines;
-  lines.push_back(frameLine(218, 191));
-  for (const std::string_view entry : helpBoxEntries(conditions)) lines.push_back(framed(entry));
-  lines.push_back(frameLine(192, 217));
+  lines.push_back(frame::rule(frame::topLeft, frame::topRight, innerWidth));
+  for (const std::string_view entry : helpBoxEntries(conditions)) lines.push_back(frame::line(entry));
+  lines.push_back(frame::rule(frame::bottomLeft, frame::bottomRight, innerWidth));
   return lines;
 }
 
