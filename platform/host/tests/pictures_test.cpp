@@ -128,7 +128,8 @@ RgbPicture expanded(const IndexedPicture& picture) {
 std::size_t coloursIn(const RgbPicture& picture) {
   std::set<std::uint32_t> colours;
   for (std::size_t i = 0; i + 2 < picture.rgb.size(); i += 3) {
-    colours.insert(static_cast<std::uint32_t>(picture.rgb[i]) << 16 | picture.rgb[i + 1] << 8 | picture.rgb[i + 2]);
+    colours.insert(static_cast<std::uint32_t>(picture.rgb[i]) << 16 | static_cast<std::uint32_t>(picture.rgb[i + 1]) << 8 |
+                   picture.rgb[i + 2]);
   }
   return colours.size();
 }
