@@ -38,7 +38,7 @@ const std::string& helpText() {
     "  --format FORMAT       of the report: text (default), json or csv\n"
     "  --sweep               the plot files are one antenna at several frequencies: one sweep\n"
     "                        in frequency order (--report, --chart)\n"
-    "  --z0 OHMS             the line the SWR is taken on (default 50)\n"
+    "  --z0 OHMS             the line the SWR is taken on (default 50; also of the M box of a NEC source)\n"
     "  --export OUT FILE...  draw the view of plot files into " + qz::exportExtensionList("OUT", ", ", " or ") +
     " (no screen)\n"
     "  --cut azimuth|elevation, --plot polar|rectangular, --scale log|linear, --cutoff DB (1 to 100),\n"
@@ -72,7 +72,8 @@ int usageError(const std::string& reason) {
 }
 
 int runCommand(const qz::ProgramOptions& options) {
-  const qz::ProgramEnvironment environment{environmentValue("DB"), environmentValue("PLTLIB"), options.plotFile};
+  const qz::ProgramEnvironment environment{environmentValue("DB"), environmentValue("PLTLIB"), options.plotFile,
+                                           options.lineImpedanceOhm};
   switch (options.command) {
     case qz::ProgramCommand::ShowHelp:
       std::cout << qz::usageLine() << "\n\n" << helpText();

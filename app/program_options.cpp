@@ -157,7 +157,7 @@ void checkViewer(ProgramOptions& options, const Given& given, const std::vector<
   if (given.exportOption) {
     throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export");
   }
-  if (given.z0 || given.sweep) throw UsageError("--z0 and --sweep go with --report or --export --chart");
+  if (given.sweep) throw UsageError("--sweep goes with --report or --export --chart");
   if (options.keys && options.keysFile) throw UsageError("--keys and --keys-file exclude each other");
   if (given.keyScript && !options.headless) {
     throw UsageError("a key script needs --headless; the window reads the real keyboard");
@@ -180,9 +180,10 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
   if (given.viewerOption) throw UsageError(std::string(command) + " draws no screen: no viewer options with it");
   if (given.report && given.exportOption) throw UsageError("the picture options go with --export");
   if (given.exportPicture && given.format) throw UsageError("--format goes with --report");
-  if (given.exportPicture && !given.chart && (given.z0 || given.sweep)) {
-    throw UsageError("--z0 and --sweep go with --report or --export --chart");
+  if (given.exportPicture && !given.chart && given.sweep) {
+    throw UsageError("--sweep goes with --report or --export --chart");
   }
+  if (given.exportPicture && !given.chart && given.z0) throw UsageError("--z0 does not go with an --export of the view");
   if (given.chart && given.viewOption) throw UsageError("--plot, --scale, --cutoff and --figures do not go with --chart");
   if (given.chart && !given.sweep) throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
   if (positional.empty()) throw UsageError(std::string(command) + " needs at least one plot file");
@@ -195,7 +196,7 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
 const std::string& usageLine() {
   static const std::string line =
       "usage: qzview [--headless] [--adapter ega|hercules|cga|none] [--keys TEXT | --keys-file FILE] "
-      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [plotfile] | "
+      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [--z0 OHMS] [plotfile] | "
       "--report [--format text|json|csv] [--z0 OHMS] [--sweep] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "

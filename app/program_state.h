@@ -10,6 +10,7 @@
 #include "display/antenna_pages.h"
 #include "display/view_state.h"
 #include "platform/machine/display_mode.h"
+#include "analysis/impedance.h"
 #include "plotdata/gain_unit.h"
 
 namespace qz {
@@ -29,6 +30,7 @@ struct ProgramEnvironment {
   std::string dbVariable;   // DB
   std::string plotLibrary;  // PLTLIB
   std::string commandLine;  // the plot file named on the command line
+  double lineImpedanceOhm = defaultLineImpedanceOhm;  // --z0: the line of the SWR the M box shows
 };
 
 }  // namespace qz

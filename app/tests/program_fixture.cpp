@@ -59,7 +59,7 @@ int ProgramRun::run(const std::string& script, const std::string& commandLine, A
   keyboard->setSnapHandler([this] { presentation.snapshot(*display_); });
   keyboard_ = std::move(keyboard);
   program_ = std::make_unique<Program>(*display_, *keyboard_, presentation, printer,
-                                       ProgramEnvironment{db, pltlib, commandLine});
+                                       ProgramEnvironment{db, pltlib, commandLine, lineImpedanceOhm});
   return program_->run();
 }
 

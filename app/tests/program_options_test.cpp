@@ -43,6 +43,7 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_TRUE(sweep.sweep);
   EXPECT_EQ(sweep.lineImpedanceOhm, 75.0);
   EXPECT_EQ(parseProgramOptions({"--report", "--z0", "12.5", "a.plt"}).lineImpedanceOhm, 12.5);
+  EXPECT_EQ(parseProgramOptions({"--z0", "75", "beam.nec"}).lineImpedanceOhm, 75.0) << "the M box of a NEC source";
   const ProgramOptions chart = parseProgramOptions(
       {"--export", "c.pdf", "--chart", "swr,gain,r,x,swr,takeoff", "--sweep", "--z0", "75", "--cut", "elevation",
        "--size", "800x600", "--dbi", "a.plt", "b.plt"});
@@ -97,9 +98,9 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "a.png", "--size", "10x10", "a"}, "--size is WIDTHxHEIGHT, each 16 to 20000, not \"10x10\""},
       {{"--cut", "elevation", "a"},
        "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export"},
-      {{"--z0", "50", "a"}, "--z0 and --sweep go with --report or --export --chart"},
-      {{"--sweep", "a"}, "--z0 and --sweep go with --report or --export --chart"},
-      {{"--export", "a.png", "--sweep", "a"}, "--z0 and --sweep go with --report or --export --chart"},
+      {{"--sweep", "a"}, "--sweep goes with --report or --export --chart"},
+      {{"--export", "a.png", "--sweep", "a"}, "--sweep goes with --report or --export --chart"},
+      {{"--export", "a.png", "--z0", "75", "a"}, "--z0 does not go with an --export of the view"},
       {{"--chart", "swr", "a"}, "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export"},
       {{"--export", "a.png", "--chart", "swr", "a"}, "--chart draws plot files as one sweep: it needs --sweep"},
       {{"--export", "a.png", "--sweep", "--chart", "swr", "--plot", "polar", "a"},
