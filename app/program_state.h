@@ -5,12 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "analysis/impedance.h"
+#include "app/nec_source.h"
 #include "app/plot_file_selection.h"
 #include "colours/colour_scheme.h"
 #include "display/antenna_pages.h"
 #include "display/view_state.h"
 #include "platform/machine/display_mode.h"
-#include "analysis/impedance.h"
 #include "plotdata/gain_unit.h"
 
 namespace qz {
@@ -30,6 +31,8 @@ struct ProgramEnvironment {
   std::string dbVariable;   // DB
   std::string plotLibrary;  // PLTLIB
   std::string commandLine;  // the plot file named on the command line
+  NecViewRequest nec = {};  // the first view of a NEC source named there
+  bool headless = true;     // no window: the progress of a nec2c run goes to standard error
   double lineImpedanceOhm = defaultLineImpedanceOhm;  // --z0: the line of the SWR the M box shows
 };
 
