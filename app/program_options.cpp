@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/nec_source.h"
+
 namespace qz {
 namespace {
 
@@ -234,7 +236,11 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
   }
   if (given.exportPicture && !given.chart && given.z0) throw UsageError("--z0 does not go with an --export of the view");
   if (given.chart && given.viewOption) throw UsageError("--plot, --scale, --cutoff and --figures do not go with --chart");
-  if (given.chart && !given.sweep) throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
+  const bool plotFiles =
+      std::any_of(positional.begin(), positional.end(), [](const std::string& name) { return !isNecName(name); });
+  if (given.chart && !given.sweep && plotFiles) {
+    throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
+  }
   if (positional.empty()) throw UsageError(std::string(command) + " needs at least one plot file");
   options.command = given.report ? ProgramCommand::Report : ProgramCommand::Export;
   options.files = positional;
@@ -250,8 +256,8 @@ const std::string& usageLine() {
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
       "[--cutoff DB] [--size WxH] [--dbi] [--figures] [NEC options] FILE... | "
-      "--export " + exportExtensionList("OUT", "|", "|") + " --chart QUANTITIES --sweep [--cut azimuth|elevation] "
-      "[--size WxH] [--dbi] [--z0 OHMS] FILE... | --help | --version; "
+      "--export " + exportExtensionList("OUT", "|", "|") + " --chart QUANTITIES [--sweep] [--cut azimuth|elevation] "
+      "[--size WxH] [--dbi] [--z0 OHMS] [NEC options] FILE... | --help | --version; "
       "NEC options: [--frequency MHZ|all] [--elevation DEG] [--azimuth DEG] "
       "[--polarization total|vertical|horizontal|rhcp|lhcp] [--step 1|2]";
   return line;

@@ -54,6 +54,8 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_TRUE(chart.sweep);
   EXPECT_EQ(chart.lineImpedanceOhm, 75.0);
   EXPECT_TRUE(chart.exportRequest.view.elevationView);
+  EXPECT_EQ(parseProgramOptions({"--export", "c.svg", "--chart", "swr", "a.nec", "b.OUT"}).exportRequest.chart.size(), 1u)
+      << "NEC sources are sweeps of their own";
   const ProgramOptions picture = parseProgramOptions({"--export", "out.SVG", "--cut", "elevation", "--plot",
                                                       "rectangular", "--scale=linear", "--cutoff", "30", "--size",
                                                       "640x480", "--dbi", "--figures", "a.plt"});
