@@ -115,7 +115,48 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::plotFileOpened(const std::string& name) {
-  sdl_.SetWindowTitle(window_, ("QZVIEW - " + name).c_str());
+  plotName_ = name;
+  showTitle();
+}
+
+void SdlWindow::readoutChanged(const std::string& readout) {
+  readout_ = readout;
+  showTitle();
+}
+
+void SdlWindow::showTitle() {
+  std::string title = "QZVIEW";
+  if (!plotName_.empty()) title += " - " + plotName_;
+  if (!readout_.empty()) title += " - " + readout_;
+  sdl_.SetWindowTitle(window_, title.c_str());
+}
+
+// A pixel of the window as a pixel of the visible page; off the picture is
+// off the page.
+void SdlWindow::pointerAt(PointerEvent::Kind kind, int windowX, int windowY) {
+  PointerEvent event{kind, 0, 0};
+  const int x = windowX - pictureLeft_;
+  const int y = windowY - pictureTop_;
+  if (pictureWidth_ <= 0 || pictureHeight_ <= 0 || x < 0 || y < 0 || x >= pictureWidth_ || y >= pictureHeight_) {
+    event.kind = PointerEvent::Kind::Leave;
+  } else {
+    event.x = x * display_.width() / pictureWidth_;
+    event.y = y * display_.height() / pictureHeight_;
+  }
+  // Only the newest place of the pointer counts: the cursor follows it without
+  // drawing every place it passed.
+  if (!pointers_.empty() && pointers_.back().kind != PointerEvent::Kind::Click && event.kind != PointerEvent::Kind::Click) {
+    pointers_.back() = event;
+  } else {
+    pointers_.push_back(event);
+  }
+}
+
+std::optional<PointerEvent> SdlWindow::pollPointer() {
+  if (pointers_.empty()) return std::nullopt;
+  const PointerEvent event = pointers_.front();
+  pointers_.pop_front();
+  return event;
 }
 
 void SdlWindow::refresh(const EmulatedDisplay&) { present(false); }
@@ -164,6 +205,10 @@ void SdlWindow::present(bool showCursor) {
   SDL_Surface* screen = sdl_.GetWindowSurface(window_);
   if (screen == nullptr) throw HostError("the window broke: " + lastError(sdl_));
   SDL_Rect target = pictureRect(screen->w, screen->h);
+  pictureLeft_ = target.x;
+  pictureTop_ = target.y;
+  pictureWidth_ = target.w;
+  pictureHeight_ = target.h;
   // Nearest-neighbour scaling, as SDL's blit does it; black around the picture.
   if (sdl_.FillRect(screen, nullptr, 0) != 0 || sdl_.BlitScaled(&picture, nullptr, screen, &target) != 0 ||
       sdl_.UpdateWindowSurface(window_) != 0) {
@@ -179,6 +224,17 @@ void SdlWindow::handle(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       exposed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointers_.push_back({PointerEvent::Kind::Leave, 0, 0});
+      break;
+    case SDL_MOUSEMOTION:
+      // Showing the window, SDL reports a place of the pointer that it did
+      // not move to; only a move counts.
+      if (event.motion.xrel != 0 || event.motion.yrel != 0) {
+        pointerAt(PointerEvent::Kind::Move, event.motion.x, event.motion.y);
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) pointerAt(PointerEvent::Kind::Click, event.button.x, event.button.y);
       break;
     case SDL_TEXTINPUT: {
       const char c = event.text.text[0];
@@ -215,12 +271,14 @@ std::string SdlWindow::pollKey() {
 void SdlWindow::waitForInput() {
   present(false);
   SDL_Event event;
-  if (keys_.empty() && sdl_.WaitEvent(&event)) handle(event);
+  if (keys_.empty() && pointers_.empty() && sdl_.WaitEvent(&event)) handle(event);
 }
 
 std::string SdlWindow::waitKey() {
   for (;;) {
     if (closed_) throw ProgramEnd{EndReason::WindowClosed};
+    // A prompt takes keys only; what the mouse did meanwhile is dropped.
+    pointers_.clear();
     if (!keys_.empty()) {
       std::string key = keys_.front();
       keys_.pop_front();
