@@ -55,12 +55,26 @@ std::string joined(const std::vector<std::string>& parts) {
   return text;
 }
 
+// Settings of the libraries under SDL that cost the window's start without
+// giving it anything, each only where the user's environment is silent:
+//   - no session bus: libdbus would try to start one (autolaunch), only for
+//     SDL to keep the screen saver off; "disabled:" tells it there is none;
+//   - no input method named: X11 would look for an input method server before
+//     it falls back to its own, reading the Compose table a second time; the
+//     window takes single printable characters, which its own (dead keys and
+//     Compose sequences included) gives.
+void quietenDesktopServices() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  if (std::getenv("XMODIFIERS") == nullptr) ::setenv("XMODIFIERS", "@im=none", 0);
+}
+
 // Starts SDL's video with the first screen driver that works. SDL left to itself
 // would settle on a driver that draws into memory when no screen answers.
 void startVideo(const SdlFunctions& sdl) {
   // SDL would turn SIGINT and SIGTERM into a quit event, and the program would
   // end as if the window were closed (status 0); they end it as a signal.
   sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  quietenDesktopServices();
   std::vector<std::string> available;
   for (int i = 0; i < sdl.GetNumVideoDrivers(); ++i) {
     if (const char* name = sdl.GetVideoDriver(i)) available.emplace_back(name);
