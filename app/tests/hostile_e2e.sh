@@ -38,6 +38,16 @@ check "  one usage line" one_usage_line
 expect "empty snapshot folder name" 2 "$qzview" --headless --snap-dir '' array.plt
 check "  one usage line" one_usage_line
 
+# Pictures too large for memory or too small for their texts, and cutoffs that
+# are not one decimal number from 1 to 100, are usage errors.
+for bad in "--size 20000x16" "--size 20000x20000" "--size 14044x9000" "--size 199x600" "--cutoff -5" \
+           "--cutoff 0x10" "--cutoff 1e1" "--cutoff 101"; do
+  # shellcheck disable=SC2086
+  expect "$bad" 2 "$qzview" --export big.png $bad array.plt
+  check "  one usage line" one_usage_line
+  check "  and no picture" test ! -e big.png
+done
+
 mkdir -p blocked/snap-01.png
 expect "a folder where a snapshot goes" 1 "$qzview" --headless --snap-dir blocked --keys '{Snap}' array.plt
 check "  the message names the picture" grep -q '^qzview: blocked/snap-01.png: cannot write' err.txt
