@@ -74,8 +74,8 @@ float cutoffOf(const std::string& value) {
 // inch, nor more pixels than such a page; and room enough for the texts.
 constexpr long largestSide = 14043;
 constexpr long mostPixels = 140000000;
-constexpr long narrowest = 200;
-constexpr long lowest = 150;
+constexpr long narrowestPicture = 200;
+constexpr long lowestPicture = 150;
 
 // A side of --size: one to five digits, nothing else.
 std::optional<long> sideOf(const std::string& text) {
@@ -91,7 +91,7 @@ PictureSize sizeOf(const std::string& value) {
   const std::optional<long> width = cross == std::string::npos ? std::nullopt : sideOf(value.substr(0, cross));
   const std::optional<long> height = cross == std::string::npos ? std::nullopt : sideOf(value.substr(cross + 1));
   if (!width || !height) throw UsageError("--size is WIDTHxHEIGHT, not \"" + value + "\"");
-  if (*width < narrowest || *height < lowest) {
+  if (*width < narrowestPicture || *height < lowestPicture) {
     throw UsageError("--size is at least 200x150, not \"" + value + "\"");
   }
   if (*width > largestSide || *height > largestSide || *width * *height > mostPixels) {
