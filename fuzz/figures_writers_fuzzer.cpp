@@ -119,7 +119,10 @@ void checkJson(const std::string& json, const std::vector<qz::FileFigures>& entr
 
 void checkText(const std::string& text) {
   require(qz::wellFormedUtf8(text) == text);
-  for (unsigned char c : text) require(c == '\n' || (c >= 0x20 && c != 0x7F));
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    require(c == '\n' || (c >= 0x20 && c != 0x7F));
+  }
 }
 
 qz::FileFigures entryOf(FuzzedDataProvider& input) {
