@@ -24,6 +24,22 @@ struct DirectionKey {
 
 // The direction (theta, phi) in the form theta 0..180, phi 0..360; the poles have
 // one phi only.
+// The direction (theta, phi) in the form theta 0..180, phi 0..360; at the poles
+// phi as given (in that range), which only the grids' look-up uses.
+DirectionKey canonicalKeepingPolePhi(double theta, double phi) {
+  theta = std::fmod(theta, 360.0);
+  if (theta < 0) theta += 360;
+  if (theta > 180) {
+    theta = 360 - theta;
+    phi += 180;
+  }
+  phi = std::fmod(phi, 360.0);
+  if (phi < 0) phi += 360;
+  DirectionKey key{std::lround(theta * anglesPerDegree), std::lround(phi * anglesPerDegree)};
+  if (key.phi == fullTurn) key.phi = 0;
+  return key;
+}
+
 DirectionKey canonical(double theta, double phi) {
   theta = std::fmod(theta, 360.0);
   if (theta < 0) theta += 360;
@@ -187,6 +203,16 @@ std::optional<std::uint32_t> PatternTable::findOnGrids(long theta, long phi) con
   // A direction has three forms as nec2c may print it: theta 0 to 180; theta
   // below 0 (the other side of the zenith, phi turned half round); theta beyond 180.
   const bool pole = theta == 0 || theta == halfTurn;
+  if (pole) {
+    // Every row of a pole is the same direction, but the vertical and horizontal
+    // parts of its field depend on the phi it was printed for: the row of that
+    // phi, where there is one.
+    for (const RegularTable& table : rows_->regularTables()) {
+      if (const std::optional<std::size_t> found = gridRow(table, theta, phi, false)) {
+        return static_cast<std::uint32_t>(*found);
+      }
+    }
+  }
   const long forms[3][2] = {{theta, phi}, {-theta, phi + halfTurn}, {fullTurn - theta, phi + halfTurn}};
   for (const RegularTable& table : rows_->regularTables()) {
     std::optional<std::size_t> first;
@@ -229,14 +255,14 @@ void PatternTable::eachRow(Visit visit) const {
 }
 
 const PatternRow* PatternTable::row(double elevation, double azimuth) const {
-  const DirectionKey key = canonical(90 - elevation, azimuth);
+  const DirectionKey key = onGrids_ ? canonicalKeepingPolePhi(90 - elevation, azimuth) : canonical(90 - elevation, azimuth);
   if (!freeSpace_ && key.theta > quarterTurn) return nullptr;
   const std::optional<std::uint32_t> found = find(key.theta, key.phi);
   return found ? &(*rows_)[*found] : nullptr;
 }
 
 double PatternTable::gain(double elevation, double azimuth, Polarization polarization) const {
-  const DirectionKey key = canonical(90 - elevation, azimuth);
+  const DirectionKey key = onGrids_ ? canonicalKeepingPolePhi(90 - elevation, azimuth) : canonical(90 - elevation, azimuth);
   if (!freeSpace_ && key.theta > quarterTurn) return noRadiationDb;
   const std::optional<std::uint32_t> found = find(key.theta, key.phi);
   if (!found) {

@@ -306,18 +306,40 @@ TEST(PatternTableGrids, FindTheRowsTheIndexFinds) {
           const PatternRow* b = index.row(elevation, azimuth);
           ASSERT_EQ(a == nullptr, b == nullptr) << c.what << " " << elevation << " " << azimuth;
           if (a == nullptr) continue;
+          if (std::fabs(elevation) == 90) {
+            // A pole is one direction whichever phi nec2c printed it for; the
+            // grids take the row of the phi asked for.
+            EXPECT_NEAR(a->totalGainDbi, b->totalGainDbi, 0.011) << c.what << " " << elevation << " " << azimuth;
+            continue;
+          }
           EXPECT_EQ(a->theta, b->theta) << c.what << " " << elevation << " " << azimuth;
           EXPECT_EQ(a->phi, b->phi) << c.what << " " << elevation << " " << azimuth;
           EXPECT_EQ(a->totalGainDbi, b->totalGainDbi) << c.what << " " << elevation << " " << azimuth;
         }
       }
-      for (Polarization p : {Polarization::Total, Polarization::LeftCircular}) {
-        EXPECT_EQ(grids.elevationOfMaximum(p), index.elevationOfMaximum(p)) << c.what;
-      }
+      EXPECT_EQ(grids.elevationOfMaximum(Polarization::Total), index.elevationOfMaximum(Polarization::Total))
+          << c.what;
       EXPECT_EQ(grids.elevations(), index.elevations()) << c.what;
       EXPECT_EQ(grids.azimuths(), index.azimuths()) << c.what;
     }
   }
+}
+
+TEST(PatternTableGrids, APoleTakesTheRowOfThePhiAskedFor) {
+  // Overhead, a wire along y radiates the vertical (theta) field at phi 90 and
+  // the horizontal one at phi 0: the same direction, other components.
+  PatternRow alongX{0, 0, 2.0f};
+  alongX.verticalGainDbi = static_cast<float>(noRadiationDb);
+  alongX.horizontalGainDbi = 2.0f;
+  PatternRow alongY{0, 90, 2.0f};
+  alongY.verticalGainDbi = 2.0f;
+  alongY.horizontalGainDbi = static_cast<float>(noRadiationDb);
+  const PatternRows rows{alongX, alongY};
+  ASSERT_FALSE(rows.regularTables().empty());
+  const PatternTable table(rows, true);
+  EXPECT_DOUBLE_EQ(table.gain(90, 90, Polarization::Vertical), 2.0);
+  EXPECT_FLOAT_EQ(static_cast<float>(table.gain(90, 0, Polarization::Vertical)), static_cast<float>(noRadiationDb));
+  EXPECT_DOUBLE_EQ(table.gain(90, 45, Polarization::Total), 2.0) << "a phi without a row: the pole's first";
 }
 
 TEST(PatternTableGrids, TablesOffTheirGridAreIndexed) {
