@@ -29,6 +29,7 @@ struct ProgramEnvironment {
   std::string dbVariable;   // DB
   std::string plotLibrary;  // PLTLIB
   std::string commandLine;  // the plot file named on the command line
+  bool plotFromStandardInput = false;  // that name is "-" and stands for standard input (headless)
 };
 
 }  // namespace qz
