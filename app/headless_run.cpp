@@ -6,6 +6,7 @@
 #include "platform/host/file_input.h"
 #include "platform/host/host_error.h"
 #include "platform/host/headless_presentation.h"
+#include "platform/host/shown_text.h"
 #include "platform/host/printer_channel.h"
 #include "platform/machine/script_keyboard.h"
 
@@ -36,7 +37,7 @@ int runHeadless(const ProgramOptions& options, const ProgramEnvironment& environ
   DevicePrinterChannel printer(printerPath(options.printer));
   Program program(display, keyboard, presentation, printer, environment);
   const int status = program.run();
-  if (status != 0) std::cerr << "qzview: " << program.endMessage() << "\n";
+  if (status != 0) std::cerr << "qzview: " << escapedText(program.endMessage()) << "\n";
   return status;
 }
 

@@ -12,6 +12,7 @@
 #include "app/window_presentation.h"
 #include "platform/host/host_error.h"
 #include "app/program_options.h"
+#include "platform/host/shown_text.h"
 #include "platform/machine/key_script.h"
 
 namespace {
@@ -65,7 +66,7 @@ const std::string& helpText() {
 constexpr const char* programName = "qzview";
 
 int usageError(const std::string& reason) {
-  std::cerr << qz::usageErrorLine(programName, reason) << "\n";
+  std::cerr << qz::usageErrorLine(programName, qz::escapedText(reason)) << "\n";
   return 2;
 }
 
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     // A failure of the computer, not of the viewer: a picture that cannot be
     // written, a window that breaks, a key file that cannot be read.
-    std::cerr << programName << ": " << error.what() << "\n";
+    std::cerr << programName << ": " << qz::escapedText(error.what()) << "\n";
     return 1;
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/shown_text.h"
 #include "tools/nec2plt/conversion.h"
 #include "tools/nec2plt/nec2plt_options.h"
 #include "necdata/nec_output.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
   try {
     line = qz::nec::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const qz::nec::UsageError& error) {
-    std::cerr << qz::usageErrorLine("nec2plt", error.what()) << "\n";
+    std::cerr << qz::usageErrorLine("nec2plt", qz::escapedText(error.what())) << "\n";
     return exitUsage;
   }
   if (line.action == qz::nec::CommandLine::Action::ShowHelp) {
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
   try {
     writePlots(line.options);
   } catch (const std::exception& error) {
-    std::cerr << "nec2plt: " << error.what() << "\n";
+    std::cerr << "nec2plt: " << qz::escapedText(error.what()) << "\n";
     return exitFailure;
   }
   return 0;
