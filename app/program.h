@@ -41,6 +41,8 @@ class Program {
   bool selectDisplayMode();
   void commandLoop();
   void dispatch(const std::string& key);
+  void showCursorLayers(bool shownOnly = false);
+  void followPointer(const PointerEvent& event);
   void showHelpBox();
   void showHelpHint();
   void toggleFiguresBox();
@@ -59,6 +61,7 @@ class Program {
   PrinterChannel& printer_;
   ProgramEnvironment environment_;
   ProgramState state_;
+  std::string shownReadout_;  // as the presentation was last told
   EndReason endReason_ = EndReason::EscapeKey;
   std::string fatalMessage_;
   const char* prompt_ = nullptr;  // the prompt that reads a line now: "file", "cutoff"
