@@ -18,10 +18,10 @@ class LibraryUnavailable : public std::runtime_error {
 class SharedLibrary {
  public:
   // `fileName` as the dynamic loader finds it ("libcairo.so.2"); `what` names it
-  // for messages ("cairo"), and `debianPackage` is the package that installs it
-  // ("libcairo2"). Throws LibraryUnavailable with the loader's reason and the
-  // package to install.
-  SharedLibrary(const char* fileName, const char* what, const char* debianPackage);
+  // for messages ("cairo"), and `debianPackage`, when given, is the package that
+  // installs it ("libcairo2"). Throws LibraryUnavailable with the loader's
+  // reason and the package to install.
+  SharedLibrary(const char* fileName, const char* what, const char* debianPackage = nullptr);
 
   // Fills `slot` with the function `symbol`, typed as the caller declares it;
   // throws LibraryUnavailable when the library has no such function.
@@ -35,7 +35,7 @@ class SharedLibrary {
 
   std::string fileName_;
   std::string what_;
-  std::string debianPackage_;
+  std::string installHint_;  // " (install the Debian package P)", or empty
   void* handle_;
 };
 
