@@ -12,7 +12,7 @@ namespace {
 // Long options without a short form carry numbers beyond the characters.
 enum OptionId : int {
   headlessId = 256, adapterId, keysId, keysFileId, snapDirId, snapAspectId, printerId, reportId, formatId,
-  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId,
+  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId, chartId,
 };
 
 const option longOptions[] = {
@@ -26,13 +26,14 @@ const option longOptions[] = {
     {"scale", required_argument, nullptr, scaleId}, {"cutoff", required_argument, nullptr, cutoffId},
     {"size", required_argument, nullptr, sizeId},   {"dbi", no_argument, nullptr, dbiId},
     {"figures", no_argument, nullptr, figuresId},   {"z0", required_argument, nullptr, z0Id},
-    {"sweep", no_argument, nullptr, sweepId},       {nullptr, 0, nullptr, 0},
+    {"sweep", no_argument, nullptr, sweepId},       {"chart", required_argument, nullptr, chartId},
+    {nullptr, 0, nullptr, 0},
 };
 
 // Which options were given, for the rules of what goes with what.
 struct Given {
   bool report = false, exportPicture = false, viewerOption = false, keyScript = false, format = false,
-       exportOption = false, z0 = false, sweep = false;
+       exportOption = false, z0 = false, sweep = false, chart = false, viewOption = false;
 };
 
 template <typename T>
@@ -79,6 +80,13 @@ double lineImpedanceOf(const std::string& value) {
   return ohms;
 }
 
+std::vector<ChartQuantity> chartOf(const std::string& value) {
+  std::string badName;
+  if (std::optional<std::vector<ChartQuantity>> quantities = chartQuantitiesOf(value, badName)) return *quantities;
+  throw UsageError("--chart is a comma-separated list of " + chartQuantityNames() + ", not \"" +
+                   (badName.empty() ? value : badName) + "\"");
+}
+
 void takeExportPath(ExportRequest& request, const std::string& path) {
   const std::optional<FigureFormat> format = figureFormatFor(path);
   if (!format) throw UsageError("--export writes " + exportExtensionList("", ", ", " or ") + ", not \"" + path + "\"");
@@ -108,6 +116,7 @@ void takeViewerOption(ProgramOptions& options, Given& given, int id, const std::
 
 void takeExportOption(ExportRequest& request, Given& given, int id, const std::string& value) {
   given.exportOption = true;
+  if (id == plotId || id == scaleId || id == cutoffId || id == figuresId) given.viewOption = true;
   switch (id) {
     case cutId: request.view.elevationView = oneOf<bool>("cut", value, {{"azimuth", false}, {"elevation", true}}); break;
     case plotId: request.view.polarPlot = oneOf<bool>("plot", value, {{"polar", true}, {"rectangular", false}}); break;
@@ -116,6 +125,7 @@ void takeExportOption(ExportRequest& request, Given& given, int id, const std::s
     case sizeId: request.size = sizeOf(value); break;
     case dbiId: request.dbi = true; break;
     case figuresId: request.figures = true; break;
+    case chartId: request.chart = chartOf(value); given.chart = true; break;
     default: break;
   }
 }
@@ -132,7 +142,7 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
           "format", value, {{"text", ReportFormat::Text}, {"json", ReportFormat::Json}, {"csv", ReportFormat::Csv}});
       break;
     case exportId: given.exportPicture = true; takeExportPath(options.exportRequest, value); break;
-    case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId:
+    case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId: case chartId:
       takeExportOption(options.exportRequest, given, id, value);
       break;
     case z0Id: options.lineImpedanceOhm = lineImpedanceOf(value); given.z0 = true; break;
@@ -145,9 +155,9 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
 void checkViewer(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
   if (given.format) throw UsageError("--format goes with --report");
   if (given.exportOption) {
-    throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi and --figures go with --export");
+    throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export");
   }
-  if (given.z0 || given.sweep) throw UsageError("--z0 and --sweep go with --report");
+  if (given.z0 || given.sweep) throw UsageError("--z0 and --sweep go with --report or --export --chart");
   if (options.keys && options.keysFile) throw UsageError("--keys and --keys-file exclude each other");
   if (given.keyScript && !options.headless) {
     throw UsageError("a key script needs --headless; the window reads the real keyboard");
@@ -170,7 +180,11 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
   if (given.viewerOption) throw UsageError(std::string(command) + " draws no screen: no viewer options with it");
   if (given.report && given.exportOption) throw UsageError("the picture options go with --export");
   if (given.exportPicture && given.format) throw UsageError("--format goes with --report");
-  if (given.exportPicture && (given.z0 || given.sweep)) throw UsageError("--z0 and --sweep go with --report");
+  if (given.exportPicture && !given.chart && (given.z0 || given.sweep)) {
+    throw UsageError("--z0 and --sweep go with --report or --export --chart");
+  }
+  if (given.chart && given.viewOption) throw UsageError("--plot, --scale, --cutoff and --figures do not go with --chart");
+  if (given.chart && !given.sweep) throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
   if (positional.empty()) throw UsageError(std::string(command) + " needs at least one plot file");
   options.command = given.report ? ProgramCommand::Report : ProgramCommand::Export;
   options.files = positional;
@@ -185,7 +199,9 @@ const std::string& usageLine() {
       "--report [--format text|json|csv] [--z0 OHMS] [--sweep] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
-      "[--cutoff DB] [--size WxH] [--dbi] [--figures] FILE... | --help | --version";
+      "[--cutoff DB] [--size WxH] [--dbi] [--figures] FILE... | "
+      "--export " + exportExtensionList("OUT", "|", "|") + " --chart QUANTITIES --sweep [--cut azimuth|elevation] "
+      "[--size WxH] [--dbi] [--z0 OHMS] FILE... | --help | --version";
   return line;
 }
 

@@ -3,6 +3,7 @@
 //   qzview --report [--format text|json|csv] [--z0 OHMS] [--sweep] FILE...  the pattern figures
 //   qzview --export OUT.svg|.pdf|.png [options] FILE...  a picture of the view for reports
 //                                                       (the formats of export/figure_format.h)
+//   qzview --export OUT --chart QUANTITIES --sweep [options] FILE...  figures against frequency
 // Options begin with "--" (or are -h and -V); "--opt=value" and "--opt value" are
 // alike; "--" ends them.
 #pragma once
@@ -13,6 +14,7 @@
 
 #include "analysis/impedance.h"
 #include "display/view_state.h"
+#include "export/chart_quantity.h"
 #include "export/figure_format.h"
 #include "platform/host/command_line.h"
 #include "platform/machine/display_mode.h"
@@ -36,6 +38,7 @@ struct ExportRequest {
   std::optional<PictureSize> size;     // pixels for PNG, points for SVG and PDF
   bool dbi = false;                    // the legend in dBi, as DB=dbi does
   bool figures = false;                // a table of the pattern figures under the plot
+  std::vector<ChartQuantity> chart;    // --chart: the panels of a chart against frequency
 };
 
 struct ProgramOptions {

@@ -76,8 +76,21 @@ gp_title=${title//\'/\'\'}
 help=$("$qzview" --help)
 has_export=false
 has_report=false
+has_chart=false
 [[ $help == *--export* ]] && has_export=true
 [[ $help == *--report* ]] && has_report=true
+[[ $help == *--chart* ]] && has_chart=true
+
+# A sweep of 200 plot files for the chart: one sample at 200 frequencies.
+chart_frequencies=200
+if $has_chart; then
+  mkdir -p chart-files
+  for i in $(seq 0 $((chart_frequencies - 1))); do
+    frequency=$(awk -v i="$i" 'BEGIN { printf "%.4f", 14 + i * 0.0015 }')
+    awk -v f="$frequency" 'NR == 3 { print f "\r"; next } { print }' "$root/samples/nec/dipole-sweep-14.000.plt" \
+      > "chart-files/$(printf '%03d' "$i").plt"
+  done
+fi
 
 # One command a line for run_paired: NAME, then the program and its arguments.
 command_line() {
@@ -109,6 +122,10 @@ mkdir -p "$work/limit" "$work/limit-exchange"
     command_line qzview-export-png "$qzview" --export "$work/export.png" "$sample"
     command_line qzview-export-svg "$qzview" --export "$work/export.svg" "$sample"
     command_line qzview-export-pdf "$qzview" --export "$work/export.pdf" "$sample"
+  fi
+  if $has_chart; then
+    command_line qzview-chart-png "$qzview" --export "$work/chart.png" --chart gain,fb,beamwidth,swr --sweep \
+      chart-files/*.plt
   fi
 } > one-picture.tsv
 
@@ -265,7 +282,7 @@ ratio() {
     $1 == name && c { print $c }' one-picture.txt
 }
 for name in empty limit limit-exchange qzview-final qzview-headless qzview-export-svg qzview-export-pdf \
-            qzview-export-png gnuplot-svg gnuplot-pdfcairo gnuplot-pngcairo matplotlib-agg; do
+            qzview-export-png qzview-chart-png gnuplot-svg gnuplot-pdfcairo gnuplot-pngcairo matplotlib-agg; do
   median_ms=$(value one-picture.txt "$name" 2)
   [ -n "$median_ms" ] || continue
   target=""
@@ -284,6 +301,7 @@ row "QZVIEW $copies P{Snap} against $copies P" "$redraw_ratio" x "" "" "at most 
 aspect_ratio=$(awk '$1 == "qzview-aspect" { print $7 }' aspect.txt)
 row "QZVIEW --snap-aspect against without" "$aspect_ratio" x "" "" "at most 3x:" "$(met "$aspect_ratio" 3)"
 $has_export || echo "QZVIEW --export PNG: not in this build"
+$has_chart || echo "QZVIEW --chart: not in this build"
 one=$(value snapshots.txt qzview-1-snapshot 2)
 many=$(value snapshots.txt "qzview-$copies-snapshots" 2)
 per_snapshot=$(awk -v a="$one" -v b="$many" -v n="$copies" 'BEGIN { print (b - a) / (n - 1) }')
