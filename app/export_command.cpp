@@ -3,6 +3,7 @@
 #include "app/export_command.h"
 
 #include "app/named_plot_file.h"
+#include "app/nec_report.h"
 #include "export/chart_figure.h"
 #include "export/figure_document.h"
 #include "platform/host/file_output.h"
@@ -54,6 +55,19 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
   if (!request.chart.empty()) return runChart(options, unit, errors);
   std::vector<NamedPlot> plots;
   for (const std::string& name : options.files) {
+    if (isNecName(name)) {
+      // A NEC source: the first frequency, or the one asked for; with
+      // --frequency all every frequency, a trace each.
+      try {
+        const NecViewOptions view{options.nec, options.everyFrequency};
+        const std::shared_ptr<NecSource> source = openNecForCommand(name, view, errors);
+        for (NecFrequencyPlot& made : necFrequencyPlots(*source, view, unit)) plots.push_back({name, std::move(made.plot)});
+      } catch (const nec::ConversionError& failure) {
+        errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.what()) << "\n";
+        return 1;
+      }
+      continue;
+    }
     try {
       plots.push_back({name, readNamedPlotFile(name, unit)});
     } catch (const UnreadablePlotFile& failure) {

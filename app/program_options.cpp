@@ -12,7 +12,8 @@ namespace {
 // Long options without a short form carry numbers beyond the characters.
 enum OptionId : int {
   headlessId = 256, adapterId, keysId, keysFileId, snapDirId, snapAspectId, printerId, reportId, formatId,
-  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId, chartId,
+  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId, chartId, frequencyId,
+  elevationId, azimuthId, polarizationId, stepId,
 };
 
 const option longOptions[] = {
@@ -27,6 +28,9 @@ const option longOptions[] = {
     {"size", required_argument, nullptr, sizeId},   {"dbi", no_argument, nullptr, dbiId},
     {"figures", no_argument, nullptr, figuresId},   {"z0", required_argument, nullptr, z0Id},
     {"sweep", no_argument, nullptr, sweepId},       {"chart", required_argument, nullptr, chartId},
+    {"frequency", required_argument, nullptr, frequencyId},
+    {"elevation", required_argument, nullptr, elevationId}, {"azimuth", required_argument, nullptr, azimuthId},
+    {"polarization", required_argument, nullptr, polarizationId}, {"step", required_argument, nullptr, stepId},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -78,6 +82,47 @@ double lineImpedanceOf(const std::string& value) {
     throw UsageError("--z0 is a line impedance in ohms, more than 0 and at most 1000000, not \"" + value + "\"");
   }
   return ohms;
+}
+
+double degreesOf(const std::string& option, const std::string& value, double lowest, double highest) {
+  char* end = nullptr;
+  const double degrees = std::strtod(value.c_str(), &end);
+  if (value.empty() || *end != '\0' || !(degrees >= lowest && degrees <= highest)) {
+    throw UsageError("--" + option + " is " + (lowest < 0 ? "-90 to 90" : "0 to 360") + " degrees, not \"" + value +
+                     "\"");
+  }
+  return degrees;
+}
+
+void takeNecOption(ProgramOptions& options, int id, const std::string& value) {
+  NecViewRequest& nec = options.nec;
+  switch (id) {
+    case frequencyId: {
+      options.frequencyGiven = true;
+      if (value == "all") {
+        options.everyFrequency = true;
+        break;
+      }
+      char* end = nullptr;
+      const double megahertz = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !(megahertz > 0 && std::isfinite(megahertz))) {
+        throw UsageError("--frequency is MHZ (above 0) or all, not \"" + value + "\"");
+      }
+      nec.frequencyMhz = megahertz;
+      options.everyFrequency = false;
+      break;
+    }
+    case elevationId: nec.elevationDeg = degreesOf("elevation", value, -90, 90); break;
+    case azimuthId: nec.azimuthDeg = std::fmod(degreesOf("azimuth", value, 0, 360), 360.0); break;
+    case polarizationId: {
+      const std::optional<nec::Polarization> polarization = nec::polarizationNamed(value);
+      if (!polarization) throw UsageError("--polarization is total|vertical|horizontal|rhcp|lhcp, not \"" + value + "\"");
+      nec.polarization = *polarization;
+      break;
+    }
+    case stepId: nec.stepDeg = oneOf<int>("step", value, {{"1", 1}, {"2", 2}}); break;
+    default: break;
+  }
 }
 
 std::vector<ChartQuantity> chartOf(const std::string& value) {
@@ -147,6 +192,9 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
       break;
     case z0Id: options.lineImpedanceOhm = lineImpedanceOf(value); given.z0 = true; break;
     case sweepId: options.sweep = true; given.sweep = true; break;
+    case frequencyId: case elevationId: case azimuthId: case polarizationId: case stepId:
+      takeNecOption(options, id, value);
+      break;
     default: takeViewerOption(options, given, id, value); break;
   }
   return false;
@@ -164,6 +212,7 @@ void checkViewer(ProgramOptions& options, const Given& given, const std::vector<
   }
   if (options.snapAspect && !options.snapDirectory) throw UsageError("--snap-aspect goes with --snap-dir");
   if (positional.size() > 1) throw UsageError("more than one plot file named");
+  if (options.everyFrequency) throw UsageError("--frequency all goes with --report and --export");
   if (!positional.empty()) {
     const std::string& name = positional.front();
     options.plotFile = name.substr(std::min(name.find_first_not_of(' '), name.size()));
@@ -195,13 +244,15 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
 const std::string& usageLine() {
   static const std::string line =
       "usage: qzview [--headless] [--adapter ega|hercules|cga|none] [--keys TEXT | --keys-file FILE] "
-      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [plotfile] | "
-      "--report [--format text|json|csv] [--z0 OHMS] [--sweep] FILE... | "
+      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [NEC options] [plotfile] | "
+      "--report [--format text|json|csv] [--z0 OHMS] [--sweep] [NEC options] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
-      "[--cutoff DB] [--size WxH] [--dbi] [--figures] FILE... | "
+      "[--cutoff DB] [--size WxH] [--dbi] [--figures] [NEC options] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") + " --chart QUANTITIES --sweep [--cut azimuth|elevation] "
-      "[--size WxH] [--dbi] [--z0 OHMS] FILE... | --help | --version";
+      "[--size WxH] [--dbi] [--z0 OHMS] FILE... | --help | --version; "
+      "NEC options: [--frequency MHZ|all] [--elevation DEG] [--azimuth DEG] "
+      "[--polarization total|vertical|horizontal|rhcp|lhcp] [--step 1|2]";
   return line;
 }
 

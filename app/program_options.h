@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/impedance.h"
+#include "app/nec_source.h"
 #include "display/view_state.h"
 #include "export/chart_quantity.h"
 #include "export/figure_format.h"
@@ -58,6 +59,12 @@ struct ProgramOptions {
   ExportRequest exportRequest;
   double lineImpedanceOhm = defaultLineImpedanceOhm;  // --z0, the line the SWR is taken on
   bool sweep = false;  // --sweep: the plot files are one antenna at several frequencies
+  // The view of NEC sources (decks and nec2c outputs): --frequency, --elevation,
+  // --azimuth, --polarization and --step; in the viewer the first view of the
+  // source named, with --report and --export the view of each source.
+  NecViewRequest nec;
+  bool everyFrequency = false;         // --frequency all
+  bool frequencyGiven = false;
 };
 
 // Throws UsageError with the reason.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/nec_source.h"
 #include "app/plot_file_selection.h"
 #include "colours/colour_scheme.h"
 #include "display/antenna_pages.h"
@@ -30,6 +31,8 @@ struct ProgramEnvironment {
   std::string plotLibrary;  // PLTLIB
   std::string commandLine;  // the plot file named on the command line
   bool plotFromStandardInput = false;  // that name is "-" and stands for standard input (headless)
+  NecViewRequest nec = {};  // the first view of a NEC source named there
+  bool headless = true;     // no window: the progress of a nec2c run goes to standard error
 };
 
 }  // namespace qz

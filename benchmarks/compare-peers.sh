@@ -34,6 +34,7 @@ empty="$build/benchmarks/empty_process"
 limit="$build/benchmarks/limit_picture"
 paired="$build/benchmarks/run_paired"
 waiter="$build/benchmarks/wait_x11_change"
+sender="$build/benchmarks/send_x11_key"
 closer="$build/tools/close_x11_window"
 # Debian's interpreter, which has python3-matplotlib, whatever python3 is first on PATH.
 python=/usr/bin/python3
@@ -165,8 +166,8 @@ if $has_report; then
 fi
 
 echo "== One picture, whole processes: $rounds paired rounds (times in ms; x_NAME: median of the per-round ratios)"
-"$paired" --rounds "$rounds" --raw one-picture-raw.tsv --ratio-to empty --ratio-to limit --ratio-to qzview-final \
-  --ratio-to gnuplot-pngcairo --ratio-to gnuplot-svg --ratio-to gnuplot-pdfcairo one-picture.tsv | tee one-picture.txt
+"$paired" --rounds "$rounds" --raw one-picture-raw.tsv --ratio-to empty --ratio-to limit --ratio-to limit-exchange \
+  --ratio-to qzview-final --ratio-to gnuplot-pngcairo --ratio-to gnuplot-svg --ratio-to gnuplot-pdfcairo one-picture.tsv | tee one-picture.txt
 if cmp -s "$work/limit/final.png" "$work/qzview-final/final.png"; then
   echo "the limit program's final.png: the same bytes as QZVIEW's"
 else
@@ -221,8 +222,16 @@ window_round() {
   echo "memory $(awk '/^VmRSS/ { print $2 / 1024 }' "/proc/$app_pid/status") $(awk '/^Threads/ { print $2 }' "/proc/$app_pid/status")" >> "$log"
   window=$(xdotool search --pid "$app_pid" 2>/dev/null | head -n1)
   for _ in 1 2 3 4 5; do
-    line=$("$waiter" --settle 150 -- xdotool key --window "$window" p)
-    echo "key $(field last_ms <<< "$line") $(field exited_ms <<< "$line")" >> "$log"
+    if [ -x "$sender" ]; then
+      # Counted from the moment the XTest key left the sender (after XFlush).
+      line=$("$waiter" --settle 150 -- "$sender" "$window" p 2> "$work/sent.txt")
+      echo "key $(awk -v start="$(field started_at_ms <<< "$line")" -v last="$(field last_ms <<< "$line")" \
+        -v sent="$(field sent_at_ms < "$work/sent.txt")" 'BEGIN { print start + last - sent }') \
+        $(field exited_ms <<< "$line")" >> "$log"
+    else
+      line=$("$waiter" --settle 150 -- xdotool key --window "$window" p)
+      echo "key $(field last_ms <<< "$line") $(field exited_ms <<< "$line")" >> "$log"
+    fi
   done
   close_window "$window"
 }
@@ -242,7 +251,7 @@ window_summary() {
 echo
 echo "== The window under Xvfb: $window_rounds starts for each renderer, key P five times each"
 start_xvfb
-printf '%-18s %14s %14s %14s %10s %10s %8s\n' renderer picture_ms first_change_ms key_to_pic_ms xdotool_ms rss_MiB threads
+printf '%-18s %14s %14s %14s %10s %10s %8s\n' renderer picture_ms first_change_ms key_to_pic_ms key_prog_ms rss_MiB threads
 # As the program stands, and with SDL's hints for its software renderer, which
 # shows what that choice would give on a machine without a GPU.
 renderers=(default software software-no-accel)
@@ -287,7 +296,7 @@ for name in empty limit limit-exchange qzview-final qzview-headless qzview-expor
   [ -n "$median_ms" ] || continue
   target=""
   case "$name" in
-    qzview-final) target="at most 1.15x the limit: $(met "$(ratio "$name" limit)" 1.15)" ;;
+    qzview-final) target="at most 1.15x the limit: $(met "$(ratio "$name" limit)" 1.15); x$(ratio "$name" limit-exchange) the limit with the exchange" ;;
     qzview-export-svg) target="at most 0.5x gnuplot svg: $(met "$(ratio "$name" gnuplot-svg)" 0.5)" ;;
     qzview-export-pdf) target="at most 0.33x pdfcairo: $(met "$(ratio "$name" gnuplot-pdfcairo)" 0.334)" ;;
     qzview-export-png) target="at most 0.33x pngcairo: $(met "$(ratio "$name" gnuplot-pngcairo)" 0.334)" ;;
