@@ -6,6 +6,7 @@
 #include "app/nec_report.h"
 #include "export/chart_figure.h"
 #include "export/figure_document.h"
+#include "export/figure_marks.h"
 #include "platform/host/file_output.h"
 #include "platform/host/shown_text.h"
 
@@ -75,7 +76,9 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
       return 1;
     }
   }
-  const FigureModel model = buildFigureModel(plots, request.view, unit, request.figures);
+  FigureModel model = buildFigureModel(plots, request.view, unit, request.figures);
+  model.markers = figureMarkers(plots, model, request.markersDeg);
+  model.beamEdges = request.beamEdges;
   const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),
                                                     static_cast<double>(request.size->height)}
                                        : defaultFigureSize(model);

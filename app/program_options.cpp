@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "export/figure_marks.h"
+
 namespace qz {
 namespace {
 
@@ -13,7 +15,7 @@ namespace {
 enum OptionId : int {
   headlessId = 256, adapterId, keysId, keysFileId, snapDirId, snapAspectId, printerId, reportId, formatId,
   exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId, chartId, frequencyId,
-  elevationId, azimuthId, polarizationId, stepId,
+  elevationId, azimuthId, polarizationId, stepId, markerId, beamEdgesId,
 };
 
 const option longOptions[] = {
@@ -31,6 +33,7 @@ const option longOptions[] = {
     {"frequency", required_argument, nullptr, frequencyId},
     {"elevation", required_argument, nullptr, elevationId}, {"azimuth", required_argument, nullptr, azimuthId},
     {"polarization", required_argument, nullptr, polarizationId}, {"step", required_argument, nullptr, stepId},
+    {"marker", required_argument, nullptr, markerId}, {"beam-edges", no_argument, nullptr, beamEdgesId},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -59,6 +62,14 @@ float cutoffOf(const std::string& value) {
     throw UsageError("--cutoff is 1 to 100 dB, not \"" + value + "\"");
   }
   return -static_cast<float>(magnitude);
+}
+
+double markerOf(const std::string& value) {
+  char* end = nullptr;
+  const double number = std::strtod(value.c_str(), &end);
+  const std::optional<double> angle = value.empty() || *end != '\0' ? std::nullopt : markerAngleOf(number);
+  if (!angle) throw UsageError("--marker is an angle from -360 to 360 degrees, not \"" + value + "\"");
+  return *angle;
 }
 
 PictureSize sizeOf(const std::string& value) {
@@ -171,6 +182,8 @@ void takeExportOption(ExportRequest& request, Given& given, int id, const std::s
     case dbiId: request.dbi = true; break;
     case figuresId: request.figures = true; break;
     case chartId: request.chart = chartOf(value); given.chart = true; break;
+    case markerId: request.markersDeg.push_back(markerOf(value)); break;
+    case beamEdgesId: request.beamEdges = true; break;
     default: break;
   }
 }
@@ -188,6 +201,7 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
       break;
     case exportId: given.exportPicture = true; takeExportPath(options.exportRequest, value); break;
     case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId: case chartId:
+    case markerId: case beamEdgesId:
       takeExportOption(options.exportRequest, given, id, value);
       break;
     case z0Id: options.lineImpedanceOhm = lineImpedanceOf(value); given.z0 = true; break;
@@ -203,7 +217,8 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
 void checkViewer(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
   if (given.format) throw UsageError("--format goes with --report");
   if (given.exportOption) {
-    throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export");
+    throw UsageError(
+        "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export");
   }
   if (given.z0 || given.sweep) throw UsageError("--z0 and --sweep go with --report or --export --chart");
   if (options.keys && options.keysFile) throw UsageError("--keys and --keys-file exclude each other");
@@ -234,6 +249,10 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
   }
   if (given.chart && given.viewOption) throw UsageError("--plot, --scale, --cutoff and --figures do not go with --chart");
   if (given.chart && !given.sweep) throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
+  const ExportRequest& request = options.exportRequest;
+  if (given.chart && (!request.markersDeg.empty() || request.beamEdges)) {
+    throw UsageError("--marker and --beam-edges mark a view of the plot files, not --chart");
+  }
   if (positional.empty()) throw UsageError(std::string(command) + " needs at least one plot file");
   options.command = given.report ? ProgramCommand::Report : ProgramCommand::Export;
   options.files = positional;
@@ -248,7 +267,7 @@ const std::string& usageLine() {
       "--report [--format text|json|csv] [--z0 OHMS] [--sweep] [NEC options] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
-      "[--cutoff DB] [--size WxH] [--dbi] [--figures] [NEC options] FILE... | "
+      "[--cutoff DB] [--size WxH] [--dbi] [--figures] [--marker DEG]... [--beam-edges] [NEC options] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") + " --chart QUANTITIES --sweep [--cut azimuth|elevation] "
       "[--size WxH] [--dbi] [--z0 OHMS] FILE... | --help | --version; "
       "NEC options: [--frequency MHZ|all] [--elevation DEG] [--azimuth DEG] "

@@ -39,6 +39,8 @@ struct ExportRequest {
   std::optional<PictureSize> size;     // pixels for PNG, points for SVG and PDF
   bool dbi = false;                    // the legend in dBi, as DB=dbi does
   bool figures = false;                // a table of the pattern figures under the plot
+  std::vector<double> markersDeg;      // --marker, each from 0 to below 360
+  bool beamEdges = false;              // --beam-edges
   std::vector<ChartQuantity> chart;    // --chart: the panels of a chart against frequency
 };
 

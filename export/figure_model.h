@@ -34,11 +34,20 @@ struct FigureTrace {
   std::optional<CutFigures> figures;  // of the cut shown, when the plot has it
 };
 
+// A marker of --marker: an angle of the cut and each trace's absolute gain
+// there in the unit of the legends; nothing where a trace has no point there.
+struct FigureMarker {
+  double angleDeg = 0;
+  std::vector<std::optional<double>> gains;  // by trace
+};
+
 struct FigureModel {
   ViewState view;
   GainUnit unit;
   std::vector<FigureTrace> traces;
   bool figuresTable = false;
+  std::vector<FigureMarker> markers;
+  bool beamEdges = false;  // ticks at each trace's peak and -3 dB edges
   // The angle span of the page: 360 when any trace is a full circle or axis.
   int angleSpan = 360;
   // The trace whose reference is the strongest, the one "0 dB = " names;

@@ -118,6 +118,24 @@ TEST_F(NecSourceScreen, WithoutFieldsTheCircularPolarizationsArePassedOver) {
   EXPECT_EQ(caption(1), "20° elevation");
 }
 
+// The cursor's readout names the polarisation whose gains the page shows, and
+// at the peak reads the page's 0 dB, the gain the legend gives.
+TEST_F(NecSourceScreen, TheCursorReadoutNamesThePolarisationShown) {
+  ASSERT_EQ(run.run("{Right}{Snap}V{Snap}", "beam.out"), 0);
+  const std::string bar = "\u2502";
+  EXPECT_EQ(run.snapRow(0, 16), bar + "Total    " + bar);
+  EXPECT_EQ(run.snapRow(1, 16), bar + "Vertical " + bar);
+  for (std::size_t snap : {0u, 1u}) {
+    EXPECT_EQ(run.snapRow(snap, 17), bar + "  0.00 dB" + bar) << snap;
+    const std::string legend = legendRow(snap);  // "0 dB = G dBd", then the frequency
+    const std::string gain = legend.substr(7, legend.find(" dBd") - 7);
+    const std::string absolute = run.snapRow(snap, 18);
+    EXPECT_NE(absolute.find(gain + " dBd"), std::string::npos) << absolute << " against " << legend;
+  }
+  EXPECT_NE(run.presentation.readouts.back().find(" Vertical  0.00 dB"), std::string::npos)
+      << run.presentation.readouts.back();
+}
+
 TEST_F(NecSourceScreen, TheFiguresBoxNamesTheViewOfTheRun) {
   ASSERT_EQ(run.run("{PgDn}V{Down}M{Snap}", "beam.out"), 0);
   // 18 degrees: the vertical beam's 20 less a step.

@@ -69,6 +69,13 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_EQ(request.size->height, 480);
   EXPECT_TRUE(request.dbi);
   EXPECT_TRUE(request.figures);
+  EXPECT_TRUE(request.markersDeg.empty());
+  EXPECT_FALSE(request.beamEdges);
+  const ExportRequest marked =
+      parseProgramOptions({"--export", "m.png", "--marker", "45", "--marker=-30", "--marker", "12.5", "--beam-edges", "a.plt"})
+          .exportRequest;
+  EXPECT_EQ(marked.markersDeg, (std::vector<double>{45, 330, 12.5}));
+  EXPECT_TRUE(marked.beamEdges);
 }
 
 TEST(ProgramOptions, RejectsBadUseWithItsReason) {
@@ -96,11 +103,21 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "a.png", "--cutoff", "0", "a"}, "--cutoff is 1 to 100 dB, not \"0\""},
       {{"--export", "a.png", "--size", "10x10", "a"}, "--size is WIDTHxHEIGHT, each 16 to 20000, not \"10x10\""},
       {{"--cut", "elevation", "a"},
-       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export"},
+      {{"--beam-edges", "a"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export"},
+      {{"--export", "a.png", "--marker", "north", "a"}, "--marker is an angle from -360 to 360 degrees, not \"north\""},
+      {{"--export", "a.png", "--marker", "400", "a"}, "--marker is an angle from -360 to 360 degrees, not \"400\""},
+      {{"--export", "a.png", "--marker=", "a"}, "--marker is an angle from -360 to 360 degrees, not \"\""},
+      {{"--export", "a.png", "--sweep", "--chart", "swr", "--marker", "10", "a"},
+       "--marker and --beam-edges mark a view of the plot files, not --chart"},
+      {{"--export", "a.png", "--sweep", "--chart", "gain", "--beam-edges", "a"},
+       "--marker and --beam-edges mark a view of the plot files, not --chart"},
       {{"--z0", "50", "a"}, "--z0 and --sweep go with --report or --export --chart"},
       {{"--sweep", "a"}, "--z0 and --sweep go with --report or --export --chart"},
       {{"--export", "a.png", "--sweep", "a"}, "--z0 and --sweep go with --report or --export --chart"},
-      {{"--chart", "swr", "a"}, "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export"},
+      {{"--chart", "swr", "a"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export"},
       {{"--export", "a.png", "--chart", "swr", "a"}, "--chart draws plot files as one sweep: it needs --sweep"},
       {{"--export", "a.png", "--sweep", "--chart", "swr", "--plot", "polar", "a"},
        "--plot, --scale, --cutoff and --figures do not go with --chart"},
