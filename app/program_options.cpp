@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "export/figure_marks.h"
+#include "export/marker_angle.h"
 
 namespace qz {
 namespace {
