@@ -27,21 +27,39 @@ int writePicture(const std::string& path, const std::function<std::string()>& re
   return 0;
 }
 
-// --chart: the plot files as one sweep, its figures against frequency.
+// --chart: figures against frequency. Each NEC source is a source of the chart
+// with its frequencies (every one, unless --frequency names one); the plot files
+// together are one, in the place of the first of them.
 int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& errors) {
   const ExportRequest& request = options.exportRequest;
+  std::vector<FileFigures> sources;
   std::vector<NamedFigures> files;
+  std::optional<std::size_t> sweepPlace;
   for (const std::string& name : options.files) {
+    if (isNecName(name)) {
+      const NecViewOptions view{options.nec, !options.nec.frequencyMhz};
+      FileFigures entry = necFileFigures(name, view, unit, options.lineImpedanceOhm, errors);
+      if (entry.failed()) {
+        errors << "qzview: " << escapedText(name) << ": " << escapedText(*entry.error) << "\n";
+        return 1;
+      }
+      sources.push_back(std::move(entry));
+      continue;
+    }
     try {
       files.push_back({name, fileFigures(name, readNamedPlotFile(name, unit))});
     } catch (const UnreadablePlotFile& failure) {
       errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.what()) << "\n";
       return 1;
     }
+    if (!sweepPlace) {
+      sweepPlace = sources.size();
+      sources.emplace_back();
+    }
   }
+  if (sweepPlace) sources[*sweepPlace] = plotSweep(files, options.lineImpedanceOhm);
   const PatternCut cut = request.view.elevationView ? PatternCut::Elevation : PatternCut::Azimuth;
-  const ChartModel model =
-      buildChartModel({plotSweep(files, options.lineImpedanceOhm)}, request.chart, cut, unit, options.lineImpedanceOhm);
+  const ChartModel model = buildChartModel(sources, request.chart, cut, unit, options.lineImpedanceOhm);
   const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),
                                                     static_cast<double>(request.size->height)}
                                        : defaultChartSize(model);

@@ -40,7 +40,7 @@ const std::string& helpText() {
     "  --format FORMAT       of the report: text (default), json or csv\n"
     "  --sweep               the plot files are one antenna at several frequencies: one sweep\n"
     "                        in frequency order (--report, --chart)\n"
-    "  --z0 OHMS             the line the SWR is taken on (default 50)\n"
+    "  --z0 OHMS             the line the SWR is taken on (default 50; also of the M box of a NEC source)\n"
     "  --export OUT FILE...  draw the view of plot files into " + qz::exportExtensionList("OUT", ", ", " or ") +
     " (no screen)\n"
     "  --cut azimuth|elevation, --plot polar|rectangular, --scale log|linear, --cutoff DB (1 to 100),\n"
@@ -48,8 +48,9 @@ const std::string& helpText() {
     "  --marker DEG          with --export: a marker at an angle of the cut with every trace's gain\n"
     "                        there (repeatable; negative angles + 360)\n"
     "  --beam-edges          with --export: ticks at each trace's peak and -3 dB edges, with angles\n"
-    "  --chart QUANTITIES    with --export and --sweep: a chart against frequency, a panel each of\n"
-    "                        gain, fb, fr, beamwidth, swr, r, x (r and x one panel), takeoff\n"
+    "  --chart QUANTITIES    with --export: a chart against frequency of NEC sources (plot files\n"
+    "                        with --sweep), a panel each of gain, fb, fr, beamwidth, swr, r, x\n"
+    "                        (r and x one panel), takeoff\n"
     "NEC-2 sources (FILE.nec decks run through nec2c, FILE.out nec2c outputs) also take:\n"
     "  --frequency MHZ|all   the frequency (--report: all by default; --export all: a trace each)\n"
     "  --elevation DEG       elevation of the azimuth cut;  --azimuth DEG  azimuth of the elevation cut\n"
@@ -89,6 +90,7 @@ int runCommand(const qz::ProgramOptions& options) {
   environment.plotFromStandardInput = options.headless && options.plotFile == "-";
   environment.nec = options.nec;
   environment.headless = options.headless;
+  environment.lineImpedanceOhm = options.lineImpedanceOhm;
   switch (options.command) {
     case qz::ProgramCommand::ShowHelp:
       return qz::printToStandardOutput(programName, qz::usageLine() + "\n\n" + helpText());

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/nec_source.h"
 #include "export/marker_angle.h"
 
 namespace qz {
@@ -220,7 +221,7 @@ void checkViewer(ProgramOptions& options, const Given& given, const std::vector<
     throw UsageError(
         "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export");
   }
-  if (given.z0 || given.sweep) throw UsageError("--z0 and --sweep go with --report or --export --chart");
+  if (given.sweep) throw UsageError("--sweep goes with --report or --export --chart");
   if (options.keys && options.keysFile) throw UsageError("--keys and --keys-file exclude each other");
   if (given.keyScript && !options.headless) {
     throw UsageError("a key script needs --headless; the window reads the real keyboard");
@@ -244,11 +245,16 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
   if (given.viewerOption) throw UsageError(std::string(command) + " draws no screen: no viewer options with it");
   if (given.report && given.exportOption) throw UsageError("the picture options go with --export");
   if (given.exportPicture && given.format) throw UsageError("--format goes with --report");
-  if (given.exportPicture && !given.chart && (given.z0 || given.sweep)) {
-    throw UsageError("--z0 and --sweep go with --report or --export --chart");
+  if (given.exportPicture && !given.chart && given.sweep) {
+    throw UsageError("--sweep goes with --report or --export --chart");
   }
+  if (given.exportPicture && !given.chart && given.z0) throw UsageError("--z0 does not go with an --export of the view");
   if (given.chart && given.viewOption) throw UsageError("--plot, --scale, --cutoff and --figures do not go with --chart");
-  if (given.chart && !given.sweep) throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
+  const bool plotFiles =
+      std::any_of(positional.begin(), positional.end(), [](const std::string& name) { return !isNecName(name); });
+  if (given.chart && !given.sweep && plotFiles) {
+    throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
+  }
   const ExportRequest& request = options.exportRequest;
   if (given.chart && (!request.markersDeg.empty() || request.beamEdges)) {
     throw UsageError("--marker and --beam-edges mark a view of the plot files, not --chart");
@@ -263,13 +269,13 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
 const std::string& usageLine() {
   static const std::string line =
       "usage: qzview [--headless] [--adapter ega|hercules|cga|none] [--keys TEXT | --keys-file FILE] "
-      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [NEC options] [plotfile] | "
+      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [--z0 OHMS] [NEC options] [plotfile] | "
       "--report [--format text|json|csv] [--z0 OHMS] [--sweep] [NEC options] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
       "[--cutoff DB] [--size WxH] [--dbi] [--figures] [--marker DEG]... [--beam-edges] [NEC options] FILE... | "
-      "--export " + exportExtensionList("OUT", "|", "|") + " --chart QUANTITIES --sweep [--cut azimuth|elevation] "
-      "[--size WxH] [--dbi] [--z0 OHMS] FILE... | --help | --version; "
+      "--export " + exportExtensionList("OUT", "|", "|") + " --chart QUANTITIES [--sweep] [--cut azimuth|elevation] "
+      "[--size WxH] [--dbi] [--z0 OHMS] [NEC options] FILE... | --help | --version; "
       "NEC options: [--frequency MHZ|all] [--elevation DEG] [--azimuth DEG] "
       "[--polarization total|vertical|horizontal|rhcp|lhcp] [--step 1|2]";
   return line;

@@ -41,7 +41,8 @@ printf 'T\nREAL GROUND\n7\n10\n1e3\n2\n 1.5 -2\n' >"$corpus/plot_file/small-odd-
 # Key scripts, alone and (after an adapter byte and a line feed) with a plot file.
 scripts=('PLP{Enter}{F1}Y-30{Enter}{Esc}' 'L{Enter}LP{Enter}{S-F10}{PrtSc}{Esc}' '123456S{F1}1{Esc}'
          'Afuzzed.plt{Enter}Cfuzzed.plt{Enter}N {Enter}N{Esc}' 'Cnone.plt{Enter}{Esc}{Esc}' 'X{F10}{Up}{Left}{Snap}Q'
-         'PY{Backspace}-99{Enter}{Tab}{LBrace}{Space}{Esc}')
+         'PY{Backspace}-99{Enter}{Tab}{LBrace}{Space}{Esc}'
+         '{Right}{C-Right}{Left}P{C-Left}{Enter}{Right}{End}{Left}Cfuzzed.plt{Enter}{Right}N {C-Right}{S-F10}M{Esc}')
 i=0
 for s in "${scripts[@]}"; do
   printf '%s' "$s" >"$corpus/key_script/script-$i.txt"

@@ -146,6 +146,29 @@ TEST_F(NecSourceScreen, TheFiguresBoxNamesTheViewOfTheRun) {
   }
 }
 
+TEST_F(NecSourceScreen, TheFiguresBoxGivesTheFeedPointAndItsSwr) {
+  // The source's 71.938 - j9.8254 ohms: SWR 1.49 on 50 ohms, 1.15 on 75.
+  struct LineCase {
+    double ohms;
+    const char* swrRow;
+  };
+  for (const LineCase& c : {LineCase{50, "SWR (50 \u03a9)         1.49"}, LineCase{75, "SWR (75 \u03a9)         1.15"}}) {
+    ProgramRun line;
+    line.lineImpedanceOhm = c.ohms;
+    line.writeFile("beam.out", syntheticOutput(twoFrequencies));
+    ASSERT_EQ(line.run("M{Snap}", "beam.out"), 0);
+    std::string box;
+    for (int row = 1; row <= 25; ++row) box += line.snapRow(0, row) + "\n";
+    for (const char* part : {"R, \u03a9              71.94", "X, \u03a9              -9.83", c.swrRow}) {
+      EXPECT_NE(box.find(part), std::string::npos) << part << "\n" << box;
+    }
+  }
+  ProgramRun plot;
+  plot.writeFile("dip.plt", plotFileText("Dipole", "FREE SPACE", 215, 360));
+  ASSERT_EQ(plot.run("M{Snap}", "dip"), 0);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(plot.snapRow(0, row).find("SWR"), std::string::npos) << "a plot file";
+}
+
 TEST_F(NecSourceScreen, WhatCannotBeShownSaysWhyAndAsksAgain) {
   std::string cut = syntheticOutput(twoFrequencies);
   cut.resize(cut.find("RADIATION PATTERNS"));

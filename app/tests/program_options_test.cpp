@@ -43,6 +43,7 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_TRUE(sweep.sweep);
   EXPECT_EQ(sweep.lineImpedanceOhm, 75.0);
   EXPECT_EQ(parseProgramOptions({"--report", "--z0", "12.5", "a.plt"}).lineImpedanceOhm, 12.5);
+  EXPECT_EQ(parseProgramOptions({"--z0", "75", "beam.nec"}).lineImpedanceOhm, 75.0) << "the M box of a NEC source";
   const ProgramOptions chart = parseProgramOptions(
       {"--export", "c.pdf", "--chart", "swr,gain,r,x,swr,takeoff", "--sweep", "--z0", "75", "--cut", "elevation",
        "--size", "800x600", "--dbi", "a.plt", "b.plt"});
@@ -53,6 +54,8 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_TRUE(chart.sweep);
   EXPECT_EQ(chart.lineImpedanceOhm, 75.0);
   EXPECT_TRUE(chart.exportRequest.view.elevationView);
+  EXPECT_EQ(parseProgramOptions({"--export", "c.svg", "--chart", "swr", "a.nec", "b.OUT"}).exportRequest.chart.size(), 1u)
+      << "NEC sources are sweeps of their own";
   const ProgramOptions picture = parseProgramOptions({"--export", "out.SVG", "--cut", "elevation", "--plot",
                                                       "rectangular", "--scale=linear", "--cutoff", "30", "--size",
                                                       "640x480", "--dbi", "--figures", "a.plt"});
@@ -113,9 +116,9 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
        "--marker and --beam-edges mark a view of the plot files, not --chart"},
       {{"--export", "a.png", "--sweep", "--chart", "gain", "--beam-edges", "a"},
        "--marker and --beam-edges mark a view of the plot files, not --chart"},
-      {{"--z0", "50", "a"}, "--z0 and --sweep go with --report or --export --chart"},
-      {{"--sweep", "a"}, "--z0 and --sweep go with --report or --export --chart"},
-      {{"--export", "a.png", "--sweep", "a"}, "--z0 and --sweep go with --report or --export --chart"},
+      {{"--sweep", "a"}, "--sweep goes with --report or --export --chart"},
+      {{"--export", "a.png", "--sweep", "a"}, "--sweep goes with --report or --export --chart"},
+      {{"--export", "a.png", "--z0", "75", "a"}, "--z0 does not go with an --export of the view"},
       {{"--chart", "swr", "a"},
        "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export"},
       {{"--export", "a.png", "--chart", "swr", "a"}, "--chart draws plot files as one sweep: it needs --sweep"},
