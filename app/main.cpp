@@ -10,6 +10,7 @@
 #include "app/headless_run.h"
 #include "app/report_command.h"
 #include "app/window_presentation.h"
+#include "platform/host/ending_signals.h"
 #include "platform/host/host_error.h"
 #include "app/program_options.h"
 #include "platform/host/shown_text.h"
@@ -118,6 +119,7 @@ constexpr int heapTopPadBytes = 1 << 20;
 
 int main(int argc, char** argv) {
   mallopt(M_TOP_PAD, heapTopPadBytes);
+  qz::endOnSignals("qzview");
   try {
     return runCommand(qz::parseProgramOptions(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const qz::UsageError& error) {

@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -55,14 +56,38 @@ T oneOf(const std::string& option, const std::string& value,
   throw UsageError("--" + option + " is " + names + ", not \"" + value + "\"");
 }
 
+// A plain decimal number: digits, with a fraction after a point or not; no
+// sign, exponent, hexadecimal, blank or other text.
+bool isPlainDecimal(const std::string& text) {
+  const std::size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+  const auto digits = [](const std::string& part) {
+    return std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); });
+  };
+  return digits(whole) && digits(fraction) && !(whole.empty() && fraction.empty());
+}
+
 float cutoffOf(const std::string& value) {
-  char* end = nullptr;
-  const double number = std::strtod(value.c_str(), &end);
-  const double magnitude = std::fabs(number);
-  if (value.empty() || *end != '\0' || !(magnitude >= 1 && magnitude <= 100)) {
-    throw UsageError("--cutoff is 1 to 100 dB, not \"" + value + "\"");
+  const double number = isPlainDecimal(value) ? std::strtod(value.c_str(), nullptr) : 0;
+  if (!(number >= 1 && number <= 100)) throw UsageError("--cutoff is 1 to 100 dB, not \"" + value + "\"");
+  return -static_cast<float>(number);
+}
+
+// The bounds of a picture: no side over that of an A0 page at 300 dots per
+// inch, nor more pixels than such a page; and room enough for the texts.
+constexpr long largestSide = 14043;
+constexpr long mostPixels = 140000000;
+constexpr long narrowestPicture = 200;
+constexpr long lowestPicture = 150;
+
+// A side of --size: one to five digits, nothing else.
+std::optional<long> sideOf(const std::string& text) {
+  if (text.empty() || text.size() > 5 ||
+      !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    return std::nullopt;
   }
-  return -static_cast<float>(magnitude);
+  return std::stol(text);
 }
 
 double markerOf(const std::string& value) {
@@ -74,15 +99,17 @@ double markerOf(const std::string& value) {
 }
 
 PictureSize sizeOf(const std::string& value) {
-  int width = 0, height = 0;
-  char rest = 0;
-  const bool matched = std::sscanf(value.c_str(), "%dx%d%c", &width, &height, &rest) == 2 ||
-                       std::sscanf(value.c_str(), "%dX%d%c", &width, &height, &rest) == 2;
-  constexpr int largest = 20000;
-  if (!matched || width < 16 || height < 16 || width > largest || height > largest) {
-    throw UsageError("--size is WIDTHxHEIGHT, each 16 to 20000, not \"" + value + "\"");
+  const std::size_t cross = value.find_first_of("xX");
+  const std::optional<long> width = cross == std::string::npos ? std::nullopt : sideOf(value.substr(0, cross));
+  const std::optional<long> height = cross == std::string::npos ? std::nullopt : sideOf(value.substr(cross + 1));
+  if (!width || !height) throw UsageError("--size is WIDTHxHEIGHT, not \"" + value + "\"");
+  if (*width < narrowestPicture || *height < lowestPicture) {
+    throw UsageError("--size is at least 200x150, not \"" + value + "\"");
   }
-  return {width, height};
+  if (*width > largestSide || *height > largestSide || *width * *height > mostPixels) {
+    throw UsageError("--size is at most 14043 a side and 140000000 pixels (A0 at 300 dpi), not \"" + value + "\"");
+  }
+  return {static_cast<int>(*width), static_cast<int>(*height)};
 }
 
 // A characteristic impedance: a positive number of ohms, at most a megohm.

@@ -81,6 +81,27 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_TRUE(marked.beamEdges);
 }
 
+TEST(ProgramOptions, PictureSizesAndCutoffsAtTheirBounds) {
+  const struct {
+    const char* size;
+    int width, height;
+  } sizes[] = {{"200x150", 200, 150}, {"14043x9969", 14043, 9969}, {"9969X14043", 9969, 14043},
+               {"14043x200", 14043, 200}, {"0800x0600", 800, 600}};
+  for (const auto& c : sizes) {
+    const ProgramOptions options = parseProgramOptions({"--export", "a.png", "--size", c.size, "a.plt"});
+    ASSERT_TRUE(options.exportRequest.size) << c.size;
+    EXPECT_EQ(options.exportRequest.size->width, c.width) << c.size;
+    EXPECT_EQ(options.exportRequest.size->height, c.height) << c.size;
+  }
+  const std::pair<const char*, float> cutoffs[] = {{"1", -1.0f}, {"100", -100.0f}, {"100.0", -100.0f},
+                                                   {"12.5", -12.5f}, {"30.", -30.0f}, {"050", -50.0f}};
+  for (const auto& [text, cutoff] : cutoffs) {
+    EXPECT_EQ(parseProgramOptions({"--export", "a.png", "--cutoff", text, "a.plt"}).exportRequest.view.gainCutoff,
+              cutoff)
+        << text;
+  }
+}
+
 TEST(ProgramOptions, RejectsBadUseWithItsReason) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--nope"}, "unknown option --nope"},
@@ -104,7 +125,38 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "png", "a"}, "--export writes .svg, .pdf or .png, not \"png\""},
       {{"--export", "a.svg.bak", "a"}, "--export writes .svg, .pdf or .png, not \"a.svg.bak\""},
       {{"--export", "a.png", "--cutoff", "0", "a"}, "--cutoff is 1 to 100 dB, not \"0\""},
-      {{"--export", "a.png", "--size", "10x10", "a"}, "--size is WIDTHxHEIGHT, each 16 to 20000, not \"10x10\""},
+      {{"--export", "a.png", "--size", "10x10", "a"}, "--size is at least 200x150, not \"10x10\""},
+      // A side over that of an A0 page at 300 dpi, or more pixels than it, would
+      // take gigabytes; one too small leaves no room for the texts.
+      {{"--export", "a.png", "--size", "20000x16", "a"}, "--size is at least 200x150, not \"20000x16\""},
+      {{"--export", "a.png", "--size", "199x150", "a"}, "--size is at least 200x150, not \"199x150\""},
+      {{"--export", "a.png", "--size", "200x149", "a"}, "--size is at least 200x150, not \"200x149\""},
+      {{"--export", "a.png", "--size", "14044x200", "a"},
+       "--size is at most 14043 a side and 140000000 pixels (A0 at 300 dpi), not \"14044x200\""},
+      {{"--export", "a.png", "--size", "200x14044", "a"},
+       "--size is at most 14043 a side and 140000000 pixels (A0 at 300 dpi), not \"200x14044\""},
+      {{"--export", "a.png", "--size", "14043x9970", "a"},
+       "--size is at most 14043 a side and 140000000 pixels (A0 at 300 dpi), not \"14043x9970\""},
+      {{"--export", "a.png", "--size", "20000x20000", "a"},
+       "--size is at most 14043 a side and 140000000 pixels (A0 at 300 dpi), not \"20000x20000\""},
+      {{"--export", "a.png", "--size", "+800x600", "a"}, "--size is WIDTHxHEIGHT, not \"+800x600\""},
+      {{"--export", "a.png", "--size", "800x-600", "a"}, "--size is WIDTHxHEIGHT, not \"800x-600\""},
+      {{"--export", "a.png", "--size", " 800x600", "a"}, "--size is WIDTHxHEIGHT, not \" 800x600\""},
+      {{"--export", "a.png", "--size", "800x600px", "a"}, "--size is WIDTHxHEIGHT, not \"800x600px\""},
+      {{"--export", "a.png", "--size", "800", "a"}, "--size is WIDTHxHEIGHT, not \"800\""},
+      {{"--export", "a.png", "--size", "0x800x600", "a"}, "--size is WIDTHxHEIGHT, not \"0x800x600\""},
+      {{"--export", "a.png", "--size", "99999999999x600", "a"}, "--size is WIDTHxHEIGHT, not \"99999999999x600\""},
+      // One decimal number from 1 to 100: no sign, hexadecimal, exponent or other text.
+      {{"--export", "a.png", "--cutoff", "-5", "a"}, "--cutoff is 1 to 100 dB, not \"-5\""},
+      {{"--export", "a.png", "--cutoff", "+5", "a"}, "--cutoff is 1 to 100 dB, not \"+5\""},
+      {{"--export", "a.png", "--cutoff", "0x10", "a"}, "--cutoff is 1 to 100 dB, not \"0x10\""},
+      {{"--export", "a.png", "--cutoff", "1e1", "a"}, "--cutoff is 1 to 100 dB, not \"1e1\""},
+      {{"--export", "a.png", "--cutoff", "30dB", "a"}, "--cutoff is 1 to 100 dB, not \"30dB\""},
+      {{"--export", "a.png", "--cutoff", " 30", "a"}, "--cutoff is 1 to 100 dB, not \" 30\""},
+      {{"--export", "a.png", "--cutoff", "100.5", "a"}, "--cutoff is 1 to 100 dB, not \"100.5\""},
+      {{"--export", "a.png", "--cutoff", "0.99", "a"}, "--cutoff is 1 to 100 dB, not \"0.99\""},
+      {{"--export", "a.png", "--cutoff", "inf", "a"}, "--cutoff is 1 to 100 dB, not \"inf\""},
+      {{"--export", "a.png", "--cutoff", ".", "a"}, "--cutoff is 1 to 100 dB, not \".\""},
       {{"--cut", "elevation", "a"},
        "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export"},
       {{"--beam-edges", "a"},
