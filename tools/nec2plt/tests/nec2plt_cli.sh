@@ -50,14 +50,14 @@ check "a usage error writes no file" test ! -e b.plt
 # Output names: never one that reads as an option unless after --, and with
 # --each-frequency the stem of regular files.
 mkdir outdir
-expect 2 err "(the plot file name is empty)" "$vertical" ''
-expect 2 err "(the plot file name is empty)" --each-frequency "$sweep" ''
-expect 2 err '(the plot file name "outdir/-x.plt" reads as an option; put -- before it)' "$vertical" outdir/-x.plt
-expect 2 err '(the plot file name "outdir/-x.plt" reads as an option; put -- before it)' "$vertical" outdir/-x.plt --
-expect 2 err '(the plot file name "outdir/-x.plt" reads as an option; put -- before it)' --title -- "$vertical" outdir/-x.plt
-expect 2 err '(--each-frequency writes files named after OUT; "/dev/null" is no regular file)' --each-frequency "$sweep" /dev/null
-expect 2 err '(--each-frequency writes files named after OUT; "outdir" is a folder)' --each-frequency "$sweep" outdir
-expect 2 err '(--each-frequency writes files named after OUT; "outdir/" is a folder)' --each-frequency "$sweep" outdir/
+expect 2 err "nec2plt: the plot file name is empty (try" "$vertical" ''
+expect 2 err "nec2plt: the plot file name is empty (try" --each-frequency "$sweep" ''
+expect 2 err 'nec2plt: the plot file name "outdir/-x.plt" reads as an option; put -- before it (try' "$vertical" outdir/-x.plt
+expect 2 err 'nec2plt: the plot file name "outdir/-x.plt" reads as an option; put -- before it (try' "$vertical" outdir/-x.plt --
+expect 2 err 'nec2plt: the plot file name "outdir/-x.plt" reads as an option; put -- before it (try' --title -- "$vertical" outdir/-x.plt
+expect 2 err 'nec2plt: --each-frequency writes files named after OUT; "/dev/null" is no regular file (try' --each-frequency "$sweep" /dev/null
+expect 2 err 'nec2plt: --each-frequency writes files named after OUT; "outdir" is a folder (try' --each-frequency "$sweep" outdir
+expect 2 err 'nec2plt: --each-frequency writes files named after OUT; "outdir/" is a folder (try' --each-frequency "$sweep" outdir/
 check "none of them writes a file" test -z "$(ls -A outdir)" -a ! -e ./-14.000.plt -a ! -e /dev/null-14.000.plt
 "$nec2plt" --elevation 10 "$vertical" -- outdir/-x.plt
 check "after -- such a name is written" test -s outdir/-x.plt
