@@ -22,7 +22,7 @@ void drawCursorLayer(PatternScreen& screen, std::size_t antenna, const ShownPlot
   EmulatedDisplay& display = screen.display;
   const AntennaPages& pages = screen.pages;
   const int angle = *pages.antennas[antenna].cursor.angleDeg;
-  const bool colours = screen.mode == DisplayMode::Ega;
+  const bool colours = shapeOf(screen.mode).userColours;
   const CursorReadout readout = cursorReadout(pages.antennas[antenna], pages.antennas[1 - antenna],
                                               pages.comparisonMode, screen.view, screen.mode, unit, angle);
   const std::vector<std::string> lines = readoutBoxLines(readout);

@@ -78,6 +78,7 @@ int Program::run() {
     }
   } catch (const ProgramEnd& ended) {
     end = ended.reason;
+    endReason_ = end;
     if (end == EndReason::WindowClosed || end == EndReason::ScriptEnded) {
       // The last picture shows the screen as it stood when no key could come.
       finishPresentation();
@@ -104,8 +105,11 @@ void Program::startUp() {
   }
   // From here on every failure goes to the error trap (run's handler).
   state_.selection.plotDirectory = environment_.plotLibrary;
+  state_.selection.dashReadsStandardInput = environment_.plotFromStandardInput;
   SelectionScreen selection = selectionScreen();
+  prompt_ = "file";
   LoadedAntenna loaded = selectPlotFile(state_.selection, environment_.commandLine, selection);
+  prompt_ = nullptr;
   storeLoadedPlot(state_.pages, std::move(loaded.plot), std::move(loaded.nec));
   PatternScreen screen = patternScreen();
   showLoadedPlot(screen);
@@ -146,6 +150,7 @@ void Program::commandLoop() {
     // The scan code of an extended key is no letter to upper-case: Ctrl+Left
     // (115) would become another key.
     dispatch(lastKey.size() == 2 && lastKey[0] == '\0' ? lastKey : upperCase(lastKey));
+    prompt_ = nullptr;
     if (ending_) return;
     showCursorLayers();
   }
@@ -201,18 +206,21 @@ void Program::commandLogScale(const std::string&) {
 
 void Program::commandCutoff(const std::string&) {
   PatternScreen screen = patternScreen();
+  prompt_ = "cutoff";
   askGainCutoff(screen, keyboard_);
 }
 
 void Program::commandAnother(const std::string&) {
   PatternScreen screen = patternScreen();
   SelectionScreen selection = selectionScreen();
+  prompt_ = "file";
   anotherAntenna(screen, state_.selection, selection);
 }
 
 void Program::commandComparison(const std::string&) {
   PatternScreen screen = patternScreen();
   SelectionScreen selection = selectionScreen();
+  prompt_ = "file";
   comparisonAntenna(screen, state_.selection, selection);
 }
 
@@ -326,9 +334,33 @@ void Program::printScreen() {
 void Program::errorTrap(std::exception_ptr failure) { showFatalMessage(errorMessageFor(classifyFailure(failure))); }
 
 void Program::showFatalMessage(const std::string& message) {
+  // A damaged plot file is named: the one opened last.
+  const std::string& file = state_.selection.plotName;
+  const bool aboutPlotFile = message == plotFileErrorMessage && !file.empty();
+  fatalMessage_ = aboutPlotFile ? (file == "-" ? "standard input" : file) + ": " + message : message;
   showFatalMessageScreen(display_, colourSelector(), state_.displayMode, message);
   finishPresentation();
   throw ProgramEnd{EndReason::FatalMessage};
+}
+
+std::string Program::endMessage() const {
+  switch (endReason_) {
+    case EndReason::FatalMessage:
+      return fatalMessage_;
+    case EndReason::ScriptEnded: {
+      const std::string prompt = prompt_ ? std::string("the ") + prompt_ + " prompt" : "a prompt";
+      const std::string reason = "the key script ran out at " + prompt;
+      const std::string& missing = state_.selection.missingFile;
+      if (prompt_ && std::string(prompt_) == "file" && !missing.empty()) {
+        return missing + ": File not found (" + reason + ")";
+      }
+      return reason;
+    }
+    case EndReason::EscapeKey:
+    case EndReason::WindowClosed:
+      break;
+  }
+  return {};
 }
 
 PatternScreen Program::patternScreen() {

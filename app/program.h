@@ -34,6 +34,11 @@ class Program {
 
   const ProgramState& state() const { return state_; }
 
+  // Why run() ended with a status other than 0, as the one line on standard
+  // error says it: the fatal message ("yagi.plt: Error in plot file") or the
+  // prompt the key script left waiting; empty after Esc or a closed window.
+  std::string endMessage() const;
+
  private:
   // The command table names the commands below.
   friend std::span<const KeyCommand> keyCommands();
@@ -90,6 +95,9 @@ class Program {
   std::optional<EndReason> ending_;  // set by the command that ends the program
   bool finished_ = false;
   std::string shownReadout_;  // as the presentation was last told
+  EndReason endReason_ = EndReason::EscapeKey;
+  std::string fatalMessage_;
+  const char* prompt_ = nullptr;  // the prompt that reads a line now: "file", "cutoff"
 };
 
 }  // namespace qz

@@ -7,7 +7,7 @@ namespace qz {
 namespace {
 
 CairoFunctions resolveAll() {
-  const SharedLibrary library(cairoLibraryName, "cairo");
+  const SharedLibrary library(cairoLibraryName, "cairo", "libcairo2");
   CairoFunctions f{};
 #define QZ_RESOLVE(name) library.resolve("cairo_" #name, f.name);
   QZ_CAIRO_FUNCTIONS(QZ_RESOLVE)

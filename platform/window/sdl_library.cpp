@@ -11,7 +11,7 @@ namespace qz {
 namespace {
 
 SdlFunctions resolveAll() {
-  const SharedLibrary library(sdlLibraryName, "SDL2");
+  const SharedLibrary library(sdlLibraryName, "SDL2", "libsdl2-2.0-0");
   SdlFunctions f{};
 #define QZ_RESOLVE(name) library.resolve("SDL_" #name, f.name);
   QZ_SDL_FUNCTIONS(QZ_RESOLVE)
