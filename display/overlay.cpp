@@ -95,7 +95,11 @@ std::string overlayLegend(const ShownPlot& overlay, const ShownPlot& page, std::
   const std::size_t fixed = sample.size() + tail.size() + (title.empty() ? 0 : 1);
   // The title gives way first; a frequency too long for the line is cut last.
   if (fixed >= width) return (sample + tail).substr(0, width);
-  if (title.size() > width - fixed) title = trimmed(title.substr(0, width - fixed));
+  if (title.size() > width - fixed) {
+    // A cut title ends on a letter or digit, not on the comma before a cut word.
+    title = title.substr(0, width - fixed);
+    title.erase(title.find_last_not_of(" ,;:-") + 1);
+  }
   return sample + title + (title.empty() ? "" : " ") + tail;
 }
 
