@@ -32,6 +32,19 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
       return 1;
     }
   }
+  // A file without the cut asked for has no trace to give: it is left out,
+  // and without any trace there is no figure to make.
+  if (request.elevationView) {
+    std::erase_if(plots, [&errors](const NamedPlot& named) {
+      if (named.plot.hasElevationCut()) return false;
+      errors << "qzview: " << named.name << ": No elevation data; left out of the figure\n";
+      return true;
+    });
+    if (plots.empty()) {
+      errors << "qzview: " << request.outputPath << ": no plot file has an elevation cut; nothing written\n";
+      return 1;
+    }
+  }
   const FigureModel model = buildFigureModel(plots, viewOf(request), unit, request.figures);
   const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),
                                                     static_cast<double>(request.size->height)}

@@ -15,13 +15,14 @@ constexpr double gap = 10;
 constexpr double angleLabelRoom = 30;  // around a polar plot
 constexpr double horizonLabelRoom = 24;
 
-int legendRows(const FigureModel& model) {
-  return (model.traces.size() > 1 ? static_cast<int>(model.traces.size()) : 0) + 1;
-}
+int traceRows(const FigureModel& model) { return model.traces.size() > 1 ? static_cast<int>(model.traces.size()) : 0; }
+
+double legendHeight(const FigureModel& model) { return traceRows(model) * legendTraceRowHeight + legendRowHeight; }
 
 double tableHeight(const FigureModel& model) {
   if (!model.figuresTable) return 0;
-  return gap + tableRowHeight * (static_cast<double>(model.traces.size()) + 1);
+  // The header, then two lines for each trace: its title, its figures.
+  return gap + tableRowHeight * (2 * static_cast<double>(model.traces.size()) + 1);
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ double figureUnit(FigureSize size) { return std::sqrt(size.width * size.height) 
 
 FigureSize defaultFigureSize(const FigureModel& model) {
   FigureSize size = model.view.polarPlot ? FigureSize{800, 800} : FigureSize{1000, 600};
-  size.height = std::round(size.height + tableHeight(model) * figureUnit(size));
+  const double secondLines = traceRows(model) * (legendTraceRowHeight - legendRowHeight);
+  size.height = std::round(size.height + (secondLines + tableHeight(model)) * figureUnit(size));
   return size;
 }
 
@@ -41,7 +43,7 @@ FigureLayout layoutFigure(const FigureModel& model, FigureSize size) {
   const double inner = std::max(0.0, size.width - 2 * margin * u);
   layout.heading = {margin * u, margin * u, inner, headingHeight * u};
   const double tableSpace = tableHeight(model) * u;
-  const double legendSpace = legendRows(model) * legendRowHeight * u;
+  const double legendSpace = legendHeight(model) * u;
   layout.table = {margin * u, size.height - margin * u - tableSpace, inner, tableSpace};
   layout.legend = {margin * u, layout.table.y - legendSpace, inner, legendSpace};
   const double plotTop = layout.heading.bottom() + gap * u;

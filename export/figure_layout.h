@@ -25,6 +25,7 @@ namespace figure_fonts {
 inline constexpr double title = 19;
 inline constexpr double subtitle = 12.5;
 inline constexpr double legend = 12.5;
+inline constexpr double legendFacts = 11;
 inline constexpr double label = 11.5;
 inline constexpr double table = 11;
 }  // namespace figure_fonts
@@ -40,7 +41,8 @@ struct FigureLayout {
 double figureUnit(FigureSize size);
 
 // 800 x 800 for a polar plot, 1000 x 600 for a rectangular one, made higher by
-// the table of figures when it is asked for.
+// the second lines of the legend's rows and by the table of figures when it is
+// asked for.
 FigureSize defaultFigureSize(const FigureModel& model);
 
 FigureLayout layoutFigure(const FigureModel& model, FigureSize size);
@@ -56,8 +58,11 @@ PolarFrame polarFrameIn(const Box& plot, int angleSpan, double unit);
 // scale labels and the axis captions.
 Box rectangularFrameIn(const Box& plot, double unit);
 
-// The height of a legend row and of a table row, in units.
+// The height of a legend row and of a table row, in units: a trace's row has
+// a second line, `legendFactsDrop` under the first, for its cut and facts.
 inline constexpr double legendRowHeight = 20;
+inline constexpr double legendTraceRowHeight = 36;
+inline constexpr double legendFactsDrop = 16;
 inline constexpr double tableRowHeight = 18;
 
 }  // namespace qz

@@ -40,6 +40,8 @@ FigureTrace traceOf(const NamedPlot& named, const Antenna& antenna, const Antenn
   trace.ground = figureText(trace.plot.groundText);
   trace.frequency = figureText(trace.plot.frequencyLabel);
   trace.cutCaption = figureText(trace.plot.cutCaption);
+  // The file writes a cut taken at 0 degrees without caption; the figure says so.
+  if (trace.cutCaption.empty()) trace.cutCaption = view.elevationView ? "0\u00b0 azimuth" : "0\u00b0 elevation";
   if (trace.plot.hasPlot) trace.figures = figuresOf(named.plot, view.elevationView);
   return trace;
 }
@@ -59,7 +61,29 @@ void settlePage(FigureModel& model) {
   for (FigureTrace& trace : model.traces) trace.plot.angleSpan = model.angleSpan;
 }
 
+// Traces that would read the same in the legend and the table are numbered.
+void numberAlikeTraces(std::vector<FigureTrace>& traces) {
+  const auto alike = [](const FigureTrace& a, const FigureTrace& b) {
+    return a.title == b.title && a.cutCaption == b.cutCaption && a.frequency == b.frequency && a.ground == b.ground;
+  };
+  for (std::size_t i = 0; i < traces.size(); ++i) {
+    int number = 0, count = 0;
+    for (std::size_t j = 0; j < traces.size(); ++j) {
+      if (!alike(traces[i], traces[j])) continue;
+      ++count;
+      if (j <= i) ++number;
+    }
+    if (count > 1) traces[i].suffix = " #" + std::to_string(number);
+  }
+}
+
 }  // namespace
+
+std::string FigureTrace::megahertz() const {
+  constexpr std::string_view unit = " MHz";
+  if (frequency.ends_with(unit)) return frequency.substr(0, frequency.size() - unit.size());
+  return frequency;
+}
 
 std::string FigureModel::referenceLegend() const { return reference ? traces[*reference].plot.legend : std::string(); }
 
@@ -83,6 +107,7 @@ FigureModel buildFigureModel(const std::vector<NamedPlot>& plots, const ViewStat
   for (std::size_t i = 0; i < plots.size(); ++i) {
     model.traces.push_back(traceOf(plots[i], antennas[i], reference, view));
   }
+  numberAlikeTraces(model.traces);
   settlePage(model);
   return model;
 }

@@ -30,8 +30,17 @@ struct FigureTrace {
   std::string title;
   std::string ground;
   std::string frequency;
+  // The angle the cut was taken at, also when it is 0: "10° elevation" of an
+  // azimuth cut, "0° azimuth" of an elevation cut.
   std::string cutCaption;
+  // " #1", " #2" ... after the title of traces whose title, cut, frequency and
+  // ground are all the same, so that their rows still tell them apart.
+  std::string suffix;
   std::optional<CutFigures> figures;  // of the cut shown, when the plot has it
+
+  std::string label() const { return title + suffix; }
+  // The frequency as a number of MHz as the file wrote it ("14.2"), else the label.
+  std::string megahertz() const;
 };
 
 struct FigureModel {

@@ -26,25 +26,9 @@ std::string joined(const std::vector<std::string>& parts) {
 
 std::string cutName(const FigureModel& model) { return model.view.elevationView ? "Elevation" : "Azimuth"; }
 
-// The facts of one trace that the heading does not name, as many of them whole
-// as fit `width`.
-std::string ownFacts(const FigureCanvas& canvas, const FigureTrace& trace, const SharedFacts& shared, double width,
-                     const TextFont& font) {
-  const std::string candidates[] = {shared.captionShared ? "" : trace.cutCaption,
-                                    shared.frequencyShared ? "" : trace.frequency,
-                                    shared.groundShared ? "" : trace.ground};
-  std::vector<std::string> facts;
-  std::string fitting;
-  for (const std::string& fact : candidates) {
-    facts.push_back(fact);
-    const std::string candidate = joined(facts);
-    if (canvas.textWidth(candidate, font) > width) break;
-    fitting = candidate;
-  }
-  return fitting;
-}
-
 }  // namespace
+
+std::string traceFacts(const FigureTrace& trace) { return joined({trace.cutCaption, trace.frequency, trace.ground}); }
 
 std::string fixedNumber(double value, int decimals) {
   std::array<char, 64> text{};
@@ -106,8 +90,9 @@ void drawLineSample(const FigureCanvas& canvas, std::size_t index, double x, dou
   strokeTrace(canvas, {{x, y}, {x + length, y}}, index);
 }
 
-// One row of the legend: the trace's line, its title, its own facts and, at
-// the right, its peak gain.
+// One row of the legend: the trace's line, its title (numbered when another
+// row would read the same) and at the right its peak gain; under them the
+// trace's cut, frequency and ground, whole, as they tell traces apart.
 void drawTraceRow(const FigureCanvas& canvas, const FigureModel& model, std::size_t index, const Box& row) {
   const double u = canvas.unit();
   const TextFont font{figure_fonts::legend}, bold{figure_fonts::legend, TextWeight::Bold};
@@ -117,14 +102,15 @@ void drawTraceRow(const FigureCanvas& canvas, const FigureModel& model, std::siz
   const std::string peak = peakText(model, trace);
   const double textX = row.x + (sampleLength + 12) * u;
   const double textRight = row.right() - canvas.textWidth(peak, font) - 16 * u;
-  const std::string title = canvas.fitted(trace.title, textRight - textX, bold);
+  const double suffixWidth = canvas.textWidth(trace.suffix, bold);
+  const std::string title = canvas.fitted(trace.title, textRight - textX - suffixWidth, bold) + trace.suffix;
   canvas.setGrey(Grey{0.0});
   canvas.text(title, textX, baseline, bold, TextAlign::Left);
-  const double factsX = textX + canvas.textWidth(title, bold) + 10 * u;
   canvas.setGrey(figure_lines::labelGrey);
-  canvas.text(ownFacts(canvas, trace, sharedFacts(model), textRight - factsX, font), factsX, baseline, font,
-              TextAlign::Left);
   canvas.text(peak, row.right(), baseline, font, TextAlign::Right);
+  const TextFont factsFont{figure_fonts::legendFacts};
+  canvas.text(canvas.fitted(traceFacts(trace), row.right() - textX, factsFont), textX, baseline + legendFactsDrop * u,
+              factsFont, TextAlign::Left);
 }
 
 // The "0 dB = " line, naming the reference when there are several traces, and
@@ -134,7 +120,7 @@ void drawReferenceRow(const FigureCanvas& canvas, const FigureModel& model, cons
   const TextFont font{figure_fonts::legend};
   std::string reference = readableNumbers(model.referenceLegend());
   if (model.traces.size() > 1 && model.reference) {
-    reference += ", the reference gain of " + model.traces[*model.reference].title;
+    reference += ", the reference gain of " + model.traces[*model.reference].label();
   }
   // A single trace has its peak here; without a plot the page says so already.
   const bool single = model.traces.size() == 1 && model.traces.front().plot.hasPlot;
@@ -148,10 +134,11 @@ void drawReferenceRow(const FigureCanvas& canvas, const FigureModel& model, cons
 
 void drawLegend(const FigureCanvas& canvas, const FigureModel& model, const Box& box) {
   const double rowHeight = legendRowHeight * canvas.unit();
-  Box row{box.x, box.y, box.width, rowHeight};
+  Box row{box.x, box.y, box.width, legendTraceRowHeight * canvas.unit()};
   if (model.traces.size() > 1) {
-    for (std::size_t i = 0; i < model.traces.size(); ++i, row.y += rowHeight) drawTraceRow(canvas, model, i, row);
+    for (std::size_t i = 0; i < model.traces.size(); ++i, row.y += row.height) drawTraceRow(canvas, model, i, row);
   }
+  row.height = rowHeight;
   drawReferenceRow(canvas, model, row);
 }
 
