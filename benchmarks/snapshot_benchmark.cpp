@@ -1,5 +1,6 @@
 // What a snapshot costs: the PNG of one screen picture (a polar and a
-// rectangular plot in the EGA mode), encoded in memory.
+// rectangular plot in the EGA mode), encoded in memory, by a new encoder each
+// time and by one kept from picture to picture as the headless screen keeps it.
 #include <benchmark/benchmark.h>
 
 #include "display/tests/display_fixture.h"
@@ -27,8 +28,17 @@ void encodeSnapshot(benchmark::State& state, bool polar) {
   state.counters["png_bytes"] = static_cast<double>(bytes);
 }
 
+void encodeSnapshotsInARow(benchmark::State& state, bool polar) {
+  const RenderedFrame frame = picture(polar);
+  const FrameView view = FrameView::of(frame);
+  PalettePngEncoder encoder;
+  for (auto _ : state) benchmark::DoNotOptimize(encoder.encode(view).data());
+}
+
 BENCHMARK_CAPTURE(encodeSnapshot, polar, true);
 BENCHMARK_CAPTURE(encodeSnapshot, rectangular, false);
+BENCHMARK_CAPTURE(encodeSnapshotsInARow, polar, true);
+BENCHMARK_CAPTURE(encodeSnapshotsInARow, rectangular, false);
 
 }  // namespace
 }  // namespace qz

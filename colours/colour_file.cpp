@@ -28,12 +28,10 @@ bool validColour(int index, long value) {
 ColourScheme loadColours(const std::string& path) {
   // Six numbers of two digits fit in far less; a larger file is not read whole.
   // Only a regular file is read, and opening it never waits.
+  // A missing file is the usual case, so it is no exception.
   constexpr std::size_t enough = 4096;
-  try {
-    return coloursFromText(readFilePrefix(path, enough));
-  } catch (const FileReadError&) {
-    return ColourScheme::defaults();
-  }
+  const std::optional<std::string> text = readOptionalFilePrefix(path, enough);
+  return text ? coloursFromText(*text) : ColourScheme::defaults();
 }
 
 ColourScheme coloursFromText(std::string_view text) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "tools/nec2plt/pattern_cuts.h"
+#include "necdata/pattern_cuts.h"
 
 namespace qz::fuzz {
 

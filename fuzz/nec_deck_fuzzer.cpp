@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "fuzz/fuzzed_cut_request.h"
-#include "tools/nec2plt/nec_deck.h"
-#include "tools/nec2plt/nec_output.h"
+#include "necdata/nec_deck.h"
+#include "necdata/nec_output.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "plotdata/gain_unit.h"
 #include "plotdata/plot_file_loader.h"
 #include "tools/nec2plt/conversion.h"
-#include "tools/nec2plt/nec_output.h"
-#include "tools/nec2plt/pattern_cuts.h"
-#include "tools/nec2plt/plot_file_writer.h"
+#include "necdata/nec_output.h"
+#include "necdata/pattern_cuts.h"
+#include "necdata/plot_file_writer.h"
 
 namespace {
 

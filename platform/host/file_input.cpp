@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -95,6 +96,29 @@ std::string readFilePrefix(const std::string& path, std::size_t maxBytes) {
   RegularFileReader file(path);
   bool more = false;
   return readUpTo([&](char* buffer, std::size_t size) { return file.read(buffer, size); }, maxBytes, more);
+}
+
+std::optional<std::string> readOptionalFilePrefix(const std::string& path, std::size_t maxBytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  std::optional<std::string> bytes;
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    bytes.emplace();
+    char chunk[4096];
+    while (bytes && bytes->size() < maxBytes) {
+      const std::size_t room = std::min(sizeof chunk, maxBytes - bytes->size());
+      const ssize_t got = ::read(fd, chunk, room);
+      if (got == 0) break;
+      if (got > 0) {
+        bytes->append(chunk, static_cast<std::size_t>(got));
+      } else if (errno != EINTR) {
+        bytes.reset();
+      }
+    }
+  }
+  ::close(fd);
+  return bytes;
 }
 
 }  // namespace qz

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -61,5 +62,9 @@ std::string readWholeFile(const std::string& name, std::size_t maxBytes,
 // The first maxBytes bytes of a regular file (all of a smaller one); the rest is
 // never read. Throws FileReadError naming the file.
 std::string readFilePrefix(const std::string& path, std::size_t maxBytes);
+
+// The same for a file that may well be absent (a settings file): nothing, and no
+// exception, when it is missing, is not a regular file or cannot be read.
+std::optional<std::string> readOptionalFilePrefix(const std::string& path, std::size_t maxBytes);
 
 }  // namespace qz

@@ -32,12 +32,12 @@ void HeadlessPresentation::finish(const EmulatedDisplay& display) {
   write(display, "final");
 }
 
-void HeadlessPresentation::write(const EmulatedDisplay& display, const std::string& baseName) const {
+void HeadlessPresentation::write(const EmulatedDisplay& display, const std::string& baseName) {
   if (!snapDirectory_ || !display.mode()) return;
   const std::string base = *snapDirectory_ + "/" + baseName;
-  const RenderedFrame frame = display.visibleFrame();
-  writePalettePng(base + ".png", frame);
-  if (squarePictures_) writeRgbPng(base + "-4x3.png", squarePixelPicture(frame));
+  // Encoded from the page itself: the picture needs no copy of the frame.
+  encoder_.write(base + ".png", display.visibleView());
+  if (squarePictures_) writeRgbPng(base + "-4x3.png", squarePixelPicture(display.visibleFrame()));
   try {
     replaceFileWhole(base + ".txt", textDump(display));
   } catch (const std::runtime_error& error) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/png_writer.h"
 #include "platform/machine/presentation.h"
 
 namespace qz {
@@ -20,10 +21,11 @@ class HeadlessPresentation : public Presentation {
   void finish(const EmulatedDisplay& display) override;
 
  private:
-  void write(const EmulatedDisplay& display, const std::string& baseName) const;
+  void write(const EmulatedDisplay& display, const std::string& baseName);
 
   std::optional<std::string> snapDirectory_;
   bool squarePictures_;
+  PalettePngEncoder encoder_;
   int snapCount_ = 0;
   bool finished_ = false;
 };

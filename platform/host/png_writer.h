@@ -4,19 +4,43 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/host/file_output.h"
 #include "platform/host/rgb_picture.h"
 #include "platform/machine/rendered_frame.h"
 
 namespace qz {
 
-// The PNG file's bytes; throws HostError when libpng fails.
-std::vector<std::uint8_t> encodePalettePng(const RenderedFrame& frame);
+// Encodes palette pictures straight from their pixels, one after another, with
+// one deflate state and one output buffer that keep their memory from picture
+// to picture. The files are those of libpng with no row filters and zlib's
+// run-length strategy at memory level 6, byte for byte.
+class PalettePngEncoder {
+ public:
+  PalettePngEncoder();
+  ~PalettePngEncoder();
+  PalettePngEncoder(const PalettePngEncoder&) = delete;
+  PalettePngEncoder& operator=(const PalettePngEncoder&) = delete;
 
-// Throws HostError naming the file when it cannot be written; a failed write
-// leaves no file behind.
+  // The PNG file's bytes, valid until the next call; throws HostError for a
+  // malformed picture (no palette, a pixel beyond it) or a failure of zlib.
+  std::span<const std::uint8_t> encode(const FrameView& frame);
+
+  // Throws HostError naming the file when it cannot be written; a failed write
+  // leaves no file behind.
+  void write(const std::string& path, const FrameView& frame, Durability durability = Durability::Quick);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// The PNG file's bytes; throws HostError for a malformed frame.
+std::vector<std::uint8_t> encodePalettePng(const RenderedFrame& frame);
 void writePalettePng(const std::string& path, const RenderedFrame& frame);
 
 // The same for an RGB picture.

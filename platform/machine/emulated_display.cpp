@@ -250,22 +250,34 @@ std::uint8_t EmulatedDisplay::pixelAt(int page, int x, int y) const {
 
 const TextCells& EmulatedDisplay::textOf(int page) const { return pages_.at(static_cast<std::size_t>(page)).text; }
 
-RenderedFrame EmulatedDisplay::visibleFrame() const {
-  RenderedFrame frame;
-  frame.width = width_;
-  frame.height = height_;
+FrameView EmulatedDisplay::visibleView() const {
+  FrameView view;
+  view.width = width_;
+  view.height = height_;
   const Page& shown = pages_.at(static_cast<std::size_t>(visiblePage_));
-  if (shown.pixels.empty()) {
+  view.pixels = shown.pixels.empty() ? nullptr : shown.pixels.data();
+  if (mode_ && shapeOf(*mode_).sixteenColours) {
+    std::copy(egaColours.begin(), egaColours.end(), view.palette.begin());
+    view.paletteSize = egaColours.size();
+    if (isMode(DisplayMode::Ega)) view.palette[0] = egaColours[static_cast<std::size_t>(backgroundNumber_)];
+  } else {
+    std::copy(monochromeColours.begin(), monochromeColours.end(), view.palette.begin());
+    view.paletteSize = monochromeColours.size();
+  }
+  return view;
+}
+
+RenderedFrame EmulatedDisplay::visibleFrame() const {
+  const FrameView view = visibleView();
+  RenderedFrame frame;
+  frame.width = view.width;
+  frame.height = view.height;
+  if (view.pixels == nullptr) {
     frame.pixels.assign(pageSize(), 0);
   } else {
-    frame.pixels = shown.pixels;
+    frame.pixels.assign(view.pixels, view.pixels + pageSize());
   }
-  if (mode_ && shapeOf(*mode_).sixteenColours) {
-    frame.palette.assign(egaColours.begin(), egaColours.end());
-    if (isMode(DisplayMode::Ega)) frame.palette[0] = egaColours[static_cast<std::size_t>(backgroundNumber_)];
-  } else {
-    frame.palette.assign(monochromeColours.begin(), monochromeColours.end());
-  }
+  frame.palette.assign(view.palette.begin(), view.palette.begin() + static_cast<std::ptrdiff_t>(view.paletteSize));
   return frame;
 }
 

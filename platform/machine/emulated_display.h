@@ -79,6 +79,8 @@ class EmulatedDisplay {
   std::uint8_t pixelAt(int page, int x, int y) const;
   const TextCells& textOf(int page) const;
   RenderedFrame visibleFrame() const;
+  // The visible page in place: valid until the display next changes its mode.
+  FrameView visibleView() const;
   // Grows with every change of what the visible page shows.
   std::uint64_t changeCount() const { return changes_; }
   // The pages whose pixels are held in memory: those drawn on since the mode

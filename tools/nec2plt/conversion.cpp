@@ -5,103 +5,20 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/host/file_input.h"
+#include "necdata/nec_output.h"
+#include "necdata/nec_run.h"
+#include "necdata/plot_file_writer.h"
 #include "platform/machine/code_page_437.h"
-#include "tools/nec2plt/nec2c_runner.h"
-#include "tools/nec2plt/nec_deck.h"
-#include "tools/nec2plt/nec_output.h"
-#include "tools/nec2plt/plot_file_writer.h"
 
 namespace qz::nec {
 namespace {
 
 constexpr const char* plotExtension = ".plt";
-constexpr std::size_t mostFrequenciesNamed = 20;
-
-// nec2c prints a frequency to five significant digits; a frequency asked for
-// matches one within that, and always within half of the file names' last digit.
-double frequencyTolerance(double frequencyMhz) { return std::max(0.0005, std::fabs(frequencyMhz) * 5e-5); }
-
-std::string frequencyText(double frequencyMhz) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.3f", frequencyMhz);
-  return text;
-}
-
-// The nearest of frequencies to wanted, if one is near enough.
-std::optional<std::size_t> nearestFrequency(const std::vector<double>& frequencies, double wanted) {
-  std::optional<std::size_t> best;
-  for (std::size_t i = 0; i < frequencies.size(); ++i) {
-    const double distance = std::fabs(frequencies[i] - wanted);
-    if (distance > frequencyTolerance(wanted)) continue;
-    if (!best || distance < std::fabs(frequencies[*best] - wanted)) best = i;
-  }
-  return best;
-}
-
-ConversionError noPatternAt(double wanted, const std::vector<double>& frequencies) {
-  std::string list;
-  for (std::size_t i = 0; i < std::min(frequencies.size(), mostFrequenciesNamed); ++i) {
-    list += (i == 0 ? "" : ", ") + frequencyText(frequencies[i]);
-  }
-  if (frequencies.size() > mostFrequenciesNamed) list += ", ... (" + std::to_string(frequencies.size()) + " in all)";
-  return ConversionError("there is no pattern at " + decimalText(wanted) + " MHz; there are patterns at " + list +
-                         " MHz");
-}
-
-std::string readDeck(const std::string& path) {
-  try {
-    return readWholeFile(path, largestDeckBytes);
-  } catch (const FileReadError& error) {
-    throw ConversionError("cannot read the deck " + path + ": " + error.message());
-  }
-}
-
-// A nec2c output with where it came from and the title it suggests.
-struct Source {
-  NecOutput output;
-  std::string name;
-  std::string comment;
-};
-
-// Runs the deck at the frequencies the options pick: with a sweep, each of them
-// by an FR card of its own, whose exact value then replaces nec2c's rounded one.
-Source runDeck(const ConversionOptions& options) {
-  const std::string deck = readDeck(options.deckPath);
-  const std::vector<double> sweep = deckFrequencies(deck);
-  std::vector<double> chosen = sweep;
-  if (options.frequencyMhz && !sweep.empty()) {
-    const std::optional<std::size_t> found = nearestFrequency(sweep, *options.frequencyMhz);
-    if (!found) throw noPatternAt(*options.frequencyMhz, sweep);
-    chosen = {sweep[*found]};
-  } else if (!options.eachFrequency && !sweep.empty()) {
-    chosen = {sweep.front()};
-  }
-  const std::vector<double> cards = sweep.size() > 1 ? chosen : std::vector<double>{};
-  const Nec2cRun run{options.nec2cProgram, nullptr, static_cast<int>(cards.size())};
-  Source source{runNec2c(deckWithPatternCards(deck, options.request, cards), run), "the output of nec2c",
-                deckComment(deck)};
-  std::vector<FrequencyPattern>& patterns = source.output.patterns;
-  if (patterns.size() == chosen.size()) {
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-      const std::optional<double> printed = patterns[i].frequencyMhz;
-      if (printed && std::fabs(*printed - chosen[i]) <= frequencyTolerance(chosen[i])) {
-        patterns[i].frequencyMhz = chosen[i];
-      }
-    }
-  }
-  return source;
-}
 
 // The patterns the options pick: the one asked for or the first, or all.
-std::vector<const FrequencyPattern*> choosePatterns(const Source& source, const ConversionOptions& options) {
+std::vector<const FrequencyPattern*> choosePatterns(const NecRun& source, const ConversionOptions& options) {
   const std::vector<FrequencyPattern>& patterns = source.output.patterns;
-  if (patterns.empty()) throw ConversionError("there are no radiation patterns in " + source.name);
-  std::vector<double> frequencies;
-  for (const FrequencyPattern& pattern : patterns) {
-    if (!pattern.frequencyMhz) throw ConversionError("there is no frequency in " + source.name);
-    frequencies.push_back(*pattern.frequencyMhz);
-  }
+  const std::vector<double> frequencies = patternFrequencies(source);
   if (options.frequencyMhz) {
     const std::optional<std::size_t> found = nearestFrequency(frequencies, *options.frequencyMhz);
     if (!found) throw noPatternAt(*options.frequencyMhz, frequencies);
@@ -130,13 +47,13 @@ PlotText plotTextOf(const FrequencyPattern& pattern, const std::string& title, c
 }  // namespace
 
 std::vector<PlotText> convertToPlotTexts(const ConversionOptions& options) {
-  Source source;
+  NecRun source;
   if (options.fromOutput.empty()) {
-    source = runDeck(options);
+    source = runDeck(options.deckPath, options.request, options.frequencyMhz, options.eachFrequency,
+                     Nec2cRun{options.nec2cProgram});
   } else {
-    source = {readNecOutputFile(options.fromOutput, options.fromOutput), options.fromOutput, ""};
+    source = readNecRun(options.fromOutput);
   }
-  if (source.comment.empty()) source.comment = source.output.firstComment;
   const std::string title = plotTitle(options.title.value_or(source.comment.empty() ? "NEC-2 model" : source.comment));
   std::vector<PlotText> texts;
   for (const FrequencyPattern* pattern : choosePatterns(source, options)) {

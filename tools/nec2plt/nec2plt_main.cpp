@@ -9,8 +9,8 @@
 
 #include "tools/nec2plt/conversion.h"
 #include "tools/nec2plt/nec2plt_options.h"
-#include "tools/nec2plt/nec_output.h"
-#include "tools/nec2plt/plot_file_writer.h"
+#include "necdata/nec_output.h"
+#include "necdata/plot_file_writer.h"
 
 namespace {
 

@@ -61,6 +61,28 @@ TEST_F(FileIo, ReadsOnlyRegularFilesWithinTheBound) {
   EXPECT_THROW(readFilePrefix(path("fifo"), 10), FileReadError);
 }
 
+TEST_F(FileIo, AnOptionalFileIsReadOnlyWhenItIsARegularFile) {
+  write("small", "12345");
+  write("large", std::string(10000, 'x'));
+  fs::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  struct Case {
+    std::string name;
+    std::size_t maxBytes;
+    std::optional<std::string> text;
+  };
+  const Case cases[] = {
+      {path("small"), 3, "123"},
+      {path("small"), 10, "12345"},
+      {path("large"), 9000, std::string(9000, 'x')},
+      {path("missing"), 10, std::nullopt},
+      {path("folder"), 10, std::nullopt},
+      {path("fifo"), 10, std::nullopt},
+      {"/dev/zero", 10, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readOptionalFilePrefix(c.name, c.maxBytes), c.text) << c.name;
+}
+
 TEST_F(FileIo, ReplacesARegularFileWholeAndKeepsItsPermissions) {
   write("out", "old");
   ::chmod(path("out").c_str(), 0640);

@@ -1,12 +1,16 @@
 // The palette PNG encoder: decoded again with libpng, a picture gives back its
-// size, its colour numbers and its palette exactly; frames it cannot encode
-// faithfully are refused.
+// size, its colour numbers and its palette exactly; its files are those libpng
+// writes with the same settings, byte for byte; frames it cannot encode
+// faithfully are refused. The Adler-32 checksum agrees with zlib's.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstring>
+#include <random>
 
+#include "platform/host/adler32.h"
 #include "platform/host/host_error.h"
 #include "platform/host/png_writer.h"
 
@@ -114,6 +118,151 @@ TEST(PalettePng, DecodesToTheSamePixelsAndPalette) {
     EXPECT_EQ(decoded.colourType, PNG_COLOR_TYPE_PALETTE) << what;
     EXPECT_EQ(decoded.palette, frame.palette) << what;
     EXPECT_EQ(decoded.pixels, frame.pixels) << what;
+  }
+}
+
+// libpng's encoding of a palette picture with the settings the encoder keeps:
+// no row filters, zlib's run-length strategy at memory level 6, the default
+// level. The reference the encoder's files are held to.
+struct LibpngOutput {
+  unsigned char* data;
+  std::size_t size;
+  std::size_t capacity;
+};
+
+void appendOutput(png_structp png, png_bytep bytes, png_size_t length) {
+  auto* out = static_cast<LibpngOutput*>(png_get_io_ptr(png));
+  if (out->size + length > out->capacity) {
+    std::size_t capacity = out->capacity == 0 ? 4096 : out->capacity;
+    while (capacity < out->size + length) capacity *= 2;
+    auto* grown = static_cast<unsigned char*>(std::realloc(out->data, capacity));
+    if (grown == nullptr) png_error(png, "out of memory");
+    out->data = grown;
+    out->capacity = capacity;
+  }
+  std::memcpy(out->data + out->size, bytes, length);
+  out->size += length;
+}
+
+void flushNothing(png_structp) {}
+
+bool libpngEncodeInto(LibpngOutput* out, const std::uint8_t* pixels, int width, int height, const png_color* palette,
+                      int paletteSize) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, out, appendOutput, flushNothing);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, Z_DEFAULT_COMPRESSION);
+  png_set_compression_strategy(png, Z_RLE);
+  png_set_compression_mem_level(png, 6);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette, paletteSize);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) png_write_row(png, pixels + static_cast<std::ptrdiff_t>(y) * width);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+std::vector<std::uint8_t> libpngEncode(const RenderedFrame& frame) {
+  std::vector<png_color> palette;
+  for (const Rgb& c : frame.palette) palette.push_back(png_color{c.red, c.green, c.blue});
+  LibpngOutput out{nullptr, 0, 0};
+  const bool ok = libpngEncodeInto(&out, frame.pixels.data(), frame.width, frame.height, palette.data(),
+                                   static_cast<int>(palette.size()));
+  std::vector<std::uint8_t> bytes;
+  if (ok) bytes.assign(out.data, out.data + out.size);
+  std::free(out.data);
+  return bytes;
+}
+
+// Pictures of every size the screen has that reach deflate's corners: plain
+// colour, the screen's long runs, noise that deflate cannot shrink (stored
+// blocks, many IDAT chunks), and a picture of runs and noise in bands.
+RenderedFrame noisePicture(int width, int height, int colours, unsigned seed, bool banded) {
+  RenderedFrame frame = samplePicture(width, height, colours);
+  std::mt19937 random(seed);
+  for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
+    const bool noisy = !banded || (i / static_cast<std::size_t>(width) / 40) % 2 == 1;
+    if (noisy) frame.pixels[i] = static_cast<std::uint8_t>(random() % static_cast<unsigned>(colours));
+  }
+  return frame;
+}
+
+TEST(PalettePng, TheSameBytesAsLibpngWithTheSameSettings) {
+  struct Case {
+    const char* what;
+    RenderedFrame frame;
+  };
+  RenderedFrame blank = samplePicture(640, 350, 16);
+  std::fill(blank.pixels.begin(), blank.pixels.end(), 0);
+  const Case cases[] = {
+      {"blank EGA page", blank},
+      {"EGA runs", samplePicture(640, 350, 16)},
+      {"Hercules runs", samplePicture(720, 348, 2)},
+      {"CGA runs", samplePicture(640, 200, 2)},
+      {"EGA noise", noisePicture(640, 350, 16, 1, false)},
+      {"Hercules noise", noisePicture(720, 348, 2, 2, false)},
+      {"CGA bands of noise", noisePicture(640, 200, 2, 3, true)},
+      {"EGA bands of noise", noisePicture(640, 350, 16, 4, true)},
+      {"a tall narrow picture", noisePicture(3, 7000, 16, 5, true)},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::uint8_t> expected = libpngEncode(c.frame);
+    ASSERT_FALSE(expected.empty()) << c.what;
+    EXPECT_EQ(encodePalettePng(c.frame), expected) << c.what;
+  }
+}
+
+TEST(PalettePng, AnEncoderUsedAgainGivesTheSameBytesAsANewOne) {
+  const RenderedFrame first = noisePicture(640, 350, 16, 7, true);
+  const RenderedFrame second = samplePicture(720, 348, 2);
+  PalettePngEncoder encoder;
+  for (const RenderedFrame* frame : {&first, &second, &first}) {
+    const std::span<const std::uint8_t> bytes = encoder.encode(FrameView::of(*frame));
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), libpngEncode(*frame));
+  }
+}
+
+TEST(PalettePng, AViewWithoutPixelsIsColourZeroThroughout) {
+  RenderedFrame blank = samplePicture(640, 200, 2);
+  std::fill(blank.pixels.begin(), blank.pixels.end(), 0);
+  FrameView view = FrameView::of(blank);
+  view.pixels = nullptr;
+  PalettePngEncoder encoder;
+  const std::span<const std::uint8_t> bytes = encoder.encode(view);
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), libpngEncode(blank));
+}
+
+TEST(Adler32, AgreesWithZlib) {
+  const std::vector<std::uint8_t> noise = [] {
+    std::mt19937 random(11);
+    std::vector<std::uint8_t> bytes(70000);
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
+    return bytes;
+  }();
+  // All bytes 255 make the sums largest, where an overflow would show.
+  const std::vector<std::uint8_t> full(70000, 0xFF);
+  const std::vector<std::uint8_t> zeros(70000, 0);
+  for (const std::vector<std::uint8_t>* bytes : {&noise, &full, &zeros}) {
+    for (std::size_t size : {0u, 1u, 15u, 16u, 17u, 31u, 5535u, 5536u, 5537u, 5552u, 5553u, 11104u, 65536u, 70000u}) {
+      const auto expected = static_cast<std::uint32_t>(adler32(adler32(0, nullptr, 0), bytes->data(),
+                                                               static_cast<uInt>(size)));
+      EXPECT_EQ(adler32Update(adler32Start, bytes->data(), size), expected) << size;
+    }
+    // In pieces of every length from 1 to 40, at every alignment.
+    std::uint32_t pieces = adler32Start;
+    std::size_t at = 0;
+    for (std::size_t length = 1; at + length <= bytes->size(); length = length % 40 + 1) {
+      pieces = adler32Update(pieces, bytes->data() + at, length);
+      at += length;
+    }
+    EXPECT_EQ(pieces, static_cast<std::uint32_t>(adler32(adler32(0, nullptr, 0), bytes->data(), static_cast<uInt>(at))));
   }
 }
 

@@ -13,12 +13,12 @@
 #include "plotdata/plot_file_loader.h"
 #include "testsupport/scratch_directory.h"
 #include "tools/nec2plt/conversion.h"
-#include "tools/nec2plt/nec2c_runner.h"
-#include "tools/nec2plt/nec_deck.h"
-#include "tools/nec2plt/nec_output.h"
-#include "tools/nec2plt/pattern_cuts.h"
-#include "tools/nec2plt/plot_file_writer.h"
-#include "tools/nec2plt/tests/nec_output_fixture.h"
+#include "necdata/nec2c_runner.h"
+#include "necdata/nec_deck.h"
+#include "necdata/nec_output.h"
+#include "necdata/pattern_cuts.h"
+#include "necdata/plot_file_writer.h"
+#include "necdata/tests/nec_output_fixture.h"
 
 namespace qz::nec {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/nec2plt/line_splitter.h"
+#include "necdata/line_splitter.h"
 
 namespace qz::nec {
 

@@ -1,4 +1,4 @@
-#include "tools/nec2plt/nec2c_runner.h"
+#include "necdata/nec2c_runner.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -17,8 +17,8 @@
 #include <sstream>
 #include <vector>
 
-#include "tools/nec2plt/nec2c_progress.h"
-#include "tools/nec2plt/signal_forwarding.h"
+#include "necdata/nec2c_progress.h"
+#include "necdata/signal_forwarding.h"
 
 extern char** environ;
 
@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 // looks whether nec2c has ended.
 constexpr std::chrono::seconds progressInterval{5};
 constexpr std::chrono::milliseconds pollInterval{10};
+constexpr std::chrono::milliseconds watchInterval{100};
 constexpr std::streamoff reasonTailBytes = 64 * 1024;
 
 // The end of a file that nec2c wrote, where its reason for stopping is.
@@ -57,9 +58,9 @@ std::string lastLine(const std::string& text) {
 // A scratch directory that is removed with everything in it.
 class ScratchDirectory {
  public:
-  ScratchDirectory() {
+  explicit ScratchDirectory(const std::string& caller) {
     std::error_code error;
-    std::string pattern = (fs::temp_directory_path(error) / "nec2plt-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path(error) / (caller + "-XXXXXX")).string();
     if (error || ::mkdtemp(pattern.data()) == nullptr) throw ConversionError("cannot make a scratch directory");
     path_ = pattern;
   }
@@ -138,7 +139,7 @@ int waitForNec2c(RunningChild& child, const RunFiles& files, const Nec2cRun& run
   const pid_t pid = child.pid();
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  Clock::time_point nextReport = start + progressInterval;
+  Clock::time_point nextReport = start + (run.watch ? watchInterval : progressInterval);
   Nec2cProgress progress(files.output);
   for (;;) {
     siginfo_t info{};
@@ -147,10 +148,20 @@ int waitForNec2c(RunningChild& child, const RunFiles& files, const Nec2cRun& run
     }
     if (info.si_pid == pid) break;
     const Clock::time_point now = Clock::now();
+    if (run.watch) {
+      if (now >= nextReport) {
+        progress.look();
+        nextReport = now + watchInterval;
+      }
+      const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+      if (!run.watch(progress, static_cast<long>(elapsed))) throw RunCancelled();
+      pause(pollInterval);
+      continue;
+    }
     if (now >= nextReport) {
       progress.look();
       const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - start).count();
-      (run.progress ? *run.progress : std::cerr) << "nec2plt: " << progressLine(seconds, progress, run.frequencyCount)
+      (run.progress ? *run.progress : std::cerr) << run.caller << ": " << progressLine(seconds, progress, run.frequencyCount)
                                                  << std::endl;
       nextReport = now + progressInterval;
     }
@@ -186,7 +197,7 @@ NecOutput runNec2c(const std::string& deck, const Nec2cRun& run) {
   // Declared first, so that it ends the program by a caught signal only after
   // the scratch directory has been removed.
   SignalForwarding signals;
-  ScratchDirectory scratch;
+  ScratchDirectory scratch(run.caller);
   const RunFiles files{scratch.path() / "deck.nec", scratch.path() / "deck.out", scratch.path() / "messages.txt"};
   {
     std::ofstream out(files.deck, std::ios::binary);

@@ -12,9 +12,9 @@
 
 #include "platform/host/file_input.h"
 #include "testsupport/scratch_directory.h"
-#include "tools/nec2plt/line_splitter.h"
-#include "tools/nec2plt/nec_output.h"
-#include "tools/nec2plt/tests/nec_output_fixture.h"
+#include "necdata/line_splitter.h"
+#include "necdata/nec_output.h"
+#include "necdata/tests/nec_output_fixture.h"
 
 namespace qz::nec {
 namespace {

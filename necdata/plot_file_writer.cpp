@@ -1,4 +1,4 @@
-#include "tools/nec2plt/plot_file_writer.h"
+#include "necdata/plot_file_writer.h"
 
 
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "platform/host/file_output.h"
-#include "tools/nec2plt/nec_output.h"
+#include "necdata/nec_output.h"
 
 namespace qz::nec {
 namespace {

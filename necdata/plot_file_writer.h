@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/nec2plt/pattern_cuts.h"
+#include "necdata/pattern_cuts.h"
 
 namespace qz::nec {
 

@@ -1,4 +1,4 @@
-#include "tools/nec2plt/line_splitter.h"
+#include "necdata/line_splitter.h"
 
 namespace qz::nec {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/nec2plt/nec_output.h"
+#include "necdata/nec_output.h"
 
 namespace qz::nec::testing {
 

@@ -1,4 +1,4 @@
-#include "tools/nec2plt/nec_deck.h"
+#include "necdata/nec_deck.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <unordered_set>
 
-#include "tools/nec2plt/plot_file_writer.h"
+#include "necdata/plot_file_writer.h"
 
 namespace qz::nec {
 namespace {

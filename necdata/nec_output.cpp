@@ -1,16 +1,18 @@
 // Reads nec2c's output: a parser that takes it line by line, fed through the
-// bounds on line length and size from a stream or a regular file.
-#include "tools/nec2plt/nec_output.h"
+// bounds on line length and size from a stream or a regular file. Pattern rows
+// are most of an output, so they are read first and with from_chars.
+#include "necdata/nec_output.h"
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string_view>
 
 #include "platform/host/file_input.h"
-#include "tools/nec2plt/line_splitter.h"
+#include "necdata/line_splitter.h"
 
 namespace qz::nec {
 namespace {
@@ -36,14 +38,95 @@ constexpr std::size_t longestEnvironmentLine = 132;
 // ones) would overflow the integer arithmetic of the cuts and the plot file.
 constexpr double largestRowValue = 1e5;
 
-// theta, phi, vertical, horizontal and total gain, when the line starts with them.
+// Reads the numbers of a line one after another, each after blanks or tabs (a
+// leading plus sign allowed, as the stream reading of numbers allows it).
+class NumberCursor {
+ public:
+  explicit NumberCursor(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
+
+  std::optional<double> next() {
+    skipBlanks();
+    if (at_ != end_ && *at_ == '+') ++at_;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(at_, end_, value);
+    if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
+    at_ = stop;
+    return value;
+  }
+
+  // The word that comes next when it starts with a letter (nec2c's SENSE).
+  std::string_view word() {
+    skipBlanks();
+    const char* start = at_;
+    while (at_ != end_ && std::isalpha(static_cast<unsigned char>(*at_))) ++at_;
+    return {start, static_cast<std::size_t>(at_ - start)};
+  }
+
+ private:
+  void skipBlanks() {
+    while (at_ != end_ && (*at_ == ' ' || *at_ == '\t')) ++at_;
+  }
+  const char* at_;
+  const char* end_;
+};
+
+// A number a float holds, else NaN.
+float fieldValue(std::optional<double> value) {
+  if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) return PatternRow::notGiven;
+  return static_cast<float>(*value);
+}
+
+Sense senseOf(std::string_view word) {
+  if (word == "LINEAR") return Sense::Linear;
+  if (word == "RIGHT") return Sense::Right;
+  if (word == "LEFT") return Sense::Left;
+  return Sense::None;
+}
+
+// theta, phi, vertical, horizontal and total gain, when the line starts with
+// them; then, when nec2c printed them, axial ratio, tilt, sense and the fields.
 std::optional<PatternRow> patternRow(const std::string& line) {
-  std::istringstream in(line);
+  NumberCursor in(line);
   double values[5];
   for (double& value : values) {
-    if (!(in >> value) || !std::isfinite(value) || std::fabs(value) > largestRowValue) return std::nullopt;
+    const std::optional<double> number = in.next();
+    if (!number || std::fabs(*number) > largestRowValue) return std::nullopt;
+    value = *number;
   }
-  return PatternRow{values[0], values[1], values[4]};
+  PatternRow row{static_cast<float>(values[0]), static_cast<float>(values[1]), static_cast<float>(values[4])};
+  row.verticalGainDbi = static_cast<float>(values[2]);
+  row.horizontalGainDbi = static_cast<float>(values[3]);
+  row.axialRatio = fieldValue(in.next());
+  row.tiltDeg = fieldValue(in.next());
+  if (std::isnan(row.tiltDeg)) return row;
+  row.sense = senseOf(in.word());
+  row.eThetaMagnitude = fieldValue(in.next());
+  row.eThetaPhaseDeg = fieldValue(in.next());
+  row.ePhiMagnitude = fieldValue(in.next());
+  row.ePhiPhaseDeg = fieldValue(in.next());
+  return row;
+}
+
+// tag, segment, voltage, current, impedance, admittance (real and imaginary
+// parts) and power: a line of the ANTENNA INPUT PARAMETERS table.
+std::optional<SourceParameters> sourceLine(const std::string& line) {
+  NumberCursor in(line);
+  double values[11];
+  for (double& value : values) {
+    const std::optional<double> number = in.next();
+    if (!number) return std::nullopt;
+    value = *number;
+  }
+  constexpr double largestNumber = 1e9;  // a tag or segment number
+  if (std::fabs(values[0]) > largestNumber || std::fabs(values[1]) > largestNumber) return std::nullopt;
+  SourceParameters source;
+  source.tag = static_cast<int>(values[0]);
+  source.segment = static_cast<int>(values[1]);
+  source.voltage = {values[2], values[3]};
+  source.current = {values[4], values[5]};
+  source.impedance = {values[6], values[7]};
+  source.powerWatts = values[10];
+  return source;
 }
 
 // The number after the colon (or another of marks) of a line such as
@@ -85,6 +168,8 @@ void NecOutputParser::addLine(const std::string& line) {
     }
     return;
   }
+  // Within a table, a row is the common case and never one of the headings.
+  if ((section_ == Section::Pattern || section_ == Section::PatternHeader) && addPatternRow(line)) return;
   if (contains(line, "---- COMMENTS ----")) {
     section_ = Section::Comments;
   } else if (contains(line, "FREQUENCY :") || contains(line, "FREQUENCY=")) {
@@ -100,6 +185,10 @@ void NecOutputParser::addLine(const std::string& line) {
     const bool fresh = current().rows.empty();
     if (fresh) current().environment.clear();
     section_ = fresh ? Section::Environment : Section::None;
+  } else if (contains(line, "ANTENNA INPUT PARAMETERS")) {
+    current();
+    section_ = Section::InputHeader;
+    headerLines_ = 0;
   } else if (contains(line, "RADIATION PATTERNS")) {
     current();
     section_ = Section::PatternHeader;
@@ -119,9 +208,26 @@ void NecOutputParser::closeBlock() {
     if (output_.patterns.size() == mostFrequencyPatterns) {
       throw ConversionError(source_ + " has more than " + std::to_string(mostFrequencyPatterns) + " frequencies");
     }
+    block_->rows.close();
     output_.patterns.push_back(std::move(*block_));
+  } else if (block_ && block_->frequencyMhz && !block_->sources.empty() &&
+             output_.frequenciesWithoutPattern.size() < mostFrequencyPatterns) {
+    output_.frequenciesWithoutPattern.push_back(*block_->frequencyMhz);
   }
   block_.reset();
+}
+
+bool NecOutputParser::addPatternRow(const std::string& line) {
+  const std::optional<PatternRow> row = patternRow(line);
+  if (!row) return false;
+  if (++rowCount_ > mostPatternRows) {
+    throw ConversionError(source_ + " has more than " + std::to_string(mostPatternRows) +
+                          " pattern rows (" + std::to_string(mostFrequenciesAtOneDegree) +
+                          " frequencies over the whole sphere at 1 degree); --step 2 takes a quarter as many");
+  }
+  current().rows.push_back(*row);
+  section_ = Section::Pattern;
+  return true;
 }
 
 void NecOutputParser::addSectionLine(const std::string& line) {
@@ -138,17 +244,22 @@ void NecOutputParser::addSectionLine(const std::string& line) {
         current().environment.push_back(text.substr(0, longestEnvironmentLine));
       }
       break;
-    case Section::PatternHeader:
-    case Section::Pattern:
-      if (auto row = patternRow(line)) {
-        if (++rowCount_ > mostPatternRows) {
-          throw ConversionError(source_ + " has more than " + std::to_string(mostPatternRows) + " pattern rows");
+    case Section::InputHeader:
+    case Section::Input:
+      if (auto source = sourceLine(line)) {
+        if (++sourceCount_ > mostSourceLines) {
+          throw ConversionError(source_ + " has more than " + std::to_string(mostSourceLines) + " source lines");
         }
-        current().rows.push_back(*row);
-        section_ = Section::Pattern;
-      } else if (section_ == Section::Pattern || ++headerLines_ > 6) {
+        current().sources.push_back(*source);
+        section_ = Section::Input;
+      } else if (section_ == Section::Input || ++headerLines_ > 4) {
         section_ = Section::None;
       }
+      break;
+    case Section::PatternHeader:
+    case Section::Pattern:
+      // Not a row (rows are taken before the headings are looked for).
+      if (section_ == Section::Pattern || ++headerLines_ > 6) section_ = Section::None;
       break;
     case Section::None:
       break;

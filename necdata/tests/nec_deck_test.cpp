@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/nec2plt/nec_deck.h"
-#include "tools/nec2plt/nec_output.h"
+#include "necdata/nec_deck.h"
+#include "necdata/nec_output.h"
 
 namespace qz::nec {
 namespace {

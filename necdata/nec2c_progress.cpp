@@ -1,4 +1,4 @@
-#include "tools/nec2plt/nec2c_progress.h"
+#include "necdata/nec2c_progress.h"
 
 #include <cstdio>
 #include <fstream>

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "testsupport/scratch_directory.h"
-#include "tools/nec2plt/nec2c_progress.h"
-#include "tools/nec2plt/nec2c_runner.h"
-#include "tools/nec2plt/nec_output.h"
+#include "necdata/nec2c_progress.h"
+#include "necdata/nec2c_runner.h"
+#include "necdata/nec_output.h"
 
 namespace qz::nec {
 namespace {

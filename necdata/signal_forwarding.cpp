@@ -1,4 +1,4 @@
-#include "tools/nec2plt/signal_forwarding.h"
+#include "necdata/signal_forwarding.h"
 
 #include <unistd.h>
 

@@ -1,0 +1,101 @@
+#include "necdata/nec_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "necdata/nec_deck.h"
+#include "necdata/plot_file_writer.h"
+#include "platform/host/file_input.h"
+
+namespace qz::nec {
+namespace {
+
+constexpr std::size_t mostFrequenciesNamed = 20;
+
+}  // namespace
+
+double frequencyTolerance(double frequencyMhz) { return std::max(0.0005, std::fabs(frequencyMhz) * 5e-5); }
+
+std::string frequencyText(double frequencyMhz) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.3f", frequencyMhz);
+  return text;
+}
+
+std::optional<std::size_t> nearestFrequency(const std::vector<double>& frequencies, double wanted) {
+  std::optional<std::size_t> best;
+  for (std::size_t i = 0; i < frequencies.size(); ++i) {
+    const double distance = std::fabs(frequencies[i] - wanted);
+    if (distance > frequencyTolerance(wanted)) continue;
+    if (!best || distance < std::fabs(frequencies[*best] - wanted)) best = i;
+  }
+  return best;
+}
+
+ConversionError noPatternAt(double wanted, const std::vector<double>& frequencies) {
+  std::string list;
+  for (std::size_t i = 0; i < std::min(frequencies.size(), mostFrequenciesNamed); ++i) {
+    list += (i == 0 ? "" : ", ") + frequencyText(frequencies[i]);
+  }
+  if (frequencies.size() > mostFrequenciesNamed) list += ", ... (" + std::to_string(frequencies.size()) + " in all)";
+  return ConversionError("there is no pattern at " + decimalText(wanted) + " MHz; there are patterns at " + list +
+                         " MHz");
+}
+
+std::vector<double> patternFrequencies(const NecRun& run) {
+  const std::vector<FrequencyPattern>& patterns = run.output.patterns;
+  if (patterns.empty()) throw ConversionError("there are no radiation patterns in " + run.name);
+  std::vector<double> frequencies;
+  for (const FrequencyPattern& pattern : patterns) {
+    if (!pattern.frequencyMhz) throw ConversionError("there is no frequency in " + run.name);
+    frequencies.push_back(*pattern.frequencyMhz);
+  }
+  return frequencies;
+}
+
+std::string readDeck(const std::string& path) {
+  try {
+    return readWholeFile(path, largestDeckBytes);
+  } catch (const FileReadError& error) {
+    throw ConversionError("cannot read the deck " + path + ": " + error.message());
+  }
+}
+
+NecRun runDeck(const std::string& deckPath, const CutRequest& request, std::optional<double> frequencyMhz,
+               bool everyFrequency, const Nec2cRun& run) {
+  const std::string deck = readDeck(deckPath);
+  const std::vector<double> sweep = deckFrequencies(deck);
+  std::vector<double> chosen = sweep;
+  if (frequencyMhz && !sweep.empty()) {
+    const std::optional<std::size_t> found = nearestFrequency(sweep, *frequencyMhz);
+    if (!found) throw noPatternAt(*frequencyMhz, sweep);
+    chosen = {sweep[*found]};
+  } else if (!everyFrequency && !sweep.empty()) {
+    chosen = {sweep.front()};
+  }
+  const std::vector<double> cards = sweep.size() > 1 ? chosen : std::vector<double>{};
+  Nec2cRun counted = run;
+  counted.frequencyCount = static_cast<int>(cards.size());
+  NecRun source{runNec2c(deckWithPatternCards(deck, request, cards), counted), "the output of " + run.program,
+                deckComment(deck)};
+  std::vector<FrequencyPattern>& patterns = source.output.patterns;
+  if (patterns.size() == chosen.size()) {
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+      const std::optional<double> printed = patterns[i].frequencyMhz;
+      if (printed && std::fabs(*printed - chosen[i]) <= frequencyTolerance(chosen[i])) {
+        patterns[i].frequencyMhz = chosen[i];
+      }
+    }
+  }
+  if (source.comment.empty()) source.comment = source.output.firstComment;
+  return source;
+}
+
+NecRun readNecRun(const std::string& outputPath) {
+  NecRun source{readNecOutputFile(outputPath, outputPath), outputPath, ""};
+  source.comment = source.output.firstComment;
+  return source;
+}
+
+}  // namespace qz::nec

@@ -1,0 +1,52 @@
+// A NEC source read whole: a deck run through nec2c with pattern cards of the
+// request (a sweep one frequency at a time), or a nec2c output made before;
+// and the matching of a frequency asked for against those of a run.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "necdata/nec2c_runner.h"
+#include "necdata/nec_output.h"
+#include "necdata/pattern_cuts.h"
+
+namespace qz::nec {
+
+// The result of a run with where it came from ("the output of nec2c" or the
+// output file's name) and the title it suggests (the deck's first comment, else
+// the output's).
+struct NecRun {
+  NecOutput output;
+  std::string name;
+  std::string comment;
+};
+
+// nec2c prints a frequency to five significant digits; a frequency asked for
+// matches one within that, and always within half of a name's last digit (0.0005).
+double frequencyTolerance(double frequencyMhz);
+// A frequency in MHz to three decimals: "14.150".
+std::string frequencyText(double frequencyMhz);
+// The nearest of frequencies to wanted, if one is near enough.
+std::optional<std::size_t> nearestFrequency(const std::vector<double>& frequencies, double wanted);
+// "there is no pattern at 7 MHz; there are patterns at 14.000, 14.150 MHz".
+ConversionError noPatternAt(double wanted, const std::vector<double>& frequencies);
+
+// The frequencies of the run's patterns, in output order. Throws ConversionError
+// when there are none, or one has no frequency.
+std::vector<double> patternFrequencies(const NecRun& run);
+
+// The deck's text. Throws ConversionError naming the deck.
+std::string readDeck(const std::string& path);
+
+// Runs the deck at the frequency asked for (else at the first, or with
+// everyFrequency at all of its sweep): with a sweep, each frequency by an FR card
+// of its own, whose exact value then replaces nec2c's rounded one.
+NecRun runDeck(const std::string& deckPath, const CutRequest& request, std::optional<double> frequencyMhz,
+               bool everyFrequency, const Nec2cRun& run = {});
+
+// A nec2c output made before.
+NecRun readNecRun(const std::string& outputPath);
+
+}  // namespace qz::nec

@@ -1,0 +1,104 @@
+// The two cuts of a plot file taken from NEC's radiation pattern rows: the
+// azimuth cut at one elevation and the elevation cut at one azimuth, from the
+// horizon over the zenith (and, in free space, on below the horizon). Without a
+// request, the azimuth cut lies at the elevation of the greatest gain and the
+// elevation cut at the azimuth of the azimuth cut's greatest gain, both of the
+// polarisation asked for.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "necdata/nec_output.h"
+
+namespace qz::nec {
+
+// The gain a cut shows: the total, one linear component (vertical is NEC's
+// theta, horizontal its phi component) or one circular component, its hand
+// named as nec2c's SENSE column names it.
+enum class Polarization { Total, Vertical, Horizontal, RightCircular, LeftCircular };
+
+// The names of the command lines (total, vertical, horizontal, rhcp, lhcp) and
+// the words of the captions ("" for the total, "vertical", ..., "RHCP", "LHCP").
+std::string_view polarizationName(Polarization polarization);
+std::string_view polarizationCaption(Polarization polarization);
+std::optional<Polarization> polarizationNamed(std::string_view name);
+
+// The gain of a row in the polarisation, in dBi; noRadiationDb where there is
+// none. A circular gain needs the row's fields: it is the total gain times the
+// share of the field's power in that hand. Throws ConversionError for a row
+// without fields.
+double rowGain(const PatternRow& row, Polarization polarization);
+
+struct CutRequest {
+  std::optional<double> elevationDeg;  // of the azimuth cut; else where the gain is greatest
+  std::optional<double> azimuthDeg;    // of the elevation cut; else where the azimuth cut peaks
+  int stepDeg = 1;                     // 1 or 2
+  bool half = false;                   // 0 to 180 degrees only (181 or 91 points)
+  Polarization polarization = Polarization::Total;
+};
+
+struct PatternCuts {
+  double elevationDeg;
+  double azimuthDeg;
+  std::vector<double> azimuthGains;    // dBi by azimuth, noRadiationDb where none
+  std::vector<double> elevationGains;  // dBi by elevation angle 0, step, ...
+};
+
+// The number of points of each cut.
+int pointCount(const CutRequest& request);
+
+// The azimuth of a cut's greatest gain (the first of equal ones, within 0.005 dB).
+double azimuthOfMaximum(const std::vector<double>& azimuthGains, int stepDeg);
+
+// The rows of one frequency by direction, each direction once (the first row
+// given for it); over ground only the directions above the horizon. Whole
+// degrees are looked up in a table of the sphere, others by a search. The rows
+// must outlive it.
+class PatternTable {
+ public:
+  PatternTable(const PatternRows& rows, bool freeSpace);
+
+  // The row towards an elevation and azimuth in degrees; none when the pattern
+  // does not cover the direction (or it lies below ground).
+  const PatternRow* row(double elevation, double azimuth) const;
+  bool belowGround(double elevation) const { return !freeSpace_ && elevation < -0.005; }
+  bool freeSpace() const { return freeSpace_; }
+
+  // The gain there; noRadiationDb below ground. Throws ConversionError when the
+  // pattern does not cover the direction.
+  double gain(double elevation, double azimuth, Polarization polarization) const;
+
+  // The elevation of the greatest gain of the polarisation. Where several
+  // directions share it (a dipole in free space has a whole ring of them), the
+  // one nearest the horizon, above it before below it.
+  double elevationOfMaximum(Polarization polarization) const;
+
+  // The distinct elevations and azimuths (0 to 360) the directions have, in
+  // hundredths of a degree, each sorted.
+  std::vector<long> elevations() const;
+  std::vector<long> azimuths() const;
+
+ private:
+  struct Entry {
+    long theta;  // hundredths of a degree, 0 to 18000
+    long phi;    // hundredths of a degree, 0 to 35999
+    std::uint32_t row;
+  };
+  const Entry* find(long theta, long phi) const;
+
+  const PatternRows* rows_;
+  bool freeSpace_;
+  std::vector<std::int32_t> wholeDegrees_;  // index into entries_ by theta * 360 + phi, -1 where none
+  std::vector<Entry> entries_;              // every direction, in the order of the rows
+  std::vector<Entry> others_;               // those off whole degrees, sorted
+};
+
+// Throws ConversionError when the rows do not cover a point of a cut.
+PatternCuts extractCuts(const PatternTable& table, const CutRequest& request);
+PatternCuts extractCuts(const PatternRows& rows, bool freeSpace, const CutRequest& request);
+
+}  // namespace qz::nec
