@@ -7,18 +7,6 @@
 #include "platform/host/file_output.h"
 
 namespace qz {
-namespace {
-
-ViewState viewOf(const ExportRequest& request) {
-  ViewState view;
-  view.polarPlot = request.polarPlot;
-  view.logScale = request.logScale;
-  view.elevationView = request.elevationView;
-  view.gainCutoff = request.gainCutoff;
-  return view;
-}
-
-}  // namespace
 
 int runExport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& errors) {
   const ExportRequest& request = options.exportRequest;
@@ -34,7 +22,7 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
   }
   // A file without the cut asked for has no trace to give: it is left out,
   // and without any trace there is no figure to make.
-  if (request.elevationView) {
+  if (request.view.elevationView) {
     std::erase_if(plots, [&errors](const NamedPlot& named) {
       if (named.plot.hasElevationCut()) return false;
       errors << "qzview: " << named.name << ": No elevation data; left out of the figure\n";
@@ -45,12 +33,12 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
       return 1;
     }
   }
-  const FigureModel model = buildFigureModel(plots, viewOf(request), unit, request.figures);
+  const FigureModel model = buildFigureModel(plots, request.view, unit, request.figures);
   const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),
                                                     static_cast<double>(request.size->height)}
                                        : defaultFigureSize(model);
   try {
-    const std::string bytes = renderFigure(model, figureFormatFor(request.outputPath), size);
+    const std::string bytes = renderFigure(model, request.format, size);
     writeOutputFile(request.outputPath, bytes);
   } catch (const FigureError& error) {
     errors << "qzview: " << request.outputPath << ": " << error.what() << "\n";

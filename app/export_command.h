@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/host/program_options.h"
+#include "app/program_options.h"
 
 namespace qz {
 

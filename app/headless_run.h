@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/program_state.h"
-#include "platform/host/program_options.h"
+#include "app/program_options.h"
 #include "platform/machine/key_script.h"
 
 namespace qz {

@@ -11,7 +11,7 @@
 #include "app/report_command.h"
 #include "app/window_presentation.h"
 #include "platform/host/host_error.h"
-#include "platform/host/program_options.h"
+#include "app/program_options.h"
 #include "platform/machine/key_script.h"
 
 namespace {
@@ -21,7 +21,9 @@ std::string environmentValue(const char* name) {
   return value ? value : "";
 }
 
-constexpr const char* helpText =
+// The help, with the export formats of the format table.
+const std::string& helpText() {
+  static const std::string text =
     "Shows the radiation pattern of an antenna from a plot file (.plt).\n"
     "\n"
     "  --headless            keep the screen in memory; keys come from --keys or --keys-file\n"
@@ -33,7 +35,8 @@ constexpr const char* helpText =
     "  --printer PATH        destination of screen prints (else $QZVIEW_PRINTER, else qzview.prn)\n"
     "  --report FILE...      print the pattern figures of plot files (no screen); - reads standard input\n"
     "  --format FORMAT       of the report: text (default), json or csv\n"
-    "  --export OUT FILE...  draw the view of plot files into OUT.svg, OUT.pdf or OUT.png (no screen)\n"
+    "  --export OUT FILE...  draw the view of plot files into " + qz::exportExtensionList("OUT", ", ", " or ") +
+    " (no screen)\n"
     "  --cut azimuth|elevation, --plot polar|rectangular, --scale log|linear, --cutoff DB (1 to 100),\n"
     "  --size WxH, --dbi, --figures: the view --export draws (default azimuth, polar, log, 50)\n"
     "  -h, --help            show this help;  -V, --version  show the version\n"
@@ -44,16 +47,19 @@ constexpr const char* helpText =
     "Added keys (not in the F1 box): M pattern figures of the cut shown (M again removes them),\n"
     "O overlay of the other antenna (comparison mode), F12 a 4:3 picture qzview-NNN.png (window).\n"
     "Key script: a character stands for itself; {Enter} {Esc} {Space} {Tab} {Backspace} {F1}..{F10}\n"
-    "{S-F1}..{S-F10} {Up} {Down} {Left} {Right} {LBrace} {PrtSc} name keys, {Snap} writes a picture.\n"
+    "{S-F1}..{S-F10} {Up} {Down} {Left} {Right} {PgUp} {PgDn} {Home} {End} {C-Left} {C-Right} {F11} {F12}\n"
+    "{LBrace} {PrtSc} name keys, {Snap} writes a picture.\n"
     "\n"
     "Environment: DB=dbi gains in dBi; PLTLIB a second folder of plot files; QZVIEW_PRINTER.\n"
     "Exit status: 0 ended by Esc; 1 a failure of the computer (a picture that cannot be written);\n"
     "2 usage error; 3 ended with a fatal message; 4 the key script ran out at a prompt.\n"
     "--report, --export: 0 every file read (and written), 1 a file failed, 2 usage error.\n"
     "The manual: man qzview.\n";
+  return text;
+}
 
 int usageError(const std::string& reason) {
-  std::cerr << qz::usageErrorLine(qz::usageLine, reason) << "\n";
+  std::cerr << qz::usageErrorLine(qz::usageLine(), reason) << "\n";
   return 2;
 }
 
@@ -61,7 +67,7 @@ int runCommand(const qz::ProgramOptions& options) {
   const qz::ProgramEnvironment environment{environmentValue("DB"), environmentValue("PLTLIB"), options.plotFile};
   switch (options.command) {
     case qz::ProgramCommand::ShowHelp:
-      std::cout << qz::usageLine << "\n\n" << helpText;
+      std::cout << qz::usageLine() << "\n\n" << helpText();
       return 0;
     case qz::ProgramCommand::ShowVersion:
       std::cout << "qzview " << qz::projectVersion << "\n";

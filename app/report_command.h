@@ -6,7 +6,7 @@
 
 #include <ostream>
 
-#include "platform/host/program_options.h"
+#include "app/program_options.h"
 
 namespace qz {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/program_state.h"
-#include "platform/host/program_options.h"
+#include "app/program_options.h"
 
 namespace qz {
 

@@ -4,13 +4,8 @@
 
 #include "export/cairo_library.h"
 
-#include <cairo-pdf.h>
-#include <cairo-svg.h>
 #include <cairo.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -23,17 +18,6 @@
 
 namespace qz {
 namespace {
-
-// Cairo calls this with each piece of the file; it must not let an exception
-// pass, so a failure to grow the buffer becomes cairo's write error.
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
-  try {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-  } catch (...) {
-    return CAIRO_STATUS_WRITE_ERROR;
-  }
-}
 
 struct SurfaceDeleter {
   void operator()(cairo_surface_t* surface) const { cairo().surface_destroy(surface); }
@@ -48,22 +32,6 @@ void check(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) {
     throw FigureError(std::string("cannot draw the picture: ") + cairo().status_to_string(status));
   }
-}
-
-Surface surfaceFor(FigureFormat format, FigureSize size, std::string& sink) {
-  switch (format) {
-    case FigureFormat::Svg:
-      return Surface(cairo().svg_surface_create_for_stream(appendToString, &sink, size.width, size.height));
-    case FigureFormat::Pdf: {
-      Surface surface(cairo().pdf_surface_create_for_stream(appendToString, &sink, size.width, size.height));
-      cairo().pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "qzview");
-      return surface;
-    }
-    case FigureFormat::Png:
-      break;
-  }
-  return Surface(cairo().image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(size.width)),
-                                            static_cast<int>(std::lround(size.height))));
 }
 
 // The samples of an RGB24 image surface, for the host's PNG encoder, which
@@ -88,16 +56,6 @@ RgbPicture rgbPictureOf(cairo_surface_t* image) {
 
 }  // namespace
 
-FigureFormat figureFormatFor(const std::string& path) {
-  const std::size_t dot = path.rfind('.');
-  std::string extension = dot == std::string::npos ? "" : path.substr(dot + 1);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == "svg") return FigureFormat::Svg;
-  if (extension == "pdf") return FigureFormat::Pdf;
-  return FigureFormat::Png;
-}
-
 void drawFigure(cairo_t* cr, const FigureModel& model, FigureSize size) {
   const FigureLayout layout = layoutFigure(model, size);
   cairo().set_source_rgb(cr, 1, 1, 1);
@@ -110,15 +68,16 @@ void drawFigure(cairo_t* cr, const FigureModel& model, FigureSize size) {
 }
 
 std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSize size) {
+  const ExportFormat& row = exportFormatOf(format);
   std::string bytes;
-  Surface surface = surfaceFor(format, size, bytes);
+  Surface surface(row.surface(bytes, size.width, size.height));
   check(cairo().surface_status(surface.get()));
   {
     Context cr(cairo().create(surface.get()));
     drawFigure(cr.get(), model, size);
     check(cairo().status(cr.get()));
   }
-  if (format == FigureFormat::Png) {
+  if (row.image) {
     try {
       const std::vector<std::uint8_t> png = encodeRgbPng(rgbPictureOf(surface.get()));
       bytes.assign(png.begin(), png.end());

@@ -8,16 +8,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "export/figure_format.h"
 #include "export/figure_layout.h"
 #include "export/figure_model.h"
 
 namespace qz {
-
-enum class FigureFormat { Svg, Pdf, Png };
-
-// The format an output name asks for by its extension, in any letter case;
-// PNG for any other name.
-FigureFormat figureFormatFor(const std::string& path);
 
 // Cairo could not draw or encode the picture.
 class FigureError : public std::runtime_error {

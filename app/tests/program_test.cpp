@@ -147,7 +147,8 @@ class CommandLoop : public ::testing::Test {
 };
 
 TEST_F(CommandLoop, RefusedKeysShowTheHint) {
-  for (const char* key : {"n", " ", "y", "s", "{Up}", "{F2}", "7", "x"}) {
+  for (const char* key : {"n", " ", "y", "s", "{Up}", "{F2}", "7", "x", "{PgUp}", "{PgDn}", "{Home}", "{End}",
+                          "{C-Left}", "{C-Right}", "{F11}", "{F12}"}) {
     ProgramRun fresh;
     fresh.writeFile("a.plt", plotFileText("A", "FREE SPACE", 0, 360));
     fresh.run(std::string(key) + "{Snap}", "a");

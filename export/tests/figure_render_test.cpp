@@ -133,6 +133,9 @@ TEST(FigureFiles, EachFormatHasItsSignature) {
   EXPECT_EQ(figureFormatFor("a.b/Plot.SVG"), FigureFormat::Svg);
   EXPECT_EQ(figureFormatFor("plot.pdf"), FigureFormat::Pdf);
   EXPECT_EQ(figureFormatFor("plot.png"), FigureFormat::Png);
+  for (const char* unknown : {"plot.eps", "plot", "plot.svg.bak", "svg", "a.png/plot"}) {
+    EXPECT_EQ(figureFormatFor(unknown), std::nullopt) << unknown;
+  }
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
   const bool exists = ::stat(path_.c_str(), &existing) == 0;
   if (exists && !S_ISREG(existing.st_mode)) throw NotRegularFileError(path_);
   const mode_t permissions = exists ? existing.st_mode & 07777 : newFilePermissions();
+  targetExisted_ = exists;
   installSignalCleanup();
   temporary_ = path_ + ".tmp-XXXXXX";
   fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
@@ -161,7 +162,24 @@ void ReplacingFile::commit(Durability durability) {
   fd_ = -1;
   const bool closed = ::close(fd) == 0;
   const int closeError = errno;
-  const bool renamed = closed && std::rename(temporary_.c_str(), path_.c_str()) == 0;
+  bool renamed = false;
+  bool swapped = false;
+  if (closed && durability == Durability::Regenerable && targetExisted_) {
+    swapped = ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE) == 0;
+  }
+  if (swapped) {
+    // The old file now has the temporary name. Something other than a file
+    // put in the target's place meanwhile is put back and the write fails, as
+    // a rename over it would.
+    renamed = ::unlink(temporary_.c_str()) == 0;
+    if (!renamed) {
+      const int unlinkError = errno;
+      ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE);
+      errno = unlinkError;
+    }
+  } else if (closed) {
+    renamed = std::rename(temporary_.c_str(), path_.c_str()) == 0;
+  }
   const int renameError = errno;
   if (!renamed) ::unlink(temporary_.c_str());
   forgetPending(pendingSlot_);

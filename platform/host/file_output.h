@@ -37,7 +37,17 @@ class NotRegularFileError : public FileWriteError {
   explicit NotRegularFileError(const std::string& path) : FileWriteError(path, "it is not a regular file") {}
 };
 
-enum class Durability { Quick, Synced };
+// How a new file takes the place of the old one; every way is atomic: a reader
+// sees the old file or the new one, whole.
+//   Quick: renamed over it. ext4 then writes the new file's data out at once,
+//     so that a crash soon after cannot leave an empty file.
+//   Synced: flushed to the disk first, then renamed: for the user's own data.
+//   Regenerable: for output the program makes again on request (pictures and
+//     their text dumps): swapped with an existing old file in one step, which
+//     is then removed under the temporary name; ext4 does not write the data
+//     out at once (a crash may lose the newest picture), which makes replacing
+//     a picture markedly cheaper. A new name is a plain rename.
+enum class Durability { Quick, Synced, Regenerable };
 
 // A new file made under a temporary name in the target's directory; commit()
 // renames it over the target. Until then the target is untouched; a file that
@@ -62,6 +72,7 @@ class ReplacingFile {
   std::string temporary_;
   int fd_ = -1;
   int pendingSlot_ = -1;
+  bool targetExisted_ = false;  // when the file was opened
 };
 
 // Replaces a file whole with `bytes`; throws as ReplacingFile does.

@@ -36,10 +36,10 @@ void HeadlessPresentation::write(const EmulatedDisplay& display, const std::stri
   if (!snapDirectory_ || !display.mode()) return;
   const std::string base = *snapDirectory_ + "/" + baseName;
   // Encoded from the page itself: the picture needs no copy of the frame.
-  encoder_.write(base + ".png", display.visibleView());
+  encoder_.write(base + ".png", display.visibleView(), Durability::Regenerable);
   if (squarePictures_) writeRgbPng(base + "-4x3.png", squarePixelPicture(display.visibleFrame()));
   try {
-    replaceFileWhole(base + ".txt", textDump(display));
+    replaceFileWhole(base + ".txt", textDump(display), Durability::Regenerable);
   } catch (const std::runtime_error& error) {
     throw HostError(error.what());
   }

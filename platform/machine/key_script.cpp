@@ -37,19 +37,22 @@ std::optional<ScriptToken> namedToken(const std::string& name) {
   static const Named simple[] = {
       {"enter", std::string(1, keys::enter)},   {"esc", std::string(1, keys::escape)},
       {"space", " "},                             {"tab", std::string(1, keys::tab)},
-      {"backspace", std::string(1, keys::backspace)}, {"up", keys::extended(72)},
-      {"down", keys::extended(80)},              {"left", keys::extended(75)},
-      {"right", keys::extended(77)},             {"lbrace", "{"},
+      {"backspace", std::string(1, keys::backspace)}, {"lbrace", "{"},
   };
   for (const Named& entry : simple) {
     if (name == entry.name) return ScriptToken{Kind::Key, entry.key};
   }
+  for (const keys::NamedExtendedKey& entry : keys::namedExtendedKeys) {
+    if (name == entry.name) return ScriptToken{Kind::Key, keys::extended(entry.scanCode)};
+  }
   if (name == "prtsc") return ScriptToken{Kind::PrintScreen, {}};
   if (name == "snap") return ScriptToken{Kind::Snap, {}};
-  if (auto number = functionKeyNumber(name)) return ScriptToken{Kind::Key, keys::extended(58 + *number)};
+  if (auto number = functionKeyNumber(name)) {
+    return ScriptToken{Kind::Key, keys::extended(keys::scan::f1 - 1 + *number)};
+  }
   if (name.starts_with("s-")) {
     if (auto number = functionKeyNumber(name.substr(2))) {
-      return ScriptToken{Kind::Key, keys::extended(83 + *number)};
+      return ScriptToken{Kind::Key, keys::extended(keys::scan::shiftF1 - 1 + *number)};
     }
   }
   return std::nullopt;

@@ -1,5 +1,6 @@
 // The key script of the headless presentation: printable characters stand for
-// themselves, "{Name}" names a key ({Enter}, {F1}, {S-F10}, {Up}, {LBrace}, ...),
+// themselves, "{Name}" names a key ({Enter}, {F1}, {S-F10}, {Up}, {PgDn}, {C-Left},
+// {F12}, {LBrace}, ...),
 // {PrtSc} is Shift+PrtSc and {Snap} asks for a picture.
 #pragma once
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace qz {
 
@@ -17,6 +18,36 @@ inline constexpr char tab = '\t';
 inline const std::string f1{'\0', ';'};          // scan code 59
 inline const std::string shiftF10{'\0', ']'};    // scan code 93
 inline std::string extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+
+// Scan codes of the extended keys, as the keyboard of the PC delivers them.
+namespace scan {
+inline constexpr int f1 = 59;        // F1 .. F10 are 59 .. 68
+inline constexpr int shiftF1 = 84;   // Shift+F1 .. Shift+F10 are 84 .. 93
+inline constexpr int home = 71;
+inline constexpr int up = 72;
+inline constexpr int pageUp = 73;
+inline constexpr int left = 75;
+inline constexpr int right = 77;
+inline constexpr int end = 79;
+inline constexpr int down = 80;
+inline constexpr int pageDown = 81;
+inline constexpr int ctrlLeft = 115;
+inline constexpr int ctrlRight = 116;
+inline constexpr int f11 = 133;
+inline constexpr int f12 = 134;
+}  // namespace scan
+
+// The extended keys other than F1..F10 and Shift+F1..Shift+F10, by the names a
+// key script gives them (in lower case).
+struct NamedExtendedKey {
+  std::string_view name;
+  int scanCode;
+};
+inline constexpr NamedExtendedKey namedExtendedKeys[] = {
+    {"up", scan::up},         {"down", scan::down},         {"left", scan::left},    {"right", scan::right},
+    {"pgup", scan::pageUp},   {"pgdn", scan::pageDown},     {"home", scan::home},    {"end", scan::end},
+    {"c-left", scan::ctrlLeft}, {"c-right", scan::ctrlRight}, {"f11", scan::f11},     {"f12", scan::f12},
+};
 }  // namespace keys
 
 class Keyboard {

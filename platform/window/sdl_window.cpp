@@ -10,6 +10,7 @@
 #include "platform/machine/qz_error.h"
 #include "platform/window/sdl_library.h"
 #include "platform/window/video_driver_choice.h"
+#include "platform/window/window_keys.h"
 
 namespace qz {
 namespace {
@@ -26,11 +27,6 @@ SDL_Rect pictureRect(int width, int height) {
     w = height * 4 / 3;
   }
   return SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
-}
-
-std::string functionKey(SDL_Keycode code, bool shift) {
-  const int number = static_cast<int>(code - SDLK_F1) + 1;
-  return keys::extended((shift ? 83 : 58) + number);
 }
 
 std::string environmentValue(const char* name) {
@@ -189,28 +185,12 @@ void SdlWindow::handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       const SDL_Keycode code = event.key.keysym.sym;
       const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
-      if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
-        keys_.push_back(std::string(1, keys::enter));
-      } else if (code == SDLK_ESCAPE) {
-        keys_.push_back(std::string(1, keys::escape));
-      } else if (code == SDLK_BACKSPACE) {
-        keys_.push_back(std::string(1, keys::backspace));
-      } else if (code == SDLK_TAB) {
-        keys_.push_back(std::string(1, keys::tab));
-      } else if (code >= SDLK_F1 && code <= SDLK_F10) {
-        keys_.push_back(functionKey(code, shift));
-      } else if (code == SDLK_UP) {
-        keys_.push_back(keys::extended(72));
-      } else if (code == SDLK_DOWN) {
-        keys_.push_back(keys::extended(80));
-      } else if (code == SDLK_LEFT) {
-        keys_.push_back(keys::extended(75));
-      } else if (code == SDLK_RIGHT) {
-        keys_.push_back(keys::extended(77));
-      } else if ((code == SDLK_PRINTSCREEN || code == SDLK_PAUSE) && shift) {
+      if ((code == SDLK_PRINTSCREEN || code == SDLK_PAUSE) && shift) {
         firePrintTrap();
       } else if (code == SDLK_F12 && pictureHandler_) {
         pictureHandler_();
+      } else if (auto key = emulatedKeyOf(code, event.key.keysym.mod)) {
+        keys_.push_back(std::move(*key));
       }
       break;
     }

@@ -96,6 +96,39 @@ TEST_F(FileIo, ReplacesARegularFileWholeAndKeepsItsPermissions) {
   EXPECT_EQ(entries(), 2) << "no temporary file stays";
 }
 
+TEST_F(FileIo, EveryWayOfReplacingLeavesOnlyTheNewFile) {
+  for (const Durability durability : {Durability::Quick, Durability::Synced, Durability::Regenerable}) {
+    const std::string what = "durability " + std::to_string(static_cast<int>(durability));
+    write("out", "old");
+    ::chmod(path("out").c_str(), 0640);
+    replaceFileWhole(path("out"), "new text", durability);
+    EXPECT_EQ(read("out"), "new text") << what;
+    struct stat status {};
+    ::stat(path("out").c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0640u) << what;
+    fs::remove(dir / "fresh");
+    replaceFileWhole(path("fresh"), "made", durability);
+    EXPECT_EQ(read("fresh"), "made") << what;
+    EXPECT_EQ(entries(), 2) << what << ": no temporary file stays";
+  }
+}
+
+TEST_F(FileIo, ADirectoryPutInTheFilesPlaceWhileItIsWrittenStays) {
+  for (const Durability durability : {Durability::Quick, Durability::Regenerable}) {
+    write("out", "old");
+    ReplacingFile file(path("out"));
+    file.write("new");
+    fs::remove(dir / "out");
+    fs::create_directory(dir / "out");
+    std::ofstream(dir / "out" / "inside") << "kept";
+    EXPECT_THROW(file.commit(durability), FileWriteError);
+    EXPECT_TRUE(fs::is_directory(dir / "out"));
+    EXPECT_EQ(read("out/inside"), "kept");
+    EXPECT_EQ(entries(), 1) << "no temporary file stays";
+    fs::remove_all(dir / "out");
+  }
+}
+
 TEST_F(FileIo, NeverReplacesWhatIsNotARegularFile) {
   fs::create_directory(dir / "folder");
   ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);

@@ -26,6 +26,11 @@ TEST(KeyScript, NamedAndPlainKeys) {
       {"{Up}{Down}{Left}{Right}",
        {key(std::string{'\0', 72}), key(std::string{'\0', 80}), key(std::string{'\0', 75}),
         key(std::string{'\0', 77})}},
+      {"{Home}{PGUP}{pgdn}{End}",
+       {key(std::string{'\0', 71}), key(std::string{'\0', 73}), key(std::string{'\0', 81}),
+        key(std::string{'\0', 79})}},
+      {"{C-Left}{c-right}", {key(std::string{'\0', 115}), key(std::string{'\0', 116})}},
+      {"{F11}{f12}", {key(std::string{'\0', static_cast<char>(133)}), key(std::string{'\0', static_cast<char>(134)})}},
       {"{LBrace}}", {key("{"), key("}")}},
       {"{PrtSc}{Snap}", {{ScriptToken::Kind::PrintScreen, {}}, {ScriptToken::Kind::Snap, {}}}},
   };
@@ -33,7 +38,8 @@ TEST(KeyScript, NamedAndPlainKeys) {
 }
 
 TEST(KeyScript, BadNamesAreUsageErrors) {
-  for (const char* script : {"{Nope}", "{F11}", "{F0}", "{Enter", "{S-F11}", "\x01"}) {
+  for (const char* script : {"{Nope}", "{F13}", "{F0}", "{Enter", "{S-F11}", "{S-F12}", "{C-Up}",
+                             "{CLeft}", "{Page Up}", "\x01"}) {
     EXPECT_THROW(parseKeyScript(script), KeyScriptError) << script;
   }
 }

@@ -1,9 +1,8 @@
-#include "platform/host/program_options.h"
+#include "app/program_options.h"
 
 #include <getopt.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -68,18 +67,11 @@ PictureSize sizeOf(const std::string& value) {
   return {width, height};
 }
 
-std::string lowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
 void takeExportPath(ExportRequest& request, const std::string& path) {
-  const std::size_t dot = path.rfind('.');
-  const std::string extension = dot == std::string::npos ? "" : lowerCase(path.substr(dot));
-  if (extension != ".svg" && extension != ".pdf" && extension != ".png") {
-    throw UsageError("--export writes .svg, .pdf or .png, not \"" + path + "\"");
-  }
+  const std::optional<FigureFormat> format = figureFormatFor(path);
+  if (!format) throw UsageError("--export writes " + exportExtensionList("", ", ", " or ") + ", not \"" + path + "\"");
   request.outputPath = path;
+  request.format = *format;
 }
 
 void takeViewerOption(ProgramOptions& options, Given& given, int id, const std::string& value) {
@@ -105,10 +97,10 @@ void takeViewerOption(ProgramOptions& options, Given& given, int id, const std::
 void takeExportOption(ExportRequest& request, Given& given, int id, const std::string& value) {
   given.exportOption = true;
   switch (id) {
-    case cutId: request.elevationView = oneOf<bool>("cut", value, {{"azimuth", false}, {"elevation", true}}); break;
-    case plotId: request.polarPlot = oneOf<bool>("plot", value, {{"polar", true}, {"rectangular", false}}); break;
-    case scaleId: request.logScale = oneOf<bool>("scale", value, {{"log", true}, {"linear", false}}); break;
-    case cutoffId: request.gainCutoff = cutoffOf(value); break;
+    case cutId: request.view.elevationView = oneOf<bool>("cut", value, {{"azimuth", false}, {"elevation", true}}); break;
+    case plotId: request.view.polarPlot = oneOf<bool>("plot", value, {{"polar", true}, {"rectangular", false}}); break;
+    case scaleId: request.view.logScale = oneOf<bool>("scale", value, {{"log", true}, {"linear", false}}); break;
+    case cutoffId: request.view.gainCutoff = cutoffOf(value); break;
     case sizeId: request.size = sizeOf(value); break;
     case dbiId: request.dbi = true; break;
     case figuresId: request.figures = true; break;
@@ -167,6 +159,16 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
 }
 
 }  // namespace
+
+const std::string& usageLine() {
+  static const std::string line =
+      "usage: qzview [--headless] [--adapter ega|hercules|cga|none] [--keys TEXT | --keys-file FILE] "
+      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [plotfile] | --report [--format text|json|csv] FILE... | "
+      "--export " + exportExtensionList("OUT", "|", "|") +
+      " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
+      "[--cutoff DB] [--size WxH] [--dbi] [--figures] FILE... | --help | --version";
+  return line;
+}
 
 ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments) {
   std::vector<std::string> storage = arguments;

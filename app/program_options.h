@@ -2,6 +2,7 @@
 //   qzview [options] [plotfile]                       the viewer, in a window or headless
 //   qzview --report [--format text|json|csv] FILE...  the pattern figures of plot files
 //   qzview --export OUT.svg|.pdf|.png [options] FILE...  a picture of the view for reports
+//                                                       (the formats of export/figure_format.h)
 // Options begin with "--" (or are -h and -V); "--opt=value" and "--opt value" are
 // alike; "--" ends them.
 #pragma once
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "display/view_state.h"
+#include "export/figure_format.h"
 #include "platform/host/command_line.h"
 #include "platform/machine/display_mode.h"
 
@@ -27,10 +30,8 @@ struct PictureSize {
 // What an export draws: the view of the plot files, as the viewer's keys set it.
 struct ExportRequest {
   std::string outputPath;
-  bool elevationView = false;
-  bool polarPlot = true;
-  bool logScale = true;
-  float gainCutoff = -50;              // --cutoff DB, 1 to 100 dB below 0
+  FigureFormat format = FigureFormat::Png;  // by the extension of outputPath
+  ViewState view;                      // --cut, --plot, --scale and --cutoff (1 to 100 dB below 0)
   std::optional<PictureSize> size;     // pixels for PNG, points for SVG and PDF
   bool dbi = false;                    // the legend in dBi, as DB=dbi does
   bool figures = false;                // a table of the pattern figures under the plot
@@ -56,10 +57,7 @@ struct ProgramOptions {
 // Throws UsageError with the reason.
 ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments);
 
-inline constexpr const char* usageLine =
-    "usage: qzview [--headless] [--adapter ega|hercules|cga|none] [--keys TEXT | --keys-file FILE] "
-    "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [plotfile] | --report [--format text|json|csv] FILE... | "
-    "--export OUT.svg|OUT.pdf|OUT.png [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
-    "[--cutoff DB] [--size WxH] [--dbi] [--figures] FILE... | --help | --version";
+// The synopsis of the usage line, with the export formats of the format table.
+const std::string& usageLine();
 
 }  // namespace qz

@@ -1,0 +1,112 @@
+#include "app/program_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qz {
+namespace {
+
+TEST(ProgramOptions, ParsesEveryViewerOption) {
+  const ProgramOptions options = parseProgramOptions({"--headless", "--adapter", "cga", "--keys=P{Esc}", "--snap-dir",
+                                                      "out", "--snap-aspect", "--printer", "p.prn", "dip"});
+  EXPECT_EQ(options.command, ProgramCommand::View);
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.adapter, Adapter::Cga);
+  EXPECT_EQ(options.keys, "P{Esc}");
+  EXPECT_EQ(options.snapDirectory, "out");
+  EXPECT_TRUE(options.snapAspect);
+  EXPECT_EQ(options.printer, "p.prn");
+  EXPECT_EQ(options.plotFile, "dip");
+  EXPECT_EQ(parseProgramOptions({"--", "--odd name "}).plotFile, "--odd name ");
+  EXPECT_EQ(parseProgramOptions({"  lead"}).plotFile, "lead");
+  EXPECT_EQ(parseProgramOptions({"dip", "--headless"}).plotFile, "dip") << "options may follow the name";
+}
+
+TEST(ProgramOptions, HelpAndVersionInBothForms) {
+  for (const char* help : {"-h", "--help"}) EXPECT_EQ(parseProgramOptions({help}).command, ProgramCommand::ShowHelp);
+  for (const char* version : {"-V", "--version"}) {
+    EXPECT_EQ(parseProgramOptions({version}).command, ProgramCommand::ShowVersion);
+  }
+}
+
+TEST(ProgramOptions, ReportAndExport) {
+  const ProgramOptions report = parseProgramOptions({"--report", "--format=csv", "a.plt", "b.plt"});
+  EXPECT_EQ(report.command, ProgramCommand::Report);
+  EXPECT_EQ(report.reportFormat, ReportFormat::Csv);
+  EXPECT_EQ(report.files, (std::vector<std::string>{"a.plt", "b.plt"}));
+  const ProgramOptions picture = parseProgramOptions({"--export", "out.SVG", "--cut", "elevation", "--plot",
+                                                      "rectangular", "--scale=linear", "--cutoff", "30", "--size",
+                                                      "640x480", "--dbi", "--figures", "a.plt"});
+  EXPECT_EQ(picture.command, ProgramCommand::Export);
+  const ExportRequest& request = picture.exportRequest;
+  EXPECT_EQ(request.outputPath, "out.SVG");
+  EXPECT_EQ(request.format, FigureFormat::Svg);
+  EXPECT_TRUE(request.view.elevationView);
+  EXPECT_FALSE(request.view.polarPlot);
+  EXPECT_FALSE(request.view.logScale);
+  EXPECT_EQ(request.view.gainCutoff, -30.0f);
+  ASSERT_TRUE(request.size);
+  EXPECT_EQ(request.size->width, 640);
+  EXPECT_EQ(request.size->height, 480);
+  EXPECT_TRUE(request.dbi);
+  EXPECT_TRUE(request.figures);
+}
+
+TEST(ProgramOptions, RejectsBadUseWithItsReason) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--nope"}, "unknown option --nope"},
+      {{"-x"}, "unknown option -x"},
+      {{"--help=yes"}, "--help takes no value"},
+      {{"--adapter", "vga"}, "--adapter is ega|hercules|cga|none, not \"vga\""},
+      {{"--keys"}, "--keys needs a value"},
+      {{"--headless", "--keys", "a", "--keys-file", "f"}, "--keys and --keys-file exclude each other"},
+      {{"a", "b"}, "more than one plot file named"},
+      {{"--keys", "P"}, "a key script needs --headless; the window reads the real keyboard"},
+      {{"--headless", "--snap-dir", ""}, "--snap-dir needs a folder name"},
+      {{"--snap-aspect"}, "--snap-aspect goes with --snap-dir"},
+      {{"--report"}, "--report needs at least one plot file"},
+      {{"--report", "--headless", "a"}, "--report draws no screen: no viewer options with it"},
+      {{"--report", "--keys", "x", "a"}, "--report draws no screen: no viewer options with it"},
+      {{"--report", "--snap-dir", "d", "a"}, "--report draws no screen: no viewer options with it"},
+      {{"--format", "json", "a"}, "--format goes with --report"},
+      {{"--report", "--format", "xml", "a"}, "--format is text|json|csv, not \"xml\""},
+      {{"--report", "--export", "a.png", "a"}, "--report and --export exclude each other"},
+      {{"--export", "a.gif", "a"}, "--export writes .svg, .pdf or .png, not \"a.gif\""},
+      {{"--export", "png", "a"}, "--export writes .svg, .pdf or .png, not \"png\""},
+      {{"--export", "a.svg.bak", "a"}, "--export writes .svg, .pdf or .png, not \"a.svg.bak\""},
+      {{"--export", "a.png", "--cutoff", "0", "a"}, "--cutoff is 1 to 100 dB, not \"0\""},
+      {{"--export", "a.png", "--size", "10x10", "a"}, "--size is WIDTHxHEIGHT, each 16 to 20000, not \"10x10\""},
+      {{"--cut", "elevation", "a"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi and --figures go with --export"},
+  };
+  for (const auto& [arguments, reason] : cases) {
+    try {
+      parseProgramOptions(arguments);
+      ADD_FAILURE() << arguments[0] << " was taken";
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.what(), reason) << arguments[0];
+    }
+  }
+}
+
+TEST(ProgramOptions, ExportFormatsByExtensionInAnyCase) {
+  const std::pair<const char*, FigureFormat> cases[] = {
+      {"a.svg", FigureFormat::Svg}, {"dir.png/a.PDF", FigureFormat::Pdf}, {"a.b.Png", FigureFormat::Png},
+  };
+  for (const auto& [path, format] : cases) {
+    EXPECT_EQ(parseProgramOptions({"--export", path, "x.plt"}).exportRequest.format, format) << path;
+  }
+}
+
+TEST(ProgramOptions, UsageLineNamesEveryExportFormat) {
+  const std::string line = usageLine();
+  for (const ExportFormat& format : exportFormats()) {
+    EXPECT_NE(line.find("OUT" + std::string(format.extension)), std::string::npos) << format.extension;
+  }
+}
+
+}  // namespace
+}  // namespace qz

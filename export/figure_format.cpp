@@ -1,0 +1,86 @@
+// The export formats and the cairo surfaces they are drawn on.
+#include "export/figure_format.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "export/cairo_library.h"
+
+namespace qz {
+namespace {
+
+// Cairo calls this with each piece of the file; it must not let an exception
+// pass, so a failure to grow the buffer becomes cairo's write error.
+cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
+  try {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  } catch (...) {
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+}
+
+cairo_surface_t* svgSurface(std::string& sink, double width, double height) {
+  return cairo().svg_surface_create_for_stream(appendToString, &sink, width, height);
+}
+
+cairo_surface_t* pdfSurface(std::string& sink, double width, double height) {
+  cairo_surface_t* surface = cairo().pdf_surface_create_for_stream(appendToString, &sink, width, height);
+  cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "qzview");
+  return surface;
+}
+
+cairo_surface_t* imageSurface(std::string&, double width, double height) {
+  return cairo().image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(width)),
+                                      static_cast<int>(std::lround(height)));
+}
+
+constexpr ExportFormat formats[] = {
+    {".svg", FigureFormat::Svg, svgSurface, false},
+    {".pdf", FigureFormat::Pdf, pdfSurface, false},
+    {".png", FigureFormat::Png, imageSurface, true},
+};
+
+// Rows in the order of FigureFormat, one for each, so exportFormatOf finds every format.
+constexpr bool oneRowPerFormatInOrder() {
+  for (std::size_t i = 0; i < std::size(formats); ++i) {
+    if (formats[i].format != static_cast<FigureFormat>(i)) return false;
+  }
+  return std::size(formats) == static_cast<std::size_t>(FigureFormat::Png) + 1;
+}
+static_assert(oneRowPerFormatInOrder(), "each FigureFormat needs its row, in the enumeration's order");
+
+}  // namespace
+
+std::span<const ExportFormat> exportFormats() { return formats; }
+
+const ExportFormat& exportFormatOf(FigureFormat format) { return formats[static_cast<std::size_t>(format)]; }
+
+std::optional<FigureFormat> figureFormatFor(std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  std::string extension(path.substr(dot));
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const ExportFormat& entry : formats) {
+    if (entry.extension == extension) return entry.format;
+  }
+  return std::nullopt;
+}
+
+std::string exportExtensionList(std::string_view prefix, std::string_view separator, std::string_view lastSeparator) {
+  std::string list;
+  const std::size_t count = std::size(formats);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) list += i + 1 == count ? lastSeparator : separator;
+    list += prefix;
+    list += formats[i].extension;
+  }
+  return list;
+}
+
+}  // namespace qz

@@ -1,0 +1,43 @@
+// The formats a figure can be exported in, one row each: the extension of the
+// output name that asks for it, and the cairo surface it is drawn on. The
+// command line takes its accepted extensions and its message from this table;
+// a new format is one row and its surface.
+#pragma once
+
+#include <cairo.h>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qz {
+
+// The last one is Png; the table checks that it has a row for each.
+enum class FigureFormat { Svg, Pdf, Png };
+
+// Makes the surface of a picture of width x height (pixels for an image,
+// points for a vector format). A vector surface writes its file's bytes into
+// `sink` as it is drawn; an image surface keeps its pixels for the PNG encoder.
+using FigureSurfaceMaker = cairo_surface_t* (*)(std::string& sink, double width, double height);
+
+struct ExportFormat {
+  std::string_view extension;  // with its dot, in lower case
+  FigureFormat format;
+  FigureSurfaceMaker surface;
+  bool image;  // an image surface, encoded as PNG once drawn; else a vector surface finished into `sink`
+};
+
+std::span<const ExportFormat> exportFormats();
+
+const ExportFormat& exportFormatOf(FigureFormat format);
+
+// The format an output name asks for by its extension, in any letter case;
+// nothing for a name whose extension is not in the table.
+std::optional<FigureFormat> figureFormatFor(std::string_view path);
+
+// The extensions of the table, each with `prefix`, joined by `separator` and the
+// last by `lastSeparator`: (", ", " or ") gives ".svg, .pdf or .png".
+std::string exportExtensionList(std::string_view prefix, std::string_view separator, std::string_view lastSeparator);
+
+}  // namespace qz
