@@ -1,17 +1,19 @@
 // The definitions of the pattern figures, each next to the code that computes it.
 // Comparisons use the stored single-precision gains (their order is the order of
 // the decimals they stand for); arithmetic uses the decimals in hundredths of a
-// dB, in which the sums and differences of plot-file gains are exact.
+// dB, in which the sums and differences of plot-file gains are exact. Only the
+// points the file gave take part (TakenCut).
 #include "analysis/cut_figures.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/figure_numbers.h"
+#include "analysis/taken_cut.h"
 #include "platform/machine/code_page_437.h"
 
 namespace qz {
@@ -25,74 +27,74 @@ constexpr int halfCircleDeg = 180;
 constexpr int zenithDeg = 90;
 constexpr int rearApartDeg = 90;
 
-enum class Way { Lower = -1, Higher = 1 };
-
-// The cut as the polar plot shows it: the points at 0, step, 2 step, ... degrees
-// round the full circle (element 360 repeats 0 and is left out), or from 0 to 180
-// degrees for an elevation cut over ground. Points are counted by k.
-class TakenCut {
- public:
-  TakenCut(const PlotCut& gains, int stepDeg, bool overGround)
-      : gains_(gains),
-        stepDeg_(stepDeg),
-        overGround_(overGround),
-        count_(overGround ? halfCircleDeg / stepDeg + 1 : fullCircleDeg / stepDeg) {}
-
-  int count() const { return count_; }
-  int stepDeg() const { return stepDeg_; }
-  bool overGround() const { return overGround_; }
-  int angleDeg(int k) const { return k * stepDeg_; }
-  // The stored gain of point k, in dB relative to the reference.
-  float stored(int k) const { return gains_[static_cast<std::size_t>(k * stepDeg_)]; }
-  // The same gain as the decimal the file gave, in hundredths of a dB.
-  double hundredths(int k) const { return hundredthsOf(stored(k)); }
-
-  // The point next to k the given way: round through 0/360 on a full circle,
-  // nothing beyond 0 or 180 over ground.
-  std::optional<int> next(int k, Way way) const {
-    const int n = k + static_cast<int>(way);
-    if (!overGround_) return (n + count_) % count_;
-    if (n < 0 || n >= count_) return std::nullopt;
-    return n;
-  }
-
- private:
-  const PlotCut& gains_;
-  int stepDeg_;
-  bool overGround_;
-  int count_;
-};
-
-// Peak: the greatest gain; its direction is the smallest angle where it occurs.
-int peakPoint(const TakenCut& cut) {
-  int peak = 0;
-  for (int k = 1; k < cut.count(); ++k) {
-    if (cut.stored(k) > cut.stored(peak)) peak = k;
-  }
-  return peak;
-}
-
 // Hundredths of a dB as a figure in dB.
 double hundredthsToDb(double hundredths) { return withoutBinaryNoise(hundredths / hundredthsPerDb); }
+
+// The peak: the run of neighbouring points that share the greatest gain and holds
+// the smallest angle of it, from its lower end `low` to its higher end `high`; its
+// direction is the run's centre, rounded to a point (a tie to the lower one). A
+// run that is the whole circle has no ends; its direction is the smallest angle.
+struct PeakRun {
+  int low = 0;
+  int high = 0;
+  int centre = 0;
+  bool wholeCircle = false;
+};
+
+PeakRun peakRun(const TakenCut& cut) {
+  std::optional<int> first;
+  for (int k = 0; k < cut.count(); ++k) {
+    if (cut.given(k) && (!first || cut.stored(k) > cut.stored(*first))) first = k;
+  }
+  PeakRun run{*first, *first, *first, false};
+  const float top = cut.stored(*first);
+  const auto extend = [&](int from, Way way, int stop) {
+    for (std::optional<int> k = cut.next(from, way); k && *k != stop && cut.stored(*k) == top; k = cut.next(from, way)) {
+      from = *k;
+    }
+    return from;
+  };
+  run.low = extend(*first, Way::Lower, *first);
+  run.high = extend(*first, Way::Higher, run.low);
+  const std::optional<int> beyond = cut.next(run.high, Way::Higher);
+  if (beyond && *beyond == run.low && cut.stored(*beyond) == top && cut.complete()) {
+    run.wholeCircle = true;
+    return run;
+  }
+  const int length = cut.overGround() ? run.high - run.low : (run.high - run.low + cut.count()) % cut.count();
+  run.centre = cut.overGround() ? run.low + length / 2 : (run.low + length / 2) % cut.count();
+  return run;
+}
 
 // How far point k lies below the peak, in hundredths of a dB.
 double dropHundredths(const TakenCut& cut, int peak, int k) { return cut.hundredths(peak) - cut.hundredths(k); }
 
-// A -3 dB edge: walk from the peak point by point the given way; the walk ends at
-// the first point strictly below peak - 3 dB, and the edge is where the straight
-// line (dB against angle) from the point before it to that point crosses
-// peak - 3 dB. A walk that comes back to the peak, or reaches 0 or 180 over ground
-// without ending, has no edge. Gives the edge's distance from the peak in degrees.
-std::optional<double> edgeDistanceDeg(const TakenCut& cut, int peak, Way way) {
-  int before = peak;
+// A -3 dB edge: walk point by point the given way from the run's end; the walk
+// ends at the first point strictly below peak - 3 dB, and the edge is where the
+// straight line (dB against angle) from the point before it to that point crosses
+// peak - 3 dB. A walk that reaches 0 or 180 over ground without ending has its
+// edge there, at the ground (`atGround`). A walk that comes round to the run, or
+// reaches an angle the file gave no data for, has no edge. Gives the edge's
+// distance from the run's end in degrees.
+struct Edge {
+  double distanceDeg;
+  bool atGround;
+};
+
+std::optional<Edge> edgeOf(const TakenCut& cut, int end, int otherEnd, Way way) {
+  int before = end;
   for (int walked = 1;; ++walked) {
     const std::optional<int> point = cut.next(before, way);
-    if (!point || *point == peak) return std::nullopt;
-    const double dropAt = dropHundredths(cut, peak, *point);
+    if (!point) {
+      if (!cut.atGround(before, way)) return std::nullopt;
+      return Edge{static_cast<double>((walked - 1) * cut.stepDeg()), true};
+    }
+    if (*point == otherEnd) return std::nullopt;
+    const double dropAt = dropHundredths(cut, end, *point);
     if (dropAt > beamDropHundredths) {
-      const double dropBefore = dropHundredths(cut, peak, before);
+      const double dropBefore = dropHundredths(cut, end, before);
       const double fraction = (beamDropHundredths - dropBefore) / (dropAt - dropBefore);
-      return (walked - 1 + fraction) * cut.stepDeg();
+      return Edge{(walked - 1 + fraction) * cut.stepDeg(), false};
     }
     before = *point;
   }
@@ -107,25 +109,44 @@ double circleAngleDeg(double angleDeg) {
 }
 
 // -3 dB beamwidth: the angle from the lower edge to the higher edge through the
-// peak; nothing when either walk has no edge. The edges are given in [0, 360).
-std::optional<Beam> beamOf(const TakenCut& cut, int peak) {
-  const std::optional<double> lower = edgeDistanceDeg(cut, peak, Way::Lower);
+// peak; nothing when either walk has no edge, or both end at the ground. The
+// edges are given in [0, 360).
+std::optional<Beam> beamOf(const TakenCut& cut, const PeakRun& run) {
+  if (run.wholeCircle) return std::nullopt;
+  const std::optional<Edge> lower = edgeOf(cut, run.low, run.high, Way::Lower);
   if (!lower) return std::nullopt;
-  const std::optional<double> higher = edgeDistanceDeg(cut, peak, Way::Higher);
-  if (!higher) return std::nullopt;
-  const double direction = cut.angleDeg(peak);
-  return Beam{withoutBinaryNoise(*lower + *higher), circleAngleDeg(direction - *lower),
-              circleAngleDeg(direction + *higher)};
+  const std::optional<Edge> higher = edgeOf(cut, run.high, run.low, Way::Higher);
+  if (!higher || (lower->atGround && higher->atGround)) return std::nullopt;
+  const int runDeg = cut.angleDeg(run.high) - cut.angleDeg(run.low);
+  const int runWidthDeg = runDeg < 0 ? runDeg + fullCircleDeg : runDeg;
+  return Beam{withoutBinaryNoise(lower->distanceDeg + runWidthDeg + higher->distanceDeg),
+              circleAngleDeg(cut.angleDeg(run.low) - lower->distanceDeg),
+              circleAngleDeg(cut.angleDeg(run.high) + higher->distanceDeg)};
 }
 
-// Front-to-back: the peak less the gain at the back, which is peak + 180 (mod 360)
-// on a full circle and 180 - peak direction over ground; a peak at 90 over ground
-// has no back.
+// An omnidirectional cut: every point lies within 3 dB of the peak. It has no
+// front, so no front-to-back, front-to-rear or side lobe.
+bool omnidirectional(const TakenCut& cut, int peak) {
+  for (int k = 0; k < cut.count(); ++k) {
+    if (cut.given(k) && dropHundredths(cut, peak, k) > beamDropHundredths) return false;
+  }
+  return true;
+}
+
+// The back of a peak: 180 degrees round on a full circle; over ground the mirror
+// direction beyond the zenith, 180 less the peak direction.
+int backAngleDeg(const TakenCut& cut, int directionDeg) {
+  return cut.overGround() ? halfCircleDeg - directionDeg : (directionDeg + halfCircleDeg) % fullCircleDeg;
+}
+
+// Front-to-back: the peak less the gain at the back; nothing for a peak at 90
+// over ground, which has no back, or when the file gave no point there.
 std::optional<double> frontToBackDb(const TakenCut& cut, int peak) {
   const int direction = cut.angleDeg(peak);
   if (cut.overGround() && direction == zenithDeg) return std::nullopt;
-  const int back = cut.overGround() ? halfCircleDeg - direction : (direction + halfCircleDeg) % fullCircleDeg;
-  return hundredthsToDb(dropHundredths(cut, peak, back / cut.stepDeg()));
+  const std::optional<int> back = cut.pointAt(backAngleDeg(cut, direction));
+  if (!back) return std::nullopt;
+  return hundredthsToDb(dropHundredths(cut, peak, *back));
 }
 
 // The rear of a peak: on a full circle every point more than 90 degrees away from
@@ -136,44 +157,82 @@ bool inRear(const TakenCut& cut, int directionDeg, int angleDeg) {
   return std::min(apart, fullCircleDeg - apart) > rearApartDeg;
 }
 
+// The strongest point for which `counts` holds, the smallest angle of equal ones.
+template <typename Counts>
+std::optional<int> strongestPoint(const TakenCut& cut, Counts counts) {
+  std::optional<int> strongest;
+  for (int k = 0; k < cut.count(); ++k) {
+    if (cut.given(k) && counts(k) && (!strongest || cut.stored(k) > cut.stored(*strongest))) strongest = k;
+  }
+  return strongest;
+}
+
 // Front-to-rear: the peak less the greatest gain in the rear; nothing for a peak
 // at 90 over ground, which has no other side.
 std::optional<double> frontToRearDb(const TakenCut& cut, int peak) {
   const int direction = cut.angleDeg(peak);
   if (cut.overGround() && direction == zenithDeg) return std::nullopt;
-  std::optional<int> strongest;
-  for (int k = 0; k < cut.count(); ++k) {
-    if (inRear(cut, direction, cut.angleDeg(k)) && (!strongest || cut.stored(k) > cut.stored(*strongest))) {
-      strongest = k;
-    }
-  }
+  const std::optional<int> strongest =
+      strongestPoint(cut, [&](int k) { return inRear(cut, direction, cut.angleDeg(k)); });
   if (!strongest) return std::nullopt;
   return hundredthsToDb(dropHundredths(cut, peak, *strongest));
 }
 
-// Side lobe: the main lobe is the peak and the points reached from it walking each
-// way (as for the beam edges) while each next point is not higher than the one
-// before; the side lobe is the greatest gain outside the main lobe less the peak
-// (0 or negative), nothing when no point lies outside.
-std::optional<double> sideLobeDb(const TakenCut& cut, int peak) {
-  std::array<bool, fullCircleDeg> inMainLobe{};
-  inMainLobe[static_cast<std::size_t>(peak)] = true;
+using PointSet = std::vector<bool>;
+
+// Marks the points reached from `from` the given way while `goesOn(point, next)`
+// holds, up to a point the file gave no data for, the ground, or the start again.
+template <typename GoesOn>
+int walkMarking(const TakenCut& cut, int from, Way way, PointSet& marked, GoesOn goesOn) {
+  const int start = from;
+  for (std::optional<int> k = cut.next(from, way); k && *k != start && goesOn(from, *k); k = cut.next(from, way)) {
+    marked[static_cast<std::size_t>(*k)] = true;
+    from = *k;
+  }
+  return from;
+}
+
+// The main lobe: the peak and the points reached from it walking each way while
+// each next point is not higher than the one before.
+PointSet mainLobe(const TakenCut& cut, int peak) {
+  PointSet lobe(static_cast<std::size_t>(cut.count()), false);
+  lobe[static_cast<std::size_t>(peak)] = true;
+  const auto notHigher = [&](int from, int k) { return cut.stored(k) <= cut.stored(from); };
+  for (const Way way : {Way::Lower, Way::Higher}) walkMarking(cut, peak, way, lobe, notHigher);
+  return lobe;
+}
+
+// The back lobe: the lobe that holds the back direction, bounded by the nearest
+// local minima. From the back each way, first up while the next point is not
+// lower, then down while it is not higher. Nothing when the file gave no point
+// at the back.
+std::optional<PointSet> backLobe(const TakenCut& cut, int peak) {
+  const std::optional<int> back = cut.pointAt(backAngleDeg(cut, cut.angleDeg(peak)));
+  if (!back) return std::nullopt;
+  PointSet lobe(static_cast<std::size_t>(cut.count()), false);
+  lobe[static_cast<std::size_t>(*back)] = true;
+  const auto notLower = [&](int from, int k) { return cut.stored(k) >= cut.stored(from); };
+  const auto notHigher = [&](int from, int k) { return cut.stored(k) <= cut.stored(from); };
   for (const Way way : {Way::Lower, Way::Higher}) {
-    int from = peak;
-    for (std::optional<int> point = cut.next(from, way);
-         point && *point != peak && cut.stored(*point) <= cut.stored(from); point = cut.next(from, way)) {
-      inMainLobe[static_cast<std::size_t>(*point)] = true;
-      from = *point;
-    }
+    const int top = walkMarking(cut, *back, way, lobe, notLower);
+    walkMarking(cut, top, way, lobe, [&](int from, int k) { return k != *back && notHigher(from, k); });
   }
-  std::optional<int> strongest;
-  for (int k = 0; k < cut.count(); ++k) {
-    if (!inMainLobe[static_cast<std::size_t>(k)] && (!strongest || cut.stored(k) > cut.stored(*strongest))) {
-      strongest = k;
-    }
-  }
+  return lobe;
+}
+
+// A lobe's figure: its strongest point, less the peak, and the point.
+struct Lobe {
+  double db;
+  int point;
+};
+
+std::optional<Lobe> strongestOutside(const TakenCut& cut, int peak, const PointSet& a, const PointSet* b) {
+  const std::optional<int> strongest = strongestPoint(cut, [&](int k) {
+    const auto index = static_cast<std::size_t>(k);
+    return !a[index] && !(b && (*b)[index]);
+  });
   if (!strongest) return std::nullopt;
-  return hundredthsToDb(cut.hundredths(*strongest) - cut.hundredths(peak));
+  return Lobe{hundredthsToDb(cut.hundredths(*strongest) - cut.hundredths(peak)), *strongest};
 }
 
 // Take-off angle, for an elevation cut over ground: the peak direction if it is at
@@ -187,6 +246,20 @@ std::optional<double> captionAngleDeg(const std::string& caption) {
   return plainNumber(std::string_view(caption).substr(0, caption.rfind(degreeSign)));
 }
 
+// The lobes of the cut: the largest minor lobe (everything outside the main lobe)
+// and the side lobe (outside the main and the back lobe) with its direction.
+void setLobes(CutFigures& figures, const TakenCut& cut, int peak, bool omni) {
+  const PointSet main = mainLobe(cut, peak);
+  if (const std::optional<Lobe> minor = strongestOutside(cut, peak, main, nullptr)) figures.minorLobeDb = minor->db;
+  if (omni) return;
+  const std::optional<PointSet> back = backLobe(cut, peak);
+  if (!back) return;
+  if (const std::optional<Lobe> side = strongestOutside(cut, peak, main, &*back)) {
+    figures.sideLobeDb = side->db;
+    figures.sideLobeDirectionDeg = cut.angleDeg(side->point);
+  }
+}
+
 }  // namespace
 
 CutFigures cutFigures(const AntennaPlot& plot, PatternCut which) {
@@ -195,23 +268,29 @@ CutFigures cutFigures(const AntennaPlot& plot, PatternCut which) {
   }
   const bool elevation = which == PatternCut::Elevation;
   if (elevation && !plot.hasElevationCut()) throw FiguresError("the plot has no elevation cut");
-  const TakenCut cut(elevation ? plot.elevationCut : plot.azimuthCut, plot.angleStep, elevation && plot.overGround);
-  const int peak = peakPoint(cut);
+  const int fileCount = elevation ? plot.elevationPointCount : plot.azimuthPointCount;
+  const TakenCut cut(elevation ? plot.elevationCut : plot.azimuthCut, plot.angleStep, elevation && plot.overGround,
+                     fileCount);
+  const PeakRun run = peakRun(cut);
+  const int peak = run.centre;
+  const bool omni = omnidirectional(cut, peak);
 
   CutFigures figures;
   figures.cut = which;
   figures.cutAngleDeg = captionAngleDeg(elevation ? plot.elevationCutCaption : plot.azimuthCutCaption);
-  figures.points = cut.count();
+  figures.points = fileCount == 0 ? cut.givenCount() : fileCount;
   figures.stepDeg = cut.stepDeg();
   const double reference = hundredthsOf(elevation ? plot.elevationReferenceGain : plot.azimuthReferenceGain);
   figures.referenceDbi = hundredthsToDb(reference);
   figures.peakDbi = hundredthsToDb(reference + cut.hundredths(peak));
   figures.peakDbd = hundredthsToDb(reference + cut.hundredths(peak) - dipoleGainHundredths);
   figures.peakDirectionDeg = cut.angleDeg(peak);
-  figures.beam = beamOf(cut, peak);
-  figures.frontToBackDb = frontToBackDb(cut, peak);
-  figures.frontToRearDb = frontToRearDb(cut, peak);
-  figures.sideLobeDb = sideLobeDb(cut, peak);
+  figures.beam = beamOf(cut, run);
+  if (!omni) {
+    figures.frontToBackDb = frontToBackDb(cut, peak);
+    figures.frontToRearDb = frontToRearDb(cut, peak);
+  }
+  setLobes(figures, cut, peak, omni);
   if (cut.overGround()) figures.takeoffDeg = takeoffDeg(cut.angleDeg(peak));
   return figures;
 }

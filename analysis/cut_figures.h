@@ -1,7 +1,7 @@
 // The figures of one cut of a loaded plot, read off the pattern store as the polar
 // plot shows the cut: the peak gain and its direction, the -3 dB beamwidth,
-// front-to-back, front-to-rear, the worst side lobe and, for an elevation cut over
-// ground, the take-off angle.
+// front-to-back, front-to-rear, the worst side lobe, the largest minor lobe and,
+// for an elevation cut over ground, the take-off angle.
 #pragma once
 
 #include <optional>
@@ -27,7 +27,7 @@ struct CutFigures {
   // The elevation of an azimuth cut or the azimuth of an elevation cut, from the
   // plot file's caption line: 0 when the line is "0", nothing when it is no number.
   std::optional<double> cutAngleDeg;
-  int points = 0;  // distinct points of the cut as taken
+  int points = 0;  // the points of the cut as the file gave them
   int stepDeg = 0;
   double referenceDbi = 0;
   double peakDbi = 0;
@@ -36,7 +36,9 @@ struct CutFigures {
   std::optional<Beam> beam;
   std::optional<double> frontToBackDb;
   std::optional<double> frontToRearDb;
-  std::optional<double> sideLobeDb;
+  std::optional<double> sideLobeDb;            // outside the main and the back lobe
+  std::optional<double> sideLobeDirectionDeg;  // the side lobe's, the smallest of equal ones
+  std::optional<double> minorLobeDb;           // the strongest gain outside the main lobe
   std::optional<double> takeoffDeg;
 };
 

@@ -11,12 +11,12 @@
 namespace qz {
 namespace {
 
-constexpr std::array<std::string_view, 21> columns = {
+constexpr std::array<std::string_view, 28> columns = {
     "file",          "title",          "ground",           "frequency_mhz",      "cut",
     "elevation_deg", "azimuth_deg",    "points",           "step_deg",           "reference_dbi",
     "peak_dbi",      "peak_dbd",       "peak_direction_deg", "beamwidth_deg",    "beam_edge_low_deg",
-    "beam_edge_high_deg", "front_to_back_db", "front_to_rear_db", "side_lobe_db", "takeoff_deg",
-    "error"};
+    "beam_edge_high_deg", "front_to_back_db", "front_to_rear_db", "side_lobe_db", "side_lobe_direction_deg",
+    "minor_lobe_db", "takeoff_deg", "impedance_r_ohm", "impedance_x_ohm", "swr", "z0_ohm", "warnings", "error"};
 
 using Row = std::array<std::string, columns.size()>;
 
@@ -38,6 +38,13 @@ void appendRow(std::string& out, const Row& row) {
     out += row[i];
   }
   out += '\n';
+}
+
+// Warnings in one cell, "; " between them.
+std::string joinedWarnings(const std::vector<std::string>& warnings) {
+  std::string text;
+  for (const std::string& warning : warnings) text += (text.empty() ? "" : "; ") + warning;
+  return text;
 }
 
 Row cutRow(const FileFigures& file, const CutFigures& cut) {
@@ -62,8 +69,34 @@ Row cutRow(const FileFigures& file, const CutFigures& cut) {
           csvNumber(cut.frontToBackDb),
           csvNumber(cut.frontToRearDb),
           csvNumber(cut.sideLobeDb),
+          csvNumber(cut.sideLobeDirectionDeg),
+          csvNumber(cut.minorLobeDb),
           csvNumber(cut.takeoffDeg),
+          std::string(),
+          std::string(),
+          std::string(),
+          std::string(),
+          csvCell(joinedWarnings(file.warnings)),
           std::string()};
+}
+
+// A row of one cut at one frequency of a sweep: the sweep's texts, the
+// frequency's file, impedance and SWR.
+Row sweepRow(const FileFigures& sweep, const FrequencyFigures& frequency, const CutFigures& cut) {
+  FileFigures file;
+  file.file = frequency.file.empty() ? sweep.file : frequency.file;
+  file.title = sweep.title;
+  file.ground = sweep.ground;
+  file.frequencyMhz = frequency.frequencyMhz;
+  file.warnings = frequency.warnings;
+  Row row = cutRow(file, cut);
+  const std::size_t r = row.size() - 6;
+  const std::optional<Impedance>& z = frequency.impedance;
+  row[r] = csvNumber(z ? std::optional(z->resistanceOhm) : std::nullopt);
+  row[r + 1] = csvNumber(z ? std::optional(z->reactanceOhm) : std::nullopt);
+  row[r + 2] = csvNumber(frequency.swr ? std::optional(reportedRatio(*frequency.swr)) : std::nullopt);
+  row[r + 3] = csvNumber(sweep.lineImpedanceOhm);
+  return row;
 }
 
 }  // namespace
@@ -82,6 +115,9 @@ std::string formatCsv(const std::vector<FileFigures>& files) {
       continue;
     }
     for (const CutFigures& cut : file.cuts) appendRow(out, cutRow(file, cut));
+    for (const FrequencyFigures& frequency : file.frequencies) {
+      for (const CutFigures& cut : frequency.cuts) appendRow(out, sweepRow(file, frequency, cut));
+    }
   }
   return out;
 }

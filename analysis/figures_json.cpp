@@ -128,11 +128,91 @@ void appendCut(std::string& out, const CutFigures& cut) {
   object.field("front_to_back_db", jsonNumber(cut.frontToBackDb));
   object.field("front_to_rear_db", jsonNumber(cut.frontToRearDb));
   object.field("side_lobe_db", jsonNumber(cut.sideLobeDb));
+  object.field("side_lobe_direction_deg", jsonNumber(cut.sideLobeDirectionDeg));
+  object.field("minor_lobe_db", jsonNumber(cut.minorLobeDb));
   object.field("takeoff_deg", jsonNumber(cut.takeoffDeg));
   object.close();
 }
 
+std::string warningsArray(const std::vector<std::string>& warnings) {
+  std::string array = "[";
+  for (std::size_t i = 0; i < warnings.size(); ++i) array += (i == 0 ? "" : ", ") + jsonString(warnings[i]);
+  return array + "]";
+}
+
+// The cuts, each on a line of its own after `indent`.
+void appendCuts(std::string& out, const std::vector<CutFigures>& cuts, std::string_view indent) {
+  out += "\"cuts\": [";
+  for (std::size_t i = 0; i < cuts.size(); ++i) {
+    out += i == 0 ? "\n" : ",\n";
+    out += indent;
+    appendCut(out, cuts[i]);
+  }
+  out += "]";
+}
+
+std::string impedanceObject(const std::optional<Impedance>& impedance) {
+  if (!impedance) return "null";
+  return "{\"r\": " + jsonNumber(impedance->resistanceOhm) + ", \"x\": " + jsonNumber(impedance->reactanceOhm) + "}";
+}
+
+std::string sourcesArray(const std::vector<SourceImpedance>& sources) {
+  std::string array = "[";
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    const SourceImpedance& source = sources[i];
+    array += (i == 0 ? "{" : ", {");
+    array += "\"tag\": " + std::to_string(source.tag) + ", \"segment\": " + std::to_string(source.segment) +
+             ", \"r\": " + jsonNumber(source.impedance.resistanceOhm) +
+             ", \"x\": " + jsonNumber(source.impedance.reactanceOhm) + "}";
+  }
+  return array + "]";
+}
+
+std::string rangesArray(const std::vector<FrequencyRange>& ranges) {
+  std::string array = "[";
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    array += (i == 0 ? "[" : ", [") + jsonNumber(ranges[i].lowMhz) + ", " + jsonNumber(ranges[i].highMhz) + "]";
+  }
+  return array + "]";
+}
+
+void appendFrequency(std::string& out, const FrequencyFigures& frequency, double lineImpedanceOhm) {
+  JsonObject object(out);
+  if (!frequency.file.empty()) object.field("file", jsonString(frequency.file));
+  object.field("frequency_mhz", jsonNumber(frequency.frequencyMhz));
+  object.field("impedance_ohm", impedanceObject(frequency.impedance));
+  object.field("swr", jsonNumber(frequency.swr ? std::optional(reportedRatio(*frequency.swr)) : std::nullopt));
+  object.field("z0_ohm", jsonNumber(lineImpedanceOhm));
+  object.field("sources", sourcesArray(frequency.sources));
+  out += ",\n       ";
+  appendCuts(out, frequency.cuts, "         ");
+  object.field("warnings", warningsArray(frequency.warnings));
+  object.close();
+}
+
+void appendSweep(std::string& out, const FileFigures& file) {
+  JsonObject object(out);
+  object.field("file", jsonString(file.file));
+  object.field("kind", "\"sweep\"");
+  object.field("title", jsonString(file.title));
+  object.field("ground", jsonString(file.ground));
+  object.field("z0_ohm", jsonNumber(file.lineImpedanceOhm));
+  object.field("swr_below_2_mhz", rangesArray(file.swrWithin2));
+  object.field("swr_below_1_5_mhz", rangesArray(file.swrWithin1p5));
+  out += ",\n   \"frequencies\": [";
+  for (std::size_t i = 0; i < file.frequencies.size(); ++i) {
+    out += i == 0 ? "\n     " : ",\n     ";
+    appendFrequency(out, file.frequencies[i], file.lineImpedanceOhm);
+  }
+  out += "]";
+  object.close();
+}
+
 void appendFile(std::string& out, const FileFigures& file) {
+  if (file.kind == EntryKind::Sweep && !file.failed()) {
+    appendSweep(out, file);
+    return;
+  }
   JsonObject object(out);
   object.field("file", jsonString(file.file));
   if (file.failed()) {
@@ -144,12 +224,9 @@ void appendFile(std::string& out, const FileFigures& file) {
   object.field("ground", jsonString(file.ground));
   object.field("frequency_mhz", jsonNumber(file.frequencyMhz));
   // The cuts begin on a line of their own, each cut on one line.
-  out += ",\n   \"cuts\": [";
-  for (std::size_t i = 0; i < file.cuts.size(); ++i) {
-    out += i == 0 ? "\n     " : ",\n     ";
-    appendCut(out, file.cuts[i]);
-  }
-  out += "]";
+  out += ",\n   ";
+  appendCuts(out, file.cuts, "     ");
+  object.field("warnings", warningsArray(file.warnings));
   object.close();
 }
 

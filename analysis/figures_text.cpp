@@ -2,6 +2,7 @@
 // a caption line and one line per figure, labels in a column of their own.
 #include "analysis/figures_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -70,12 +71,102 @@ void appendCut(std::string& out, const CutFigures& cut) {
   const auto dbOrNone = [](std::optional<double> value) { return value ? dbText(*value) : std::string(none); };
   appendLine(out, indent, "Front-to-back", dbOrNone(cut.frontToBackDb));
   appendLine(out, indent, "Front-to-rear", dbOrNone(cut.frontToRearDb));
-  appendLine(out, indent, "Side lobe", dbOrNone(cut.sideLobeDb));
+  appendLine(out, indent, "Side lobe",
+             cut.sideLobeDb && cut.sideLobeDirectionDeg
+                 ? dbText(*cut.sideLobeDb) + " at " + degreeText(*cut.sideLobeDirectionDeg)
+                 : dbOrNone(cut.sideLobeDb));
+  appendLine(out, indent, "Minor lobe", dbOrNone(cut.minorLobeDb));
   if (cut.takeoffDeg) appendLine(out, indent, "Take-off angle", degreeText(*cut.takeoffDeg));
+}
+
+// A right-aligned cell of a sweep's table.
+std::string column(const std::string& text, std::size_t width) {
+  return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string numberOrNone(std::optional<double> value, int decimals) {
+  return value ? fixedText(*value, decimals) : std::string(none);
+}
+
+std::string rangesText(const std::vector<FrequencyRange>& ranges) {
+  if (ranges.empty()) return std::string(none);
+  std::string text;
+  for (const FrequencyRange& range : ranges) {
+    if (!text.empty()) text += ", ";
+    text += plainText(range.lowMhz) + " to " + plainText(range.highMhz) + " MHz";
+  }
+  return text;
+}
+
+struct SweepColumn {
+  const char* heading;
+  std::size_t width;
+};
+
+constexpr SweepColumn sweepColumns[] = {
+    {"MHz", 10}, {"R ohm", 9}, {"X ohm", 9}, {"SWR", 7}, {"Peak dBi", 9}, {"Dir", 7}, {"Beam", 7},
+    {"F/B dB", 8}, {"F/R dB", 8}, {"Side dB", 8}, {"Take-off", 9},
+};
+
+std::string sweepRow(const FrequencyFigures& frequency, const CutFigures* cut) {
+  const auto z = frequency.impedance;
+  const std::string cells[] = {
+      frequency.frequencyMhz ? fixedText(*frequency.frequencyMhz, 3) : std::string(none),
+      numberOrNone(z ? std::optional(z->resistanceOhm) : std::nullopt, 2),
+      numberOrNone(z ? std::optional(z->reactanceOhm) : std::nullopt, 2),
+      numberOrNone(frequency.swr, 2),
+      cut ? fixedText(cut->peakDbi, dbDecimals) : std::string(none),
+      cut ? fixedText(cut->peakDirectionDeg, degreeDecimals) : std::string(none),
+      numberOrNone(cut && cut->beam ? std::optional(cut->beam->widthDeg) : std::nullopt, degreeDecimals),
+      numberOrNone(cut ? cut->frontToBackDb : std::nullopt, dbDecimals),
+      numberOrNone(cut ? cut->frontToRearDb : std::nullopt, dbDecimals),
+      numberOrNone(cut ? cut->sideLobeDb : std::nullopt, dbDecimals),
+      numberOrNone(cut ? cut->takeoffDeg : std::nullopt, degreeDecimals),
+  };
+  std::string row = "   ";
+  for (std::size_t i = 0; i < std::size(sweepColumns); ++i) row += column(cells[i], sweepColumns[i].width);
+  return row + '\n';
+}
+
+const CutFigures* cutOf(const FrequencyFigures& frequency, PatternCut which) {
+  for (const CutFigures& cut : frequency.cuts) {
+    if (cut.cut == which) return &cut;
+  }
+  return nullptr;
+}
+
+// A sweep: its texts, the line, the SWR ranges, warnings by frequency, then a
+// table of each cut with one row per frequency.
+void appendSweep(std::string& out, const FileFigures& sweep) {
+  constexpr std::string_view indent = "  ";
+  out += sweep.file + " (a sweep of " + std::to_string(sweep.frequencies.size()) + " frequencies)\n";
+  appendLine(out, indent, "Title", sweep.title);
+  appendLine(out, indent, "Ground", sweep.ground);
+  appendLine(out, indent, "SWR line", plainText(sweep.lineImpedanceOhm) + " ohm");
+  appendLine(out, indent, "SWR <= 2", rangesText(sweep.swrWithin2));
+  appendLine(out, indent, "SWR <= 1.5", rangesText(sweep.swrWithin1p5));
+  for (const FrequencyFigures& frequency : sweep.frequencies) {
+    const std::string where = frequency.file.empty() ? "" : frequency.file + ": ";
+    for (const std::string& warning : frequency.warnings) appendLine(out, indent, "Warning", where + warning);
+  }
+  for (const PatternCut which : {PatternCut::Azimuth, PatternCut::Elevation}) {
+    const bool any = std::any_of(sweep.frequencies.begin(), sweep.frequencies.end(),
+                                 [which](const FrequencyFigures& f) { return cutOf(f, which) != nullptr; });
+    if (!any) continue;
+    out += which == PatternCut::Azimuth ? "  Azimuth cut\n" : "  Elevation cut\n";
+    std::string heading = "   ";
+    for (const SweepColumn& c : sweepColumns) heading += column(c.heading, c.width);
+    out += heading + '\n';
+    for (const FrequencyFigures& frequency : sweep.frequencies) out += sweepRow(frequency, cutOf(frequency, which));
+  }
 }
 
 void appendFile(std::string& out, const FileFigures& file) {
   constexpr std::string_view indent = "  ";
+  if (file.kind == EntryKind::Sweep && !file.failed()) {
+    appendSweep(out, file);
+    return;
+  }
   out += file.file + '\n';
   if (file.failed()) {
     appendLine(out, indent, "Error", *file.error);
@@ -84,6 +175,7 @@ void appendFile(std::string& out, const FileFigures& file) {
   appendLine(out, indent, "Title", file.title);
   appendLine(out, indent, "Ground", file.ground);
   appendLine(out, indent, "Frequency", file.frequencyMhz ? plainText(*file.frequencyMhz) + " MHz" : std::string(none));
+  for (const std::string& warning : file.warnings) appendLine(out, indent, "Warning", warning);
   for (const CutFigures& cut : file.cuts) appendCut(out, cut);
 }
 

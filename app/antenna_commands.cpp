@@ -9,8 +9,8 @@ namespace {
 void loadAnotherAntenna(PatternScreen& screen, PlotFileSelection& selection, SelectionScreen& selectionScreen) {
   screen.selector().selectPlainColour();
   screen.display.locate(12, 1);
-  AntennaPlot loaded = askPlotFile(selection, selectionScreen);
-  storeLoadedPlot(screen.pages, std::move(loaded));
+  LoadedAntenna loaded = askPlotFile(selection, selectionScreen);
+  storeLoadedPlot(screen.pages, std::move(loaded.plot), std::move(loaded.nec));
   showLoadedPlot(screen);
 }
 

@@ -1,5 +1,6 @@
 #include "app/figures_box.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -73,9 +74,10 @@ std::string padded(std::string text, std::size_t width) {
 }  // namespace
 
 std::vector<std::string> figuresBoxLines(const CutFigures& shown, const std::optional<CutFigures>* other,
-                                         const GainUnit& unit) {
+                                         const GainUnit& unit, const std::vector<std::string>& view) {
   const bool comparison = other != nullptr;
-  const std::size_t innerWidth = 1 + labelWidth + columnWidth * (comparison ? 3 : 1) + 1;
+  std::size_t innerWidth = 1 + labelWidth + columnWidth * (comparison ? 3 : 1) + 1;
+  for (const std::string& line : view) innerWidth = std::max(innerWidth, line.size() + 2);
   const std::string title = shown.cut == PatternCut::Azimuth ? "Azimuth cut" : "Elevation cut";
   std::vector<std::string> lines = {frameLine(218, 191, innerWidth)};
   std::string header = " " + padded(title, labelWidth);
@@ -89,6 +91,10 @@ std::vector<std::string> figuresBoxLines(const CutFigures& shown, const std::opt
       line += cell(theirs, row.decimals) + cell(diff, row.decimals);
     }
     lines.push_back(framed(padded(line, innerWidth - 1)));
+  }
+  if (!view.empty()) {
+    lines.push_back(frameLine(195, 180, innerWidth));
+    for (const std::string& line : view) lines.push_back(framed(padded(" " + line, innerWidth - 1)));
   }
   lines.push_back(frameLine(192, 217, innerWidth));
   return lines;

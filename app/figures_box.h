@@ -17,9 +17,10 @@ namespace qz {
 
 // The lines of the box, frame included, in code page 437. `other` is the other
 // antenna's figures in comparison mode: nothing outside it, and an empty value
-// when that antenna has no such cut.
+// when that antenna has no such cut. `view` lines follow the figures under a
+// rule, and widen the box where they need it.
 std::vector<std::string> figuresBoxLines(const CutFigures& shown, const std::optional<CutFigures>* other,
-                                         const GainUnit& unit);
+                                         const GainUnit& unit, const std::vector<std::string>& view = {});
 
 void drawFiguresBox(EmulatedDisplay& display, const ColourSelector& colours, const std::vector<std::string>& lines);
 

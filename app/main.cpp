@@ -35,6 +35,9 @@ const std::string& helpText() {
     "  --printer PATH        destination of screen prints (else $QZVIEW_PRINTER, else qzview.prn)\n"
     "  --report FILE...      print the pattern figures of plot files (no screen); - reads standard input\n"
     "  --format FORMAT       of the report: text (default), json or csv\n"
+    "  --sweep               with --report: the plot files are one antenna at several frequencies,\n"
+    "                        reported as one sweep in frequency order\n"
+    "  --z0 OHMS             the line the SWR is taken on (default 50)\n"
     "  --export OUT FILE...  draw the view of plot files into " + qz::exportExtensionList("OUT", ", ", " or ") +
     " (no screen)\n"
     "  --cut azimuth|elevation, --plot polar|rectangular, --scale log|linear, --cutoff DB (1 to 100),\n"

@@ -34,10 +34,68 @@ void showListings(const PlotFileSelection& selection, EmulatedDisplay& display) 
   }
 }
 
+// The NEC file an answer names, found as plot files are: as given, without
+// regard to case, then in the plot-file directory; its extension is kept.
+std::optional<std::string> findNecFile(PlotFileSelection& selection) {
+  selection.plotName = selection.plotAnswer;
+  if (auto found = findFileIgnoringCase(selection.plotName)) return found;
+  if (selection.plotDirectory.empty()) return std::nullopt;
+  selection.plotName = selection.plotDirectory + "/" + selection.plotAnswer;
+  return findFileIgnoringCase(selection.plotName);
+}
+
+// A message of a line at most, where "File not found" stands.
+void printReason(EmulatedDisplay& display, std::string reason) {
+  constexpr std::size_t widest = 79;
+  if (reason.size() > widest) reason = reason.substr(0, widest - 3) + "...";
+  display.printLine(reason);
+}
+
+// Opens a NEC source and makes its first plot; while nec2c runs, its progress
+// stands on the line where the loader's messages do. Nothing when it cannot be
+// shown (the line then says why) or its run was cancelled.
+std::optional<LoadedAntenna> loadNecSource(const std::string& path, const NecViewRequest& request,
+                                           SelectionScreen& screen) {
+  EmulatedDisplay& display = screen.display;
+  const int row = display.cursorRow();
+  bool shown = false;
+  const auto clearLine = [&] {
+    if (!shown) return;
+    display.locate(row, 1);
+    display.print(std::string(79, ' '));
+    display.locate(row, 1);
+    shown = false;
+  };
+  const NecRunWatch watch = [&](const std::string& progress, long elapsedMs) {
+    display.locate(row, 1);
+    std::string line = progress.substr(0, 79);
+    line.resize(79, ' ');
+    display.print(line);
+    display.locate(row, 1);
+    shown = true;
+    return !screen.necWatch || screen.necWatch(progress, elapsedMs);
+  };
+  try {
+    std::shared_ptr<NecSource> source = openNecSource(path, request, watch);
+    AntennaPlot plot = necPlot(*source, screen.unit);
+    clearLine();
+    return LoadedAntenna{std::move(plot), std::move(source)};
+  } catch (const nec::RunCancelled&) {
+    clearLine();
+    return std::nullopt;
+  } catch (const nec::ConversionError& error) {
+    clearLine();
+    printReason(display, error.what());
+    display.lineEnd();
+    return std::nullopt;
+  }
+}
+
 // Steps from the prompt on: asks until a file opens, then loads it.
-AntennaPlot promptAndLoad(PlotFileSelection& selection, SelectionScreen& screen, bool askFirst) {
+LoadedAntenna promptAndLoad(PlotFileSelection& selection, SelectionScreen& screen, bool askFirst) {
   EmulatedDisplay& display = screen.display;
   bool ask = askFirst;
+  NecViewRequest necRequest = screen.necRequest;
   for (;;) {
     if (ask) {
       display.print("Enter plot filename: ");
@@ -55,6 +113,21 @@ AntennaPlot promptAndLoad(PlotFileSelection& selection, SelectionScreen& screen,
       }
     }
     ask = true;
+    if (isNecName(selection.plotAnswer)) {
+      const std::optional<std::string> found = findNecFile(selection);
+      if (found) {
+        if (screen.fileOpened) screen.fileOpened(selection.plotName);
+        std::optional<LoadedAntenna> loaded = loadNecSource(*found, necRequest, screen);
+        if (loaded) return std::move(*loaded);
+        // The view asked for on the command line was its file's only.
+        necRequest = NecViewRequest{};
+        necRequest.stepDeg = screen.necRequest.stepDeg;
+        continue;
+      }
+      display.printLine("File not found");
+      display.lineEnd();
+      continue;
+    }
     selection.plotName = plotFileName(selection.plotAnswer);
     std::optional<std::string> file = openPlotFile(selection.plotName);
     if (!file && !selection.plotDirectory.empty()) {
@@ -63,7 +136,7 @@ AntennaPlot promptAndLoad(PlotFileSelection& selection, SelectionScreen& screen,
     }
     if (file) {
       if (screen.fileOpened) screen.fileOpened(selection.plotName);
-      return loadPlotFile(std::string_view(*file), screen.unit);
+      return {loadPlotFile(std::string_view(*file), screen.unit), nullptr};
     }
     display.printLine("File not found");
     display.lineEnd();
@@ -105,7 +178,7 @@ void listPlotFiles(EmulatedDisplay& display, const std::string& listingTitle, co
   display.lineEnd();
 }
 
-AntennaPlot selectPlotFile(PlotFileSelection& selection, const std::string& commandLine, SelectionScreen& screen) {
+LoadedAntenna selectPlotFile(PlotFileSelection& selection, const std::string& commandLine, SelectionScreen& screen) {
   if (!commandLine.empty()) {
     selection.plotAnswer = commandLine;
     return promptAndLoad(selection, screen, false);
@@ -117,8 +190,11 @@ AntennaPlot selectPlotFile(PlotFileSelection& selection, const std::string& comm
   return promptAndLoad(selection, screen, true);
 }
 
-AntennaPlot askPlotFile(PlotFileSelection& selection, SelectionScreen& screen) {
-  return promptAndLoad(selection, screen, true);
+LoadedAntenna askPlotFile(PlotFileSelection& selection, SelectionScreen& screen) {
+  SelectionScreen later = screen;
+  later.necRequest = NecViewRequest{};
+  later.necRequest.stepDeg = screen.necRequest.stepDeg;
+  return promptAndLoad(selection, later, true);
 }
 
 }  // namespace qz

@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/nec_source.h"
 #include "colours/colour_scheme.h"
 #include "platform/machine/emulated_display.h"
 #include "platform/machine/keyboard.h"
@@ -31,15 +33,28 @@ struct SelectionScreen {
   const GainUnit& unit;
   // Told the name of each plot file opened, before it is read.
   std::function<void(const std::string&)> fileOpened = {};
+  // The view of a NEC source named on the command line; later ones open with
+  // the defaults (and its step).
+  NecViewRequest necRequest = {};
+  // Told, while nec2c runs on a deck, how far it is (the line the screen shows)
+  // and for how long it has run; false cancels the run.
+  NecRunWatch necWatch = {};
+};
+
+// A plot as loaded, with the NEC source it was made from, if any.
+struct LoadedAntenna {
+  AntennaPlot plot;
+  std::shared_ptr<NecSource> nec;
 };
 
 // The start-up entry: uses the command line when it names a file, else shows the
 // banner and listings and asks. Returns the plot once one has been loaded; a
-// damaged file fails with the loader's error.
-AntennaPlot selectPlotFile(PlotFileSelection& selection, const std::string& commandLine, SelectionScreen& screen);
+// damaged file fails with the loader's error. A NEC source that cannot be shown
+// says why on one line and asks again.
+LoadedAntenna selectPlotFile(PlotFileSelection& selection, const std::string& commandLine, SelectionScreen& screen);
 
 // The entry for further plots: starts at the prompt.
-AntennaPlot askPlotFile(PlotFileSelection& selection, SelectionScreen& screen);
+LoadedAntenna askPlotFile(PlotFileSelection& selection, SelectionScreen& screen);
 
 // Prints one listing: heading, then the base names in cells of two blanks and
 // eight characters.

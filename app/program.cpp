@@ -5,6 +5,7 @@
 #include "app/error_trap.h"
 #include "app/figures_box.h"
 #include "app/help_box.h"
+#include "app/nec_commands.h"
 #include "colours/colour_file.h"
 #include "display/normalization.h"
 #include "display/overlay.h"
@@ -80,8 +81,8 @@ void Program::startUp() {
   // From here on every failure goes to the error trap (run's handler).
   state_.selection.plotDirectory = environment_.plotLibrary;
   SelectionScreen selection = selectionScreen();
-  AntennaPlot loaded = selectPlotFile(state_.selection, environment_.commandLine, selection);
-  storeLoadedPlot(state_.pages, std::move(loaded));
+  LoadedAntenna loaded = selectPlotFile(state_.selection, environment_.commandLine, selection);
+  storeLoadedPlot(state_.pages, std::move(loaded.plot), std::move(loaded.nec));
   PatternScreen screen = patternScreen();
   showLoadedPlot(screen);
 }
@@ -156,6 +157,15 @@ void Program::dispatch(const std::string& key) {
   } else if (key == "O" && comparison) {
     // The other antenna's trace over this page, when both have one.
     if (!toggleOverlay(screen)) showHelpHint();
+  } else if (key == keys::extended(keys::scan::pageDown) || key == keys::extended(keys::scan::pageUp)) {
+    // A NEC source's frequencies, cut angles and polarisations.
+    if (!stepFrequency(screen, state_.unit, key == keys::extended(keys::scan::pageDown) ? 1 : -1)) showHelpHint();
+  } else if (key == keys::extended(keys::scan::up) || key == keys::extended(keys::scan::down)) {
+    if (!stepCutAngle(screen, state_.unit, key == keys::extended(keys::scan::up) ? 1 : -1)) showHelpHint();
+  } else if (key == keys::extended(keys::scan::home)) {
+    if (!resetCutAngle(screen, state_.unit)) showHelpHint();
+  } else if (key == "V") {
+    if (!nextPolarization(screen, state_.unit)) showHelpHint();
   } else {
     showHelpHint();
   }
@@ -189,7 +199,9 @@ void Program::toggleFiguresBox() {
   if (pages.comparisonMode && (cut == PatternCut::Azimuth || pages.other().plot.hasElevationCut())) {
     other = cutFigures(pages.other().plot, cut);
   }
-  drawFiguresBox(display_, colourSelector(), figuresBoxLines(shown, pages.comparisonMode ? &other : nullptr, state_.unit));
+  drawFiguresBox(display_, colourSelector(),
+                 figuresBoxLines(shown, pages.comparisonMode ? &other : nullptr, state_.unit,
+                                 necViewLines(pages.shown(), state_.view.elevationView)));
   pages.shown().figuresBoxShown = true;
 }
 

@@ -12,7 +12,7 @@ namespace {
 // Long options without a short form carry numbers beyond the characters.
 enum OptionId : int {
   headlessId = 256, adapterId, keysId, keysFileId, snapDirId, snapAspectId, printerId, reportId, formatId,
-  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId,
+  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId,
 };
 
 const option longOptions[] = {
@@ -25,13 +25,14 @@ const option longOptions[] = {
     {"cut", required_argument, nullptr, cutId},     {"plot", required_argument, nullptr, plotId},
     {"scale", required_argument, nullptr, scaleId}, {"cutoff", required_argument, nullptr, cutoffId},
     {"size", required_argument, nullptr, sizeId},   {"dbi", no_argument, nullptr, dbiId},
-    {"figures", no_argument, nullptr, figuresId},   {nullptr, 0, nullptr, 0},
+    {"figures", no_argument, nullptr, figuresId},   {"z0", required_argument, nullptr, z0Id},
+    {"sweep", no_argument, nullptr, sweepId},       {nullptr, 0, nullptr, 0},
 };
 
 // Which options were given, for the rules of what goes with what.
 struct Given {
   bool report = false, exportPicture = false, viewerOption = false, keyScript = false, format = false,
-       exportOption = false;
+       exportOption = false, z0 = false, sweep = false;
 };
 
 template <typename T>
@@ -65,6 +66,17 @@ PictureSize sizeOf(const std::string& value) {
     throw UsageError("--size is WIDTHxHEIGHT, each 16 to 20000, not \"" + value + "\"");
   }
   return {width, height};
+}
+
+// A characteristic impedance: a positive number of ohms, at most a megohm.
+double lineImpedanceOf(const std::string& value) {
+  char* end = nullptr;
+  const double ohms = std::strtod(value.c_str(), &end);
+  constexpr double largest = 1e6;
+  if (value.empty() || *end != '\0' || !(ohms > 0 && ohms <= largest)) {
+    throw UsageError("--z0 is a line impedance in ohms, more than 0 and at most 1000000, not \"" + value + "\"");
+  }
+  return ohms;
 }
 
 void takeExportPath(ExportRequest& request, const std::string& path) {
@@ -123,6 +135,8 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
     case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId:
       takeExportOption(options.exportRequest, given, id, value);
       break;
+    case z0Id: options.lineImpedanceOhm = lineImpedanceOf(value); given.z0 = true; break;
+    case sweepId: options.sweep = true; given.sweep = true; break;
     default: takeViewerOption(options, given, id, value); break;
   }
   return false;
@@ -130,7 +144,10 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
 
 void checkViewer(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
   if (given.format) throw UsageError("--format goes with --report");
-  if (given.exportOption) throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi and --figures go with --export");
+  if (given.exportOption) {
+    throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi and --figures go with --export");
+  }
+  if (given.z0 || given.sweep) throw UsageError("--z0 and --sweep go with --report");
   if (options.keys && options.keysFile) throw UsageError("--keys and --keys-file exclude each other");
   if (given.keyScript && !options.headless) {
     throw UsageError("a key script needs --headless; the window reads the real keyboard");
@@ -153,6 +170,7 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
   if (given.viewerOption) throw UsageError(std::string(command) + " draws no screen: no viewer options with it");
   if (given.report && given.exportOption) throw UsageError("the picture options go with --export");
   if (given.exportPicture && given.format) throw UsageError("--format goes with --report");
+  if (given.exportPicture && (given.z0 || given.sweep)) throw UsageError("--z0 and --sweep go with --report");
   if (positional.empty()) throw UsageError(std::string(command) + " needs at least one plot file");
   options.command = given.report ? ProgramCommand::Report : ProgramCommand::Export;
   options.files = positional;
@@ -163,7 +181,8 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
 const std::string& usageLine() {
   static const std::string line =
       "usage: qzview [--headless] [--adapter ega|hercules|cga|none] [--keys TEXT | --keys-file FILE] "
-      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [plotfile] | --report [--format text|json|csv] FILE... | "
+      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [plotfile] | "
+      "--report [--format text|json|csv] [--z0 OHMS] [--sweep] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
       "[--cutoff DB] [--size WxH] [--dbi] [--figures] FILE... | --help | --version";

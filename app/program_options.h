@@ -1,6 +1,6 @@
 // The command line of qzview:
 //   qzview [options] [plotfile]                       the viewer, in a window or headless
-//   qzview --report [--format text|json|csv] FILE...  the pattern figures of plot files
+//   qzview --report [--format text|json|csv] [--z0 OHMS] [--sweep] FILE...  the pattern figures
 //   qzview --export OUT.svg|.pdf|.png [options] FILE...  a picture of the view for reports
 //                                                       (the formats of export/figure_format.h)
 // Options begin with "--" (or are -h and -V); "--opt=value" and "--opt value" are
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/impedance.h"
 #include "display/view_state.h"
 #include "export/figure_format.h"
 #include "platform/host/command_line.h"
@@ -52,6 +53,8 @@ struct ProgramOptions {
   std::vector<std::string> files;
   ReportFormat reportFormat = ReportFormat::Text;
   ExportRequest exportRequest;
+  double lineImpedanceOhm = defaultLineImpedanceOhm;  // --z0, the line the SWR is taken on
+  bool sweep = false;  // --sweep: the plot files are one antenna at several frequencies
 };
 
 // Throws UsageError with the reason.

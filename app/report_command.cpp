@@ -18,6 +18,28 @@ FileFigures reportEntry(const std::string& name, const GainUnit& unit) {
   }
 }
 
+// The entries of --sweep: the files read taken together as one sweep, in the
+// place of the first of them; a file that could not be read keeps its own entry.
+std::vector<FileFigures> sweepEntries(std::vector<FileFigures> entries, double lineImpedanceOhm) {
+  std::vector<FileFigures> result;
+  std::vector<NamedFigures> read;
+  std::optional<std::size_t> sweepPlace;
+  for (FileFigures& entry : entries) {
+    if (entry.failed()) {
+      result.push_back(std::move(entry));
+      continue;
+    }
+    if (!sweepPlace) {
+      sweepPlace = result.size();
+      result.emplace_back();
+    }
+    std::string name = entry.file;
+    read.push_back({std::move(name), std::move(entry)});
+  }
+  if (sweepPlace) result[*sweepPlace] = plotSweep(read, lineImpedanceOhm);
+  return result;
+}
+
 std::string formatted(const std::vector<FileFigures>& entries, ReportFormat format) {
   switch (format) {
     case ReportFormat::Json:
@@ -44,6 +66,7 @@ int runReport(const ProgramOptions& options, const std::string& dbVariable, std:
       errors << "qzview: " << name << ": " << *entries.back().error << "\n";
     }
   }
+  if (options.sweep) entries = sweepEntries(std::move(entries), options.lineImpedanceOhm);
   out << formatted(entries, options.reportFormat) << std::flush;
   if (!out) {
     errors << "qzview: standard output: cannot write the report\n";

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 #include "plotdata/antenna_plot.h"
 
@@ -19,8 +20,12 @@ struct CutOffsets {
   float forCut(bool elevationView) const { return elevationView ? elevation : azimuth; }
 };
 
+// The NEC-2 run an antenna's plot was made from (the program's own, opaque here).
+struct NecSource;
+
 struct Antenna {
   AntennaPlot plot;
+  std::shared_ptr<NecSource> nec;  // none for a plot file
   CutOffsets offsets;
   bool helpBoxShown = false;
   bool figuresBoxShown = false;  // the box of key M covers the antenna's page
@@ -49,7 +54,11 @@ struct AntennaPages {
   }
 };
 
-// The plot just loaded becomes the antenna in the shown slot.
-inline void storeLoadedPlot(AntennaPages& pages, AntennaPlot loaded) { pages.shown().plot = std::move(loaded); }
+// The plot just loaded becomes the antenna in the shown slot, with the NEC source
+// it was made from, if any.
+inline void storeLoadedPlot(AntennaPages& pages, AntennaPlot loaded, std::shared_ptr<NecSource> nec = nullptr) {
+  pages.shown().plot = std::move(loaded);
+  pages.shown().nec = std::move(nec);
+}
 
 }  // namespace qz

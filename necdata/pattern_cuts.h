@@ -65,7 +65,6 @@ class PatternTable {
   // The row towards an elevation and azimuth in degrees; none when the pattern
   // does not cover the direction (or it lies below ground).
   const PatternRow* row(double elevation, double azimuth) const;
-  bool belowGround(double elevation) const { return !freeSpace_ && elevation < -0.005; }
   bool freeSpace() const { return freeSpace_; }
 
   // The gain there; noRadiationDb below ground. Throws ConversionError when the

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/host/file_output.h"
+#include "platform/machine/code_page_437.h"
 #include "necdata/nec_output.h"
 
 namespace qz::nec {
@@ -62,6 +63,19 @@ std::string plotFileText(const PlotHeader& header, const PatternCuts& cuts, doub
   return header.title + lineEnd + header.ground + lineEnd + decimalText(header.frequencyMhz) + lineEnd +
          decimalText(cuts.elevationDeg) + lineEnd + cutSection(cuts.azimuthGains) + decimalText(azimuthDeg) +
          lineEnd + cutSection(cuts.elevationGains);
+}
+
+std::string azimuthOnlyPlotFileText(const PlotHeader& header, double elevationDeg,
+                                    const std::vector<double>& azimuthGains) {
+  return header.title + lineEnd + header.ground + lineEnd + decimalText(header.frequencyMhz) + lineEnd +
+         decimalText(elevationDeg) + lineEnd + cutSection(azimuthGains);
+}
+
+std::string plotTitle(const std::string& utf8) {
+  constexpr char endOfFileMark = '\x1A';
+  std::string title = cp437FromUtf8Lossy(utf8);
+  std::replace_if(title.begin(), title.end(), [](char c) { return c == '\r' || c == '\n' || c == endOfFileMark; }, '?');
+  return title;
 }
 
 void writeFileWhole(const std::string& path, const std::string& text) {

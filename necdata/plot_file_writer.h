@@ -35,4 +35,13 @@ void writeFileWhole(const std::string& path, const std::string& text);
 // An angle or frequency as a short decimal text: 15, 7.5, 14.2.
 std::string decimalText(double value);
 
+// A plot title in code page 437 from UTF-8 text: "?" for each character that
+// does not map, and for those that would end the line or the file (CR, LF and
+// Ctrl-Z, which code page 437 shows as symbols).
+std::string plotTitle(const std::string& utf8);
+
+// The plot file text of an azimuth cut alone (a file without elevation section).
+std::string azimuthOnlyPlotFileText(const PlotHeader& header, double elevationDeg,
+                                    const std::vector<double>& azimuthGains);
+
 }  // namespace qz::nec

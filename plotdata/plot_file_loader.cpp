@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host/text_line_reader.h"
 #include "platform/machine/code_page_437.h"
@@ -67,9 +68,55 @@ double leadingNumber(const std::string& text) {
   return std::strtod(number.c_str(), nullptr);
 }
 
+// True for the text of a number line the way the format writes one: an optional
+// sign, digits with an optional point, an optional exponent, and nothing else.
+bool plainNumberText(const std::string& text) {
+  std::size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+  bool digits = false;
+  const auto skipDigits = [&] {
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      digits = true;
+    }
+  };
+  skipDigits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    skipDigits();
+  }
+  if (!digits) return false;
+  if (i < text.size() && std::string_view("eEdD").find(text[i]) != std::string_view::npos) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponent = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == exponent) return false;
+  }
+  return i == text.size();
+}
+
+// True for a data field the way the format writes one: blanks and tabs, around
+// an optional sign and digits, or nothing but blanks.
+bool plainFieldText(std::string_view field) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t i = 0;
+  while (i < field.size() && blank(field[i])) ++i;
+  if (i == field.size()) return true;
+  if (field[i] == '+' || field[i] == '-') ++i;
+  bool digits = false;
+  for (; i < field.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(field[i]))) {
+      digits = true;
+    } else if (!blank(field[i])) {
+      return false;
+    }
+  }
+  return digits;
+}
+
 class PlotFileReader {
  public:
-  explicit PlotFileReader(std::string_view text) : lines_(text) {}
+  PlotFileReader(std::string_view text, std::vector<OddNumber>& oddNumbers) : lines_(text), oddNumbers_(oddNumbers) {}
 
   bool atEnd() const { return lines_.atEnd(); }
 
@@ -81,23 +128,27 @@ class PlotFileReader {
   std::string line() { return std::string(lineView()); }
 
   // A line holding one number: blanks before it skipped, ended by a blank or comma.
-  double numberLine() {
+  // A line whose number is not one is noted with the value taken.
+  double numberLine(int section, NumberPlace place) {
     const std::string text = line();
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return 0;
-    const std::size_t last = text.find_first_of(" ,", first);
-    return leadingNumber(text.substr(first, last == std::string::npos ? std::string::npos : last - first));
+    const std::size_t last = first == std::string::npos ? first : text.find_first_of(" ,", first);
+    const std::string number =
+        first == std::string::npos ? std::string() : text.substr(first, last == std::string::npos ? last : last - first);
+    const double value = number.empty() ? 0 : leadingNumber(number);
+    if (!plainNumberText(number)) oddNumbers_.push_back({section, place, 0, text, value});
+    return value;
   }
 
-  float gainLine() {
-    const double value = numberLine();
+  float gainLine(int section) {
+    const double value = numberLine(section, NumberPlace::ReferenceGain);
     const float gain = static_cast<float>(value);
     if (!std::isfinite(gain)) throw QzError(errnum::overflow, FailLocation::ReadPlotNumber, "gain out of range");
     return gain / 100.0f;
   }
 
-  int countLine() {
-    const double rounded = std::nearbyint(numberLine());
+  int countLine(int section) {
+    const double rounded = std::nearbyint(numberLine(section, NumberPlace::PointCount));
     if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
       throw QzError(errnum::overflow, FailLocation::ReadPlotCount, "point count out of range");
     }
@@ -105,7 +156,7 @@ class PlotFileReader {
   }
 
   // Reads `count` points into cut[step * j], starting on a fresh line.
-  void points(int count, int step, PlotCut& cut) {
+  void points(int section, int count, int step, PlotCut& cut) {
     if (count < 1 || step * (count - 1) > cutSize - 1) {
       throw QzError(errnum::overflow, FailLocation::PlotCountRange, "point count does not fit a cut");
     }
@@ -115,14 +166,17 @@ class PlotFileReader {
       if (field == 0) data = lineView();
       const std::size_t offset = static_cast<std::size_t>(field * fieldWidth);
       const std::string_view text = offset < data.size() ? data.substr(offset, fieldWidth) : std::string_view();
-      const float gain = static_cast<float>(-fieldValue(text) / 100.0);
+      const double value = fieldValue(text);
+      const float gain = static_cast<float>(-value / 100.0);
       if (!std::isfinite(gain)) throw QzError(errnum::overflow, FailLocation::ReadPlotData, "gain out of range");
+      if (!plainFieldText(text)) oddNumbers_.push_back({section, NumberPlace::Point, j, std::string(text), value});
       cut[static_cast<std::size_t>(step * j)] = gain;
     }
   }
 
  private:
   TextLineReader lines_;
+  std::vector<OddNumber>& oddNumbers_;
 };
 
 std::string cutCaption(std::string text, const char* suffix) {
@@ -183,8 +237,8 @@ AntennaPlot loadPlotFile(std::istream& in, const GainUnit& unit) {
 }
 
 AntennaPlot loadPlotFile(std::string_view text, const GainUnit& unit) {
-  PlotFileReader reader(text);
   AntennaPlot loaded;
+  PlotFileReader reader(text, loaded.oddNumbers);
   loaded.title = displayText(reader.line());
   loaded.groundText = displayText(reader.line());
   loaded.overGround = upperCase(loaded.groundText) != "FREE SPACE";
@@ -192,11 +246,12 @@ AntennaPlot loadPlotFile(std::string_view text, const GainUnit& unit) {
   squeezeBlanks(frequency);
   loaded.frequencyLabel = frequency + " MHz";
   loaded.azimuthCutCaption = cutCaption(reader.line(), " elevation");
-  loaded.azimuthReferenceGain = reader.gainLine();
+  loaded.azimuthReferenceGain = reader.gainLine(1);
   loaded.azimuthLegend = formatReferenceLegend(loaded.azimuthReferenceGain, unit);
-  const int azimuthCount = reader.countLine();
+  const int azimuthCount = reader.countLine(1);
   loaded.angleStep = (azimuthCount == 181 || azimuthCount == 360) ? 1 : 2;
-  reader.points(azimuthCount, loaded.angleStep, loaded.azimuthCut);
+  reader.points(1, azimuthCount, loaded.angleStep, loaded.azimuthCut);
+  loaded.azimuthPointCount = azimuthCount;
   completeCut(loaded.azimuthCut, azimuthCount, loaded.angleStep);
   loaded.angleSpan = isHalfPattern(azimuthCount) ? 180 : 360;
 
@@ -204,10 +259,11 @@ AntennaPlot loadPlotFile(std::string_view text, const GainUnit& unit) {
     loaded.elevationCutCaption.assign(1, noElevationCaption[0]);
   } else {
     loaded.elevationCutCaption = cutCaption(reader.line(), " azimuth");
-    loaded.elevationReferenceGain = reader.gainLine();
+    loaded.elevationReferenceGain = reader.gainLine(2);
     loaded.elevationLegend = formatReferenceLegend(loaded.elevationReferenceGain, unit);
-    const int elevationCount = reader.countLine();
-    reader.points(elevationCount, loaded.angleStep, loaded.elevationCut);
+    const int elevationCount = reader.countLine(2);
+    reader.points(2, elevationCount, loaded.angleStep, loaded.elevationCut);
+    loaded.elevationPointCount = elevationCount;
     completeCut(loaded.elevationCut, elevationCount, loaded.angleStep);
   }
   return loaded;

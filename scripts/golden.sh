@@ -56,6 +56,8 @@ report-text      | qzview | --report yagi.plt dipole.plt vertical.plt array.plt 
 report-json      | qzview | --report --format json yagi.plt dipole.plt vertical.plt array.plt nec/dipole-free.plt nec/dipole-ground.plt nec/phased-array.plt nec/yagi-ground.plt
 report-csv       | qzview | --report --format csv yagi.plt dipole.plt vertical.plt array.plt nec/dipole-free.plt nec/yagi-ground.plt
 report-bad       | qzview | --report --format json yagi.plt bad.plt nosuch.plt
+report-sweep     | qzview | --report --sweep nec/dipole-sweep-14.300.plt nec/dipole-sweep-14.000.plt nec/dipole-sweep-14.150.plt
+report-sweep-json | qzview | --report --sweep --format json --z0 75 nec/dipole-sweep-14.000.plt nec/dipole-sweep-14.150.plt nosuch.plt
 export-svg       | qzview | --export out.svg yagi.plt dipole.plt
 export-pdf       | qzview | --export out.pdf --cut elevation --figures yagi.plt vertical.plt
 export-png       | qzview | --export out.png --plot rectangular --cutoff 30 --dbi yagi.plt array.plt

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 
 #include "analysis/tests/plot_fixture.h"
 
@@ -68,13 +69,15 @@ TEST(CutFigures, CosineLobesHaveTheirKnownBeamEdges) {
   }
 }
 
-TEST(CutFigures, ABackLobeIsTheSideLobeAndTheBack) {
+TEST(CutFigures, ABackLobeIsTheBackAndAMinorLobeButNoSideLobe) {
   const Pattern front = cosineLobe(2, 0);
   const Pattern back = cosineLobe(2, 180);
   const CutFigures figures = azimuthOf([&](int a) { return a > 90 && a < 270 ? back(a) - 20.0 : front(a); });
   EXPECT_EQ(figures.frontToBackDb, 20.0);
   EXPECT_EQ(figures.frontToRearDb, 20.0);
-  EXPECT_EQ(figures.sideLobeDb, -20.0);
+  EXPECT_EQ(figures.minorLobeDb, -20.0);
+  EXPECT_FALSE(figures.sideLobeDb) << "the main and the back lobe are the whole cut";
+  EXPECT_FALSE(figures.sideLobeDirectionDeg);
 }
 
 TEST(CutFigures, TheRearIsMoreThan90DegreesAway) {
@@ -83,6 +86,8 @@ TEST(CutFigures, TheRearIsMoreThan90DegreesAway) {
   EXPECT_EQ(figures.frontToBackDb, 30.0);
   EXPECT_EQ(figures.frontToRearDb, 15.0) << "90 degrees away is not yet the rear";
   EXPECT_EQ(figures.sideLobeDb, -5.0) << "the main lobe ends where the gain rises again";
+  EXPECT_EQ(figures.sideLobeDirectionDeg, 90.0);
+  EXPECT_EQ(figures.minorLobeDb, -5.0);
   ASSERT_TRUE(figures.beam);
   // From -1 dB at 1 degree to -40 dB at 2 degrees the line crosses -3 dB at 1 + 2/39.
   EXPECT_NEAR(figures.beam->highEdgeDeg, 1.0 + 2.0 / 39.0, 1e-12);
@@ -124,16 +129,173 @@ TEST(CutFigures, EqualPeaksTakeTheSmallestAngle) {
   const Pattern lobeB = cosineLobe(4, 220);
   const CutFigures twoLobes = azimuthOf([&](int a) { return std::max(lobeA(a), lobeB(a)); });
   EXPECT_EQ(twoLobes.peakDirectionDeg, 40.0);
-  EXPECT_EQ(twoLobes.sideLobeDb, 0.0);
+  EXPECT_EQ(twoLobes.minorLobeDb, 0.0);
+  EXPECT_FALSE(twoLobes.sideLobeDb) << "the equal lobe lies at the back";
   EXPECT_EQ(twoLobes.frontToBackDb, 0.0);
 
   const CutFigures plateau = azimuthOf([](int a) { return a >= 100 && a <= 110 ? 0.0 : -10.0; });
-  EXPECT_EQ(plateau.peakDirectionDeg, 100.0);
+  EXPECT_EQ(plateau.peakDirectionDeg, 105.0) << "the centre of the flat top";
   ASSERT_TRUE(plateau.beam);
   EXPECT_DOUBLE_EQ(plateau.beam->lowEdgeDeg, 99.7);
   EXPECT_DOUBLE_EQ(plateau.beam->highEdgeDeg, 110.3);
   EXPECT_DOUBLE_EQ(plateau.beam->widthDeg, 10.6);
   EXPECT_FALSE(plateau.sideLobeDb);
+  EXPECT_EQ(plateau.frontToBackDb, 10.0);
+}
+
+// 0 dB from `low` to `high` degrees (through 0 when low > high), -10 dB elsewhere.
+Pattern flatTop(int low, int high) {
+  return [low, high](int a) {
+    const bool on = low <= high ? a >= low && a <= high : a >= low || a <= high;
+    return on ? 0.0 : -10.0;
+  };
+}
+
+TEST(CutFigures, ThePeakIsTheCentreOfItsFlatTop) {
+  struct TopCase {
+    const char* name;
+    Pattern pattern;
+    int step;
+    bool overGround;
+    double directionDeg;
+  };
+  const Pattern twoTops = [](int a) { return (a >= 20 && a <= 24) || (a >= 200 && a <= 210) ? 0.0 : -10.0; };
+  const TopCase cases[] = {
+      {"88 to 92", flatTop(88, 92), 1, false, 90},
+      {"88 to 91: a tie goes to the lower angle", flatTop(88, 91), 1, false, 89},
+      {"88 to 90 at a step of 2", flatTop(88, 90), 2, false, 88},
+      {"86 to 94 at a step of 2", flatTop(86, 94), 2, false, 90},
+      {"356 to 2 through 0", flatTop(356, 2), 1, false, 359},
+      {"358 to 2 through 0 at a step of 2", flatTop(358, 2), 2, false, 0},
+      {"two equal tops: the one at the smaller angle", twoTops, 1, false, 22},
+      {"over ground, 80 to 100", flatTop(80, 100), 1, true, 90},
+      {"over ground, 0 to 10", flatTop(0, 10), 1, true, 5},
+      {"over ground, 170 to 180", flatTop(170, 180), 2, true, 174},
+  };
+  for (const TopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PatternCut which = c.overGround ? PatternCut::Elevation : PatternCut::Azimuth;
+    const CutFigures figures = cutFigures(patternPlot(c.pattern, c.pattern, c.step, c.overGround), which);
+    EXPECT_EQ(figures.peakDirectionDeg, c.directionDeg);
+  }
+}
+
+TEST(CutFigures, BeamWalksStartFromTheEndsOfTheFlatTop) {
+  // A top from 86 to 94 falling 1 dB a degree: the edges lie 3 degrees beyond its ends.
+  const CutFigures figures =
+      azimuthOf([](int a) { return -std::min(std::max(std::abs(a - 90) - 4, 0) * 1.0, 20.0); });
+  EXPECT_EQ(figures.peakDirectionDeg, 90.0);
+  ASSERT_TRUE(figures.beam);
+  EXPECT_EQ(figures.beam->lowEdgeDeg, 83.0);
+  EXPECT_EQ(figures.beam->highEdgeDeg, 97.0);
+  EXPECT_EQ(figures.beam->widthDeg, 14.0);
+}
+
+TEST(CutFigures, AFlatTopAtTheZenithOverGroundHasNoBackAndNoRear) {
+  const Pattern top = [](int a) { return a >= 85 && a <= 95 ? 0.0 : -std::min(std::abs(a - 90) - 5, 30) * 1.0; };
+  const CutFigures figures = cutFigures(patternPlot(flat, top, 1, true), PatternCut::Elevation);
+  EXPECT_EQ(figures.peakDirectionDeg, 90.0);
+  EXPECT_EQ(figures.takeoffDeg, 90.0);
+  EXPECT_FALSE(figures.frontToBackDb);
+  EXPECT_FALSE(figures.frontToRearDb);
+  ASSERT_TRUE(figures.beam);
+  EXPECT_EQ(figures.beam->widthDeg, 16.0);
+}
+
+// A Yagi-like cut of straight lines in dB: the main lobe at 0 (1 dB a degree), side
+// lobes of -45 dB at 84 and 276 (1 dB a degree), a back lobe of -17 dB at 180 (half
+// a dB a degree), and the minima where the lines meet.
+double yagiLike(int a) {
+  const int apart = testing::degreesApart(a, 0);
+  const double main = -apart;
+  const double side = -45.0 - std::abs(apart - 84);
+  const double back = -17.0 - 0.5 * (180 - apart);
+  return std::max({main, side, back, floorDb});
+}
+
+TEST(CutFigures, AYagiLikeCutHasItsSideLobesBesideTheBackLobe) {
+  for (const int step : {1, 2}) {
+    SCOPED_TRACE(step);
+    const CutFigures figures = azimuthOf(yagiLike, step);
+    EXPECT_EQ(figures.peakDirectionDeg, 0.0);
+    EXPECT_EQ(figures.frontToBackDb, 17.0);
+    EXPECT_EQ(figures.frontToRearDb, 17.0);
+    EXPECT_EQ(figures.sideLobeDb, -45.0);
+    EXPECT_EQ(figures.sideLobeDirectionDeg, 84.0) << "the smaller of 84 and 276";
+    EXPECT_EQ(figures.minorLobeDb, -17.0) << "the back lobe";
+    ASSERT_TRUE(figures.beam);
+    EXPECT_EQ(figures.beam->widthDeg, 6.0);
+  }
+}
+
+TEST(CutFigures, AFigureEightHasNoSideLobe) {
+  const Pattern eight = [](int a) {
+    return std::max(20.0 * std::log10(std::abs(std::cos(a * std::numbers::pi / 180.0)) + 1e-12), floorDb);
+  };
+  const CutFigures figures = azimuthOf(eight);
+  EXPECT_EQ(figures.peakDirectionDeg, 0.0);
+  EXPECT_EQ(figures.frontToBackDb, 0.0);
+  EXPECT_EQ(figures.minorLobeDb, 0.0);
+  EXPECT_FALSE(figures.sideLobeDb);
+  ASSERT_TRUE(figures.beam);
+  EXPECT_NEAR(figures.beam->widthDeg, 90.0, 0.2) << "straight lines in dB between the points";
+}
+
+TEST(CutFigures, ABeamOverGroundMayEndAtTheGround) {
+  struct EdgeCase {
+    const char* name;
+    Pattern pattern;
+    std::optional<double> lowEdgeDeg;
+    std::optional<double> highEdgeDeg;
+  };
+  const double half = cosineLobeHalfWidthDeg(4);
+  const EdgeCase cases[] = {
+      {"a vertical's beam from the horizon", cosineLobe(4, 0), 0.0, half},
+      {"a beam down to the far horizon", cosineLobe(4, 180), 180.0 - half, 180.0},
+      {"within 3 dB from horizon to horizon", [](int a) { return -2.0 * std::abs(a - 90) / 90.0; }, std::nullopt,
+       std::nullopt},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CutFigures figures = cutFigures(patternPlot(flat, c.pattern, 1, true), PatternCut::Elevation);
+    ASSERT_EQ(figures.beam.has_value(), c.lowEdgeDeg.has_value());
+    if (!figures.beam) continue;
+    EXPECT_NEAR(figures.beam->lowEdgeDeg, *c.lowEdgeDeg, 0.05);
+    EXPECT_NEAR(figures.beam->highEdgeDeg, *c.highEdgeDeg, 0.05);
+    EXPECT_NEAR(figures.beam->widthDeg, half, 0.05);
+  }
+}
+
+TEST(CutFigures, AnOmnidirectionalCutHasNoFrontToBackRearOrSideLobe) {
+  struct OmniCase {
+    const char* name;
+    Pattern pattern;
+    bool overGround;
+    bool omni;
+  };
+  // A ripple: 0 dB at 0, -3 dB at 90 and 270, -1 dB at 180.
+  const Pattern ripple = [](int a) {
+    const int apart = testing::degreesApart(a, 0);
+    return apart <= 90 ? -3.0 * apart / 90.0 : -3.0 + 2.0 * (apart - 90) / 90.0;
+  };
+  const OmniCase cases[] = {
+      {"flat", flat, false, true},
+      {"3 dB of ripple", ripple, false, true},
+      {"3.01 dB of ripple", [&](int a) { return a == 90 ? -3.01 : ripple(a); }, false, false},
+      {"over ground", [](int a) { return -a / 90.0; }, true, true},
+  };
+  for (const OmniCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PatternCut which = c.overGround ? PatternCut::Elevation : PatternCut::Azimuth;
+    const CutFigures figures = cutFigures(patternPlot(c.pattern, c.pattern, 1, c.overGround), which);
+    EXPECT_EQ(figures.frontToBackDb.has_value(), !c.omni);
+    EXPECT_EQ(figures.frontToRearDb.has_value(), !c.omni);
+    if (c.omni) {
+      EXPECT_FALSE(figures.beam);
+      EXPECT_FALSE(figures.sideLobeDb);
+      EXPECT_FALSE(figures.sideLobeDirectionDeg);
+    }
+  }
 }
 
 struct GroundCase {
@@ -157,12 +319,12 @@ TEST(CutFigures, ElevationCutsOverGroundRunFrom0To180) {
     return a == 20 ? -25.0 : a == 60 ? -20.0 : -30.0;
   };
   const GroundCase cases[] = {
-      {"peak at the horizon", pointsOn(-30, {{0, 0}, {1, -1}, {2, -5}, {100, -22}, {180, -26}}), 1, 0, std::nullopt,
-       26, 22, 0},
+      {"peak at the horizon", pointsOn(-30, {{0, 0}, {1, -1}, {2, -5}, {100, -22}, {180, -26}}), 1, 0, 1.5, 26, 22,
+       0},
       {"peak at 30", pointsOn(-30, {{30, 0}, {29, -2}, {31, -2}, {28, -6}, {32, -6}, {100, -21}, {150, -24}}), 1, 30,
        2.5, 24, 21, 30},
       {"peak at 130", pointsOn(-30, {{130, 0}, {50, -27}, {80, -23}}), 2, 130, 0.4, 27, 23, 50},
-      {"peak at 160, within 3 dB up to 180", nearPeak160, 1, 160, std::nullopt, 25, 20, 20},
+      {"peak at 160, within 3 dB up to 180", nearPeak160, 1, 160, 30.0 + 2.0 / 29.0, 25, 20, 20},
       {"peak at the zenith", zenith, 1, 90, zenithWidth, std::nullopt, std::nullopt, 90},
       {"peak at the zenith, step 2", zenith, 2, 90, zenithWidth, std::nullopt, std::nullopt, 90},
       {"below the horizon is no part of the cut", [&](int a) { return a == 270 ? 5.0 : zenith(a); }, 1, 90,
@@ -226,7 +388,7 @@ TEST(CutFigures, HalfPatternsAreTakenMirrored) {
     const auto field = [&](int j) { return static_cast<int>(std::lround(-100.0 * lobe(j * step))); };
     const CutFigures figures = cutFigures(testing::loadText(plotText("0", count, field)), PatternCut::Azimuth);
     SCOPED_TRACE(count);
-    EXPECT_EQ(figures.points, 360 / step);
+    EXPECT_EQ(figures.points, count) << "the points the file gave";
     EXPECT_EQ(figures.referenceDbi, 10.96);
     EXPECT_EQ(figures.peakDbi, 10.96);
     EXPECT_EQ(figures.peakDbd, 8.81);
@@ -267,7 +429,8 @@ TEST(CutFigures, HalfWaveDipoleFromNec2cHasItsTextbookFigures) {
     ASSERT_TRUE(figures.beam);
     EXPECT_NEAR(figures.beam->widthDeg, 78.0, 1.0);
     EXPECT_NEAR(figures.frontToBackDb.value_or(-1), 0.0, 0.05) << "the lobes front and back are equal";
-    EXPECT_NEAR(figures.sideLobeDb.value_or(-1), 0.0, 0.05);
+    EXPECT_NEAR(figures.minorLobeDb.value_or(-1), 0.0, 0.05) << "the back lobe is the largest minor lobe";
+    EXPECT_FALSE(figures.sideLobeDb) << "a figure-eight has no side lobe";
   }
 }
 

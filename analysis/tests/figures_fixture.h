@@ -1,6 +1,7 @@
 // The figures of three files, written out by hand for the format tests: a loaded
 // file with an azimuth cut that has every figure and an elevation cut over ground
-// that lacks most, a loaded file with unreadable header numbers, and a failure.
+// that lacks most, a loaded file with unreadable header numbers and warnings, and
+// a failure.
 #pragma once
 
 #include <vector>
@@ -22,7 +23,9 @@ inline CutFigures fullAzimuthCut() {
   cut.beam = Beam{58.2, 330.9, 29.1};
   cut.frontToBackDb = 22.4;
   cut.frontToRearDb = 18.1;
-  cut.sideLobeDb = -18.1;
+  cut.sideLobeDb = -25.3;
+  cut.sideLobeDirectionDeg = 84.0;
+  cut.minorLobeDb = -18.1;
   return cut;
 }
 
@@ -53,6 +56,8 @@ inline CutFigures oddAzimuthCut() {
   cut.frontToBackDb = 0.004;
   cut.frontToRearDb = 0.0;
   cut.sideLobeDb = -0.004;
+  cut.sideLobeDirectionDeg = 2.0;
+  cut.minorLobeDb = -0.004;
   return cut;
 }
 
@@ -67,7 +72,33 @@ inline std::vector<FileFigures> sampleFigures() {
   odd.file = "odd.plt";
   odd.ground = "FREE SPACE";
   odd.cuts = {oddAzimuthCut()};
+  odd.warnings = {"azimuth section: 100 points, not 91, 180, 181 or 360", "azimuth point 3 (6\u00b0): \"1.5\" is not a number"};
   return {yagi, odd, failedFile("broken.plt", "Error in plot file")};
+}
+
+// A sweep of two frequencies: one with the impedance of two sources and an SWR
+// range, one from a plot file without impedance; each with the zenith cut.
+inline FileFigures sampleSweep() {
+  FileFigures sweep;
+  sweep.kind = EntryKind::Sweep;
+  sweep.file = "dipole-14.000.plt";
+  sweep.title = "Dipole";
+  sweep.ground = "AVERAGE";
+  sweep.lineImpedanceOhm = 50;
+  FrequencyFigures fed;
+  fed.frequencyMhz = 14.0;
+  fed.impedance = Impedance{34.86, -25.05};
+  fed.sources = {{2, 11, {34.86, -25.05}}, {3, 1, {50.0, 0.0}}};
+  fed.cuts = {zenithElevationCut()};
+  FrequencyFigures plain;
+  plain.file = "dipole-14.200.plt";
+  plain.frequencyMhz = 14.2;
+  plain.cuts = {zenithElevationCut()};
+  plain.warnings = {"azimuth cut: no data at 200\u00b0 to 358\u00b0"};
+  sweep.frequencies = {fed, plain};
+  finishSweep(sweep);
+  sweep.swrWithin2 = {{13.9, 14.05}};
+  return sweep;
 }
 
 }  // namespace qz::testing

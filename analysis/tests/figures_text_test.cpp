@@ -21,7 +21,8 @@ TEST(FiguresText, OneBlockPerFileRoundedForPeople) {
       "    Beamwidth       58.2\xC2\xB0 from 330.9\xC2\xB0 to 29.1\xC2\xB0\n"
       "    Front-to-back   22.40 dB\n"
       "    Front-to-rear   18.10 dB\n"
-      "    Side lobe       -18.10 dB\n"
+      "    Side lobe       -25.30 dB at 84.0\xC2\xB0\n"
+      "    Minor lobe      -18.10 dB\n"
       "  Elevation cut at 0.0\xC2\xB0 azimuth, 181 points 1\xC2\xB0 apart, over ground\n"
       "    Peak gain       10.96 dBi (8.81 dBd) at 90.0\xC2\xB0\n"
       "    Reference gain  10.96 dBi\n"
@@ -29,23 +30,43 @@ TEST(FiguresText, OneBlockPerFileRoundedForPeople) {
       "    Front-to-back   none\n"
       "    Front-to-rear   none\n"
       "    Side lobe       none\n"
+      "    Minor lobe      none\n"
       "    Take-off angle  90.0\xC2\xB0\n"
       "\n"
       "odd.plt\n"
       "  Title\n"
       "  Ground          FREE SPACE\n"
       "  Frequency       none\n"
+      "  Warning         azimuth section: 100 points, not 91, 180, 181 or 360\n"
+      "  Warning         azimuth point 3 (6\xC2\xB0): \"1.5\" is not a number\n"
       "  Azimuth cut, 180 points 2\xC2\xB0 apart\n"
       "    Peak gain       -3.50 dBi (-5.65 dBd) at 358.0\xC2\xB0\n"
       "    Reference gain  -3.50 dBi\n"
       "    Beamwidth       0.7\xC2\xB0 from 357.7\xC2\xB0 to 358.3\xC2\xB0\n"
       "    Front-to-back   0.00 dB\n"
       "    Front-to-rear   0.00 dB\n"
-      "    Side lobe       0.00 dB\n"
+      "    Side lobe       0.00 dB at 2.0\xC2\xB0\n"
+      "    Minor lobe      0.00 dB\n"
       "\n"
       "broken.plt\n"
       "  Error           Error in plot file\n";
   EXPECT_EQ(formatText(testing::sampleFigures()), expected);
+}
+
+TEST(FiguresText, ASweepIsATableOfEachCutWithARowPerFrequency) {
+  const std::string expected =
+      "dipole-14.000.plt (a sweep of 2 frequencies)\n"
+      "  Title           Dipole\n"
+      "  Ground          AVERAGE\n"
+      "  SWR line        50 ohm\n"
+      "  SWR <= 2        13.9 to 14.05 MHz\n"
+      "  SWR <= 1.5      none\n"
+      "  Warning         dipole-14.200.plt: azimuth cut: no data at 200\xC2\xB0 to 358\xC2\xB0\n"
+      "  Elevation cut\n"
+      "          MHz    R ohm    X ohm    SWR Peak dBi    Dir   Beam  F/B dB  F/R dB Side dB Take-off\n"
+      "       14.000    34.86   -25.05   1.99    10.96   90.0   none    none    none    none     90.0\n"
+      "       14.200     none     none   none    10.96   90.0   none    none    none    none     90.0\n";
+  EXPECT_EQ(formatText({testing::sampleSweep()}), expected);
 }
 
 TEST(FiguresText, NoFilesIsNoText) { EXPECT_EQ(formatText({}), ""); }

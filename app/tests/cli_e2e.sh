@@ -54,6 +54,20 @@ check "- reports standard input" test $? -eq 0 -a "$(cut -d, -f1 report.csv | ta
 check "CSV: a header and one row for the one cut" test "$(wc -l <report.csv)" -eq 2
 "$qzview" --report --headless "$samples/yagi.plt" 2>err.txt
 check "--report with --headless is a usage error" test $? -eq 2 -a "$(wc -l <err.txt)" -eq 1
+# --sweep: plot files of one antenna at several frequencies as one entry in
+# frequency order; a file that cannot be read keeps its own entry.
+"$qzview" --report --sweep --format json "$samples/nec/dipole-sweep-14.300.plt" missing.plt \
+  "$samples/nec/dipole-sweep-14.000.plt" >sweep.json 2>err.txt
+check "a sweep with an unreadable file exits 1" test $? -eq 1
+check "one sweep entry named after the first file" \
+  grep -q '^  {"file": ".*dipole-sweep-14.300.plt", "kind": "sweep", ' sweep.json
+check "its frequencies in rising order" \
+  test "$(grep -o '"frequency_mhz": [0-9.]*' sweep.json | tr '\n' ' ')" = '"frequency_mhz": 14.0 "frequency_mhz": 14.3 '
+check "no impedance in plot files" test "$(grep -c '"impedance_ohm": null, "swr": null, "z0_ohm": 50.0' sweep.json)" -eq 2
+check "the missing file's entry" grep -q '{"file": "missing.plt", "error": "File not found"}' sweep.json
+"$qzview" --report --sweep --z0 75 "$samples/nec/dipole-sweep-"*.plt >sweep.txt
+check "text: the line and a row for each frequency" \
+  test "$(grep -c '^  SWR line  *75 ohm$' sweep.txt)" -eq 1 -a "$(grep -c '^ *14\.[0-9]\{3\} ' sweep.txt)" -eq 6
 
 # --export: a figure written whole, or no file at all.
 "$qzview" --help >help.txt

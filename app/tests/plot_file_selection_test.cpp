@@ -75,7 +75,7 @@ class SelectionTest : public ::testing::Test {
   std::string select(const std::string& script, const std::string& commandLine = "") {
     ScriptKeyboard keyboard(parseKeyScript(script));
     SelectionScreen screen{display, keyboard, ColourSelector(display, colours, DisplayMode::Ega), unit};
-    return selectPlotFile(selection, commandLine, screen).title;
+    return selectPlotFile(selection, commandLine, screen).plot.title;
   }
   std::string row(int r) { return display.textOf(0).rowText(r); }
   int rowsSaying(const std::string& text) {

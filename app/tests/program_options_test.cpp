@@ -37,6 +37,12 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_EQ(report.command, ProgramCommand::Report);
   EXPECT_EQ(report.reportFormat, ReportFormat::Csv);
   EXPECT_EQ(report.files, (std::vector<std::string>{"a.plt", "b.plt"}));
+  EXPECT_EQ(report.lineImpedanceOhm, 50.0);
+  EXPECT_FALSE(report.sweep);
+  const ProgramOptions sweep = parseProgramOptions({"--report", "--sweep", "--z0=75", "a.plt", "b.plt"});
+  EXPECT_TRUE(sweep.sweep);
+  EXPECT_EQ(sweep.lineImpedanceOhm, 75.0);
+  EXPECT_EQ(parseProgramOptions({"--report", "--z0", "12.5", "a.plt"}).lineImpedanceOhm, 12.5);
   const ProgramOptions picture = parseProgramOptions({"--export", "out.SVG", "--cut", "elevation", "--plot",
                                                       "rectangular", "--scale=linear", "--cutoff", "30", "--size",
                                                       "640x480", "--dbi", "--figures", "a.plt"});
@@ -81,6 +87,16 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "a.png", "--size", "10x10", "a"}, "--size is WIDTHxHEIGHT, each 16 to 20000, not \"10x10\""},
       {{"--cut", "elevation", "a"},
        "--cut, --plot, --scale, --cutoff, --size, --dbi and --figures go with --export"},
+      {{"--z0", "50", "a"}, "--z0 and --sweep go with --report"},
+      {{"--sweep", "a"}, "--z0 and --sweep go with --report"},
+      {{"--export", "a.png", "--sweep", "a"}, "--z0 and --sweep go with --report"},
+      {{"--report", "--z0", "0", "a"}, "--z0 is a line impedance in ohms, more than 0 and at most 1000000, not \"0\""},
+      {{"--report", "--z0", "-50", "a"},
+       "--z0 is a line impedance in ohms, more than 0 and at most 1000000, not \"-50\""},
+      {{"--report", "--z0", "50ohm", "a"},
+       "--z0 is a line impedance in ohms, more than 0 and at most 1000000, not \"50ohm\""},
+      {{"--report", "--z0", "nan", "a"},
+       "--z0 is a line impedance in ohms, more than 0 and at most 1000000, not \"nan\""},
   };
   for (const auto& [arguments, reason] : cases) {
     try {

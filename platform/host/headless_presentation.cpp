@@ -37,7 +37,7 @@ void HeadlessPresentation::write(const EmulatedDisplay& display, const std::stri
   const std::string base = *snapDirectory_ + "/" + baseName;
   // Encoded from the page itself: the picture needs no copy of the frame.
   encoder_.write(base + ".png", display.visibleView(), Durability::Regenerable);
-  if (squarePictures_) writeRgbPng(base + "-4x3.png", squarePixelPicture(display.visibleFrame()));
+  if (squarePictures_) writeSquarePixelPng(base + "-4x3.png", display.visibleView(), Durability::Regenerable);
   try {
     replaceFileWhole(base + ".txt", textDump(display), Durability::Regenerable);
   } catch (const std::runtime_error& error) {

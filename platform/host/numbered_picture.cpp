@@ -22,7 +22,7 @@ std::string firstFreePictureName(const std::string& directory) {
 
 std::string writeNumberedPicture(const RenderedFrame& frame, const std::string& directory) {
   const std::string path = firstFreePictureName(directory);
-  writeRgbPng(path, squarePixelPicture(frame));
+  writeSquarePixelPng(path, FrameView::of(frame));
   return path;
 }
 

@@ -3,6 +3,10 @@
 #include <png.h>
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -130,28 +134,151 @@ void putBigEndian(std::uint8_t* at, std::uint32_t value) {
   at[3] = static_cast<std::uint8_t>(value);
 }
 
-// The largest colour number of `size` pixels, or a number at least as large:
-// the OR of them all, taken eight at a time in four independent words.
-std::uint8_t colourBound(const std::uint8_t* pixels, std::size_t size) {
-  std::uint64_t words[4] = {0, 0, 0, 0};
+// The largest colour number of `size` pixels.
+std::uint8_t largestNumber(const std::uint8_t* pixels, std::size_t size) {
   std::size_t i = 0;
-  for (; i + sizeof words <= size; i += sizeof words) {
-    for (std::size_t k = 0; k < 4; ++k) {
-      std::uint64_t word;
-      std::memcpy(&word, pixels + i + k * sizeof word, sizeof word);
-      words[k] |= word;
-    }
+  std::uint8_t largest = 0;
+#if defined(__SSE2__)
+  __m128i blocks = _mm_setzero_si128();
+  for (; i + 16 <= size; i += 16) {
+    blocks = _mm_max_epu8(blocks, _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i)));
   }
-  std::uint64_t all = words[0] | words[1] | words[2] | words[3];
-  std::uint8_t bound = 0;
-  for (; i < size; ++i) bound |= pixels[i];
-  for (std::size_t byte = 0; byte < sizeof all; ++byte) bound |= static_cast<std::uint8_t>(all >> (8 * byte));
-  return bound;
+  alignas(16) std::uint8_t lanes[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), blocks);
+  for (std::uint8_t lane : lanes) largest = std::max(largest, lane);
+#endif
+  for (; i < size; ++i) largest = std::max(largest, pixels[i]);
+  return largest;
 }
 
 bool allInPalette(const std::uint8_t* pixels, std::size_t size, std::size_t paletteSize) {
-  if (colourBound(pixels, size) < paletteSize) return true;
-  return std::all_of(pixels, pixels + size, [&](std::uint8_t number) { return number < paletteSize; });
+  return size == 0 || largestNumber(pixels, size) < paletteSize;
+}
+
+// ---- Pictures of colour numbers, deflated here.
+
+// Bits in the order deflate packs them: the first bit in the lowest place.
+class BitWriter {
+ public:
+  explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+  void put(std::uint32_t bits, int count) {
+    buffer_ |= static_cast<std::uint64_t>(bits) << filled_;
+    filled_ += count;
+    while (filled_ >= 8) {
+      out_.push_back(static_cast<std::uint8_t>(buffer_));
+      buffer_ >>= 8;
+      filled_ -= 8;
+    }
+  }
+  void finishByte() {
+    if (filled_ > 0) put(0, 8 - filled_);
+  }
+
+ private:
+  std::vector<std::uint8_t>& out_;
+  std::uint64_t buffer_ = 0;
+  int filled_ = 0;
+};
+
+std::uint32_t reversedBits(std::uint32_t code, int length) {
+  std::uint32_t reversed = 0;
+  for (int i = 0; i < length; ++i) reversed |= ((code >> i) & 1u) << (length - 1 - i);
+  return reversed;
+}
+
+// Deflate's fixed codes: literals and lengths (0..287) and distances (0..29),
+// their bits already reversed for BitWriter, and the bases of lengths and
+// distances with their extra bits.
+struct FixedCodes {
+  std::array<std::uint16_t, 288> literal{};
+  std::array<std::uint8_t, 288> literalLength{};
+  std::array<std::uint8_t, 30> distance{};
+  FixedCodes() {
+    for (std::uint32_t n = 0; n < 288; ++n) {
+      int length;
+      std::uint32_t code;
+      if (n < 144) {
+        length = 8, code = 0x30 + n;
+      } else if (n < 256) {
+        length = 9, code = 0x190 + (n - 144);
+      } else if (n < 280) {
+        length = 7, code = n - 256;
+      } else {
+        length = 8, code = 0xC0 + (n - 280);
+      }
+      literal[n] = static_cast<std::uint16_t>(reversedBits(code, length));
+      literalLength[n] = static_cast<std::uint8_t>(length);
+    }
+    for (std::uint32_t n = 0; n < 30; ++n) distance[n] = static_cast<std::uint8_t>(reversedBits(n, 5));
+  }
+};
+constexpr std::array<std::uint16_t, 29> lengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                                      31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<std::uint8_t, 29> lengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                      2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr std::array<std::uint16_t, 30> distanceBase = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
+                                                        33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
+                                                        1025, 1537, 2049, 3073, 4097, 6145,  8193,  12289, 16385, 24577};
+constexpr std::array<std::uint8_t, 30> distanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                                        6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr int longestMatch = 258;
+constexpr std::size_t farthestMatch = 32768;
+
+class FixedBlockWriter {
+ public:
+  explicit FixedBlockWriter(std::vector<std::uint8_t>& out) : bits_(out) {
+    bits_.put(1, 1);  // the last block
+    bits_.put(1, 2);  // fixed codes
+  }
+  void literal(std::uint8_t byte) { symbol(byte); }
+  // A copy of `length` bytes, at least 3, from `distance` back, in matches of
+  // at most 258 (none shorter than 3).
+  void copy(std::size_t length, std::size_t distance) {
+    while (length > 0) {
+      std::size_t piece = std::min<std::size_t>(length, longestMatch);
+      if (length - piece > 0 && length - piece < 3) piece -= 3;
+      match(piece, distance);
+      length -= piece;
+    }
+  }
+  void finish() {
+    symbol(256);
+    bits_.finishByte();
+  }
+
+ private:
+  void symbol(std::uint32_t n) { bits_.put(codes().literal[n], codes().literalLength[n]); }
+  void match(std::size_t length, std::size_t distance) {
+    const auto lengthCode = static_cast<std::size_t>(
+        std::upper_bound(lengthBase.begin(), lengthBase.end(), length) - lengthBase.begin() - 1);
+    symbol(static_cast<std::uint32_t>(257 + lengthCode));
+    if (lengthExtra[lengthCode] > 0) bits_.put(static_cast<std::uint32_t>(length - lengthBase[lengthCode]), lengthExtra[lengthCode]);
+    const auto distanceCode = static_cast<std::size_t>(
+        std::upper_bound(distanceBase.begin(), distanceBase.end(), distance) - distanceBase.begin() - 1);
+    bits_.put(codes().distance[distanceCode], 5);
+    if (distanceExtra[distanceCode] > 0) {
+      bits_.put(static_cast<std::uint32_t>(distance - distanceBase[distanceCode]), distanceExtra[distanceCode]);
+    }
+  }
+  static const FixedCodes& codes() {
+    static const FixedCodes table;
+    return table;
+  }
+  BitWriter bits_;
+};
+
+// The length of the run of equal bytes that starts at `from`, up to `end`.
+std::size_t runLength(const std::uint8_t* from, const std::uint8_t* end) {
+  const std::uint8_t* at = from + 1;
+  const std::uint64_t pattern = 0x0101010101010101ull * *from;
+  while (at + 8 <= end) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    if (word != pattern) break;
+    at += 8;
+  }
+  while (at < end && *at == *from) ++at;
+  return static_cast<std::size_t>(at - from);
 }
 
 }  // namespace
@@ -337,6 +464,71 @@ std::vector<std::uint8_t> encodeRgbPng(const RgbPicture& picture) {
   PngBuffer buffer{nullptr, 0, 0};
   const bool encoded = encodeInto(&buffer, &plain);
   return takeBytes(buffer, encoded);
+}
+
+std::vector<std::uint8_t> encodeIndexedPng(const IndexedPicture& picture) {
+  const auto width = static_cast<std::size_t>(picture.width);
+  const auto height = static_cast<std::size_t>(picture.height);
+  if (picture.width <= 0 || picture.height <= 0 || picture.palette.empty() || picture.palette.size() > 256 ||
+      picture.indices.size() != width * height ||
+      !allInPalette(picture.indices.data(), picture.indices.size(), picture.palette.size())) {
+    throw HostError("cannot encode a PNG picture: the picture is malformed");
+  }
+  std::vector<std::uint8_t> out(pngSignature.begin(), pngSignature.end());
+  auto chunk = [&](const char* type, const std::uint8_t* data, std::size_t size) {
+    const std::size_t start = out.size();
+    out.resize(start + 8);
+    putBigEndian(out.data() + start, static_cast<std::uint32_t>(size));
+    std::memcpy(out.data() + start + 4, type, 4);
+    out.insert(out.end(), data, data + size);
+    out.resize(out.size() + 4);
+    const auto crc = crc32(crc32(0, nullptr, 0), out.data() + start + 4, static_cast<uInt>(size + 4));
+    putBigEndian(out.data() + out.size() - 4, static_cast<std::uint32_t>(crc));
+  };
+  std::array<std::uint8_t, 13> header{};
+  putBigEndian(header.data(), static_cast<std::uint32_t>(picture.width));
+  putBigEndian(header.data() + 4, static_cast<std::uint32_t>(picture.height));
+  header[8] = 8;
+  header[9] = 3;
+  chunk("IHDR", header.data(), header.size());
+  std::vector<std::uint8_t> colours;
+  for (const Rgb& c : picture.palette) colours.insert(colours.end(), {c.red, c.green, c.blue});
+  chunk("PLTE", colours.data(), colours.size());
+
+  // The stream: each row is its filter byte (0) and its colour numbers.
+  std::vector<std::uint8_t> stream(zlibHeader.begin(), zlibHeader.end());
+  stream.reserve(width * height / 16 + 1024);
+  const std::size_t rowBytes = width + 1;
+  const std::uint8_t filter = 0;
+  std::uint32_t adler = adler32Start;
+  {
+    FixedBlockWriter block(stream);
+    for (std::size_t y = 0; y < height; ++y) {
+      const std::uint8_t* row = picture.indices.data() + y * width;
+      adler = adler32Update(adler32Update(adler, &filter, 1), row, width);
+      if (y > 0 && rowBytes >= 3 && rowBytes <= farthestMatch && std::memcmp(row, row - width, width) == 0) {
+        block.copy(rowBytes, rowBytes);
+        continue;
+      }
+      block.literal(filter);
+      for (std::size_t x = 0; x < width;) {
+        const std::size_t run = runLength(row + x, row + width);
+        block.literal(row[x]);
+        if (run > 3) {
+          block.copy(run - 1, 1);
+        } else {
+          for (std::size_t i = 1; i < run; ++i) block.literal(row[x]);
+        }
+        x += run;
+      }
+    }
+    block.finish();
+  }
+  stream.resize(stream.size() + 4);
+  putBigEndian(stream.data() + stream.size() - 4, adler);
+  chunk("IDAT", stream.data(), stream.size());
+  chunk("IEND", nullptr, 0);
+  return out;
 }
 
 void writeRgbPng(const std::string& path, const RgbPicture& picture) {

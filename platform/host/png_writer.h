@@ -43,6 +43,11 @@ class PalettePngEncoder {
 std::vector<std::uint8_t> encodePalettePng(const RenderedFrame& frame);
 void writePalettePng(const std::string& path, const RenderedFrame& frame);
 
+// A picture of colour numbers, as a palette PNG whose deflate stream is made
+// here for speed (fixed codes; each row a copy of the row above or runs of
+// one colour): the square-pixel pictures, larger than the screen's own.
+std::vector<std::uint8_t> encodeIndexedPng(const IndexedPicture& picture);
+
 // The same for an RGB picture.
 std::vector<std::uint8_t> encodeRgbPng(const RgbPicture& picture);
 void writeRgbPng(const std::string& path, const RgbPicture& picture);

@@ -5,6 +5,10 @@
 // stays crisp and lines stay even.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "platform/host/file_output.h"
 #include "platform/host/rgb_picture.h"
 #include "platform/machine/rendered_frame.h"
 
@@ -17,5 +21,17 @@ inline constexpr int squarePictureHeight = 960;
 // as colour 0.
 RgbPicture squarePixelPicture(const RenderedFrame& frame, int width = squarePictureWidth,
                               int height = squarePictureHeight);
+
+// The same picture as colour numbers into a palette of the colours it holds,
+// in the order they first appear: the few colours of the screen and the mixes
+// of them along its edges. Computed on the screen's colour numbers, without a
+// pass of its own over every RGB sample; nothing when it holds more than 256
+// colours.
+std::optional<IndexedPicture> squarePixelIndexed(const FrameView& frame, int width = squarePictureWidth,
+                                                 int height = squarePictureHeight);
+
+// Writes the square-pixel picture of a frame: as a palette PNG where its colours
+// allow, else as RGB. Throws HostError naming the file.
+void writeSquarePixelPng(const std::string& path, const FrameView& frame, Durability durability = Durability::Quick);
 
 }  // namespace qz

@@ -120,6 +120,40 @@ TEST(PlotFileLoader, FieldValues) {
   EXPECT_EQ(fieldValue("abcd"), 0);
 }
 
+TEST(PlotFileLoader, TheCountsAsGivenAndTheNumbersThatAreNone) {
+  // Point 1 "12.5", point 3 "ab", point 5 " - ": read as the leading numbers, and noted.
+  const std::string firstLine = std::string("   0") + "12.5" + "   0" + "  ab" + "   0" + " -  " + "   0";
+  const AntennaPlot plot = load(header() + "10x96\r\n 100 \r\n" + firstLine + "\r\n" +
+                                plotDataLines(80, [](int) { return 1; }) + section2(91, [](int) { return 2; }));
+  EXPECT_EQ(plot.azimuthPointCount, 100);
+  EXPECT_EQ(plot.elevationPointCount, 91);
+  EXPECT_FLOAT_EQ(plot.azimuthReferenceGain, 0.1f) << "10x96 reads as 10";
+  EXPECT_FLOAT_EQ(plot.azimuthCut[2], -0.125f);
+  EXPECT_FLOAT_EQ(plot.azimuthCut[6], 0.0f);
+  EXPECT_FLOAT_EQ(plot.azimuthCut[10], 0.0f);
+  struct Expected {
+    NumberPlace place;
+    int point;
+    const char* text;
+    double value;
+  };
+  const Expected expected[] = {
+      {NumberPlace::ReferenceGain, 0, "10x96", 10}, {NumberPlace::Point, 1, "12.5", 12.5},
+      {NumberPlace::Point, 3, "  ab", 0},          {NumberPlace::Point, 5, " -  ", 0},
+  };
+  ASSERT_EQ(plot.oddNumbers.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(expected[i].text);
+    EXPECT_EQ(plot.oddNumbers[i].section, 1);
+    EXPECT_EQ(plot.oddNumbers[i].place, expected[i].place);
+    EXPECT_EQ(plot.oddNumbers[i].point, expected[i].point);
+    EXPECT_EQ(plot.oddNumbers[i].text, expected[i].text);
+    EXPECT_EQ(plot.oddNumbers[i].value, expected[i].value);
+  }
+  const AntennaPlot plain = load(header() + section1(360, [](int j) { return j - 180; }) + section2(181, [](int) { return 0; }));
+  EXPECT_TRUE(plain.oddNumbers.empty()) << "signs, blanks and digits are the format's numbers";
+}
+
 TEST(PlotFileLoader, ShortLinesAndTouchingFields) {
   const AntennaPlot plot = load(header() + "0\r\n360\r\n  83 250-123999" + "\r\n" + plotDataLines(340, [](int) { return 5; }));
   EXPECT_FLOAT_EQ(plot.azimuthCut[0], -0.83f);

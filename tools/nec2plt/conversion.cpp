@@ -8,7 +8,6 @@
 #include "necdata/nec_output.h"
 #include "necdata/nec_run.h"
 #include "necdata/plot_file_writer.h"
-#include "platform/machine/code_page_437.h"
 
 namespace qz::nec {
 namespace {
@@ -79,13 +78,6 @@ std::string plotPathAtFrequency(const std::string& plotPath, double frequencyMhz
     if (end == extension) stem.resize(stem.size() - extension.size());
   }
   return stem + "-" + frequencyText(frequencyMhz) + plotExtension;
-}
-
-std::string plotTitle(const std::string& utf8) {
-  constexpr char endOfFileMark = '\x1A';
-  std::string title = cp437FromUtf8Lossy(utf8);
-  std::replace_if(title.begin(), title.end(), [](char c) { return c == '\r' || c == '\n' || c == endOfFileMark; }, '?');
-  return title;
 }
 
 }  // namespace qz::nec

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "necdata/pattern_cuts.h"
+#include "necdata/plot_file_writer.h"
 
 namespace qz::nec {
 
@@ -37,10 +38,5 @@ std::string convertToPlotText(const ConversionOptions& options);
 // Where --each-frequency writes a frequency: "yagi.plt" and 14.15 MHz give
 // "yagi-14.150.plt" (a name without ".plt" keeps all of itself).
 std::string plotPathAtFrequency(const std::string& plotPath, double frequencyMhz);
-
-// A plot title in code page 437 from UTF-8 text: "?" for each character that
-// does not map, and for those that would end the line or the file (CR, LF and
-// Ctrl-Z, which code page 437 shows as symbols).
-std::string plotTitle(const std::string& utf8);
 
 }  // namespace qz::nec

@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
 
 #include "platform/host/headless_presentation.h"
+#include "platform/host/host_error.h"
 #include "platform/host/numbered_picture.h"
 #include "platform/host/png_writer.h"
 #include "platform/host/square_pixel_picture.h"
@@ -108,6 +111,122 @@ TEST(RgbPng, EncodesEverySample) {
 std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The RGB picture an indexed one stands for.
+RgbPicture expanded(const IndexedPicture& picture) {
+  RgbPicture rgb{picture.width, picture.height, {}};
+  for (std::uint8_t number : picture.indices) {
+    const Rgb c = picture.palette.at(number);
+    rgb.rgb.insert(rgb.rgb.end(), {c.red, c.green, c.blue});
+  }
+  return rgb;
+}
+
+std::size_t coloursIn(const RgbPicture& picture) {
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i + 2 < picture.rgb.size(); i += 3) {
+    colours.insert(static_cast<std::uint32_t>(picture.rgb[i]) << 16 | picture.rgb[i + 1] << 8 | picture.rgb[i + 2]);
+  }
+  return colours.size();
+}
+
+// A screen of each mode with text, lines and filled areas, as the program draws.
+RenderedFrame drawnScreen(DisplayMode mode, int background) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(mode, 0, 0);
+  display.setBackground(background);
+  display.setForeground(15);
+  display.print("Azimuth pattern 0 dB = 7.15 dBi");
+  display.locate(12, 30);
+  display.print("Front/back 23 dB");
+  if (mode == DisplayMode::Text) return display.visibleFrame();
+  for (int i = 0; i < 60; ++i) {
+    display.setForeground(1 + i % 14);
+    display.drawLine(i * 7, 40 + i * 3, 600 - i * 5, 190 - i * 2);
+  }
+  return display.visibleFrame();
+}
+
+TEST(SquarePixelPicture, ColourNumbersGiveTheSamePixels) {
+  struct Case {
+    std::string what;
+    RenderedFrame frame;
+    int toWidth, toHeight;
+  };
+  std::vector<Case> cases = {
+      {"one pixel", frameOf(1, 1, {1}), 3, 2},
+      {"two into three", frameOf(2, 1, {0, 1}), 3, 1},
+      {"three into two", frameOf(3, 1, {1, 0, 1}), 2, 1},
+      {"beyond the palette", frameOf(2, 1, {7, 1}), 2, 1},
+      {"a column down", frameOf(1, 2, {1, 0}), 1, 3},
+      {"EGA screen", drawnScreen(DisplayMode::Ega, 0), 1280, 960},
+      {"EGA screen on blue", drawnScreen(DisplayMode::Ega, 1), 1280, 960},
+      {"Hercules screen", drawnScreen(DisplayMode::Hercules, 0), 1280, 960},
+      {"CGA screen", drawnScreen(DisplayMode::Cga, 0), 1280, 960},
+      {"text screen", drawnScreen(DisplayMode::Text, 0), 1280, 960},
+  };
+  // Noise mixes more colours than a palette holds; two colours do not.
+  for (auto [width, height, colours] : {std::tuple{640, 350, 16}, std::tuple{720, 348, 2}, std::tuple{640, 200, 2},
+                                        std::tuple{53, 17, 3}}) {
+    std::mt19937 random(static_cast<unsigned>(width + colours));
+    RenderedFrame noise = frameOf(width, height, {});
+    noise.palette.clear();
+    for (int i = 0; i < colours; ++i) noise.palette.push_back(egaColours[static_cast<std::size_t>(i * 5 % 16)]);
+    for (int i = 0; i < width * height; ++i) noise.pixels.push_back(static_cast<std::uint8_t>(random() % colours));
+    cases.push_back({"noise " + std::to_string(width) + " in " + std::to_string(colours) + " colours", noise, 1280, 960});
+  }
+  for (const Case& c : cases) {
+    const RgbPicture rgb = squarePixelPicture(c.frame, c.toWidth, c.toHeight);
+    const std::optional<IndexedPicture> indexed = squarePixelIndexed(FrameView::of(c.frame), c.toWidth, c.toHeight);
+    ASSERT_EQ(indexed.has_value(), coloursIn(rgb) <= 256) << c.what;
+    if (!indexed) continue;
+    EXPECT_EQ(indexed->palette.size(), coloursIn(rgb)) << c.what << ": each colour once";
+    const RgbPicture same = expanded(*indexed);
+    EXPECT_EQ(same.width, rgb.width) << c.what;
+    EXPECT_EQ(same.height, rgb.height) << c.what;
+    EXPECT_TRUE(same.rgb == rgb.rgb) << c.what;
+  }
+  const RenderedFrame blankFrame = frameOf(640, 200, std::vector<std::uint8_t>(640 * 200, 0));
+  FrameView blank = FrameView::of(blankFrame);
+  const RgbPicture blankRgb = expanded(*squarePixelIndexed(blank));
+  blank.pixels = nullptr;
+  EXPECT_TRUE(expanded(*squarePixelIndexed(blank)).rgb == blankRgb.rgb) << "a page never drawn on";
+}
+
+TEST(IndexedPng, DecodesToTheSamePixelsAndPalette) {
+  struct Case {
+    std::string what;
+    int width, height;
+    std::vector<std::uint8_t> indices;
+  };
+  std::vector<Case> cases;
+  // Runs of every length about the longest match (258) and the shortest (3),
+  // rows like the one above and not, rows too short or too long to copy.
+  std::vector<std::uint8_t> runs;
+  for (int length : {1, 2, 3, 4, 5, 257, 258, 259, 260, 261, 262, 515, 516, 517, 518, 1000}) {
+    runs.insert(runs.end(), static_cast<std::size_t>(length), static_cast<std::uint8_t>(runs.size() % 5));
+  }
+  const int runsWidth = static_cast<int>(runs.size());
+  std::vector<std::uint8_t> repeated;
+  for (int y = 0; y < 4; ++y) repeated.insert(repeated.end(), runs.begin(), runs.end());
+  repeated[repeated.size() - 7] = 4;  // the last row differs in one pixel
+  cases.push_back({"runs in rows alike", runsWidth, 4, repeated});
+  cases.push_back({"one column", 1, 6, {0, 0, 0, 1, 1, 0}});
+  cases.push_back({"two columns", 2, 4, {1, 1, 1, 1, 0, 1, 0, 1}});
+  cases.push_back({"rows farther apart than a match reaches", 40000, 3, std::vector<std::uint8_t>(120000, 2)});
+  std::mt19937 random(3);
+  std::vector<std::uint8_t> noise(300 * 40);
+  for (std::uint8_t& number : noise) number = static_cast<std::uint8_t>(random() % 5);
+  cases.push_back({"noise", 300, 40, noise});
+  for (const Case& c : cases) {
+    IndexedPicture picture{c.width, c.height, c.indices, {}};
+    for (int i = 0; i < 5; ++i) picture.palette.push_back(egaColours[static_cast<std::size_t>(i * 3)]);
+    const RgbPicture decoded = decodedPng(encodeIndexedPng(picture));
+    EXPECT_EQ(decoded.width, c.width) << c.what;
+    EXPECT_TRUE(decoded.rgb == expanded(picture).rgb) << c.what;
+  }
+  EXPECT_THROW(encodeIndexedPng(IndexedPicture{2, 1, {0, 5}, {black, white}}), HostError) << "beyond the palette";
 }
 
 TEST(NumberedPicture, TakesTheFirstFreeNumber) {

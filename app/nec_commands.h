@@ -1,0 +1,28 @@
+// The keys of a NEC source, additions to the original command table: PgDn and
+// PgUp step through the frequencies of the run, Up and Down move the cut angle
+// of the view shown by a step of the pattern's grid (Home puts it back where the
+// defaults put it), V steps through the polarisations. Each redraws the page
+// shown and leaves it shown; with normalisation on, the other page too when its
+// offset changes. Each returns false when it does nothing (no NEC source, no
+// further frequency or angle), for the hint.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "display/pattern_screen.h"
+#include "plotdata/gain_unit.h"
+
+namespace qz {
+
+bool stepFrequency(PatternScreen& screen, const GainUnit& unit, int direction);  // PgDn +1, PgUp -1
+bool stepCutAngle(PatternScreen& screen, const GainUnit& unit, int direction);   // Up +1, Down -1
+bool resetCutAngle(PatternScreen& screen, const GainUnit& unit);                 // Home
+bool nextPolarization(PatternScreen& screen, const GainUnit& unit);              // V
+
+// What the figures box adds for a NEC source: the frequency shown of how many,
+// and the options that give this view from the command line. Nothing for a
+// plot file.
+std::vector<std::string> necViewLines(const Antenna& antenna, bool elevationView);
+
+}  // namespace qz

@@ -1,0 +1,251 @@
+// NEC sources on the screen: a nec2c output (made here, of the shape nec2c
+// prints) opens with the picture nec2plt's plot file of it gives, the keys step
+// through its frequencies, cut angles and polarisations, and what cannot be
+// shown says why on the line where "File not found" stands. With nec2c
+// installed, a deck run gives the pictures of its saved output.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/tests/program_fixture.h"
+#include "necdata/nec_deck.h"
+#include "tools/nec2plt/conversion.h"
+
+namespace qz {
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+struct SyntheticFrequency {
+  const char* printed;  // as nec2c prints it
+  double beamAzimuthDeg;
+};
+
+// A nec2c output over perfect ground at a 2-degree step (or stepDeg): each
+// frequency's beam points to its own azimuth; the vertical field leads the
+// horizontal one by 90 degrees, a right-handed ellipse in nec2c's words.
+std::string syntheticOutput(const std::vector<SyntheticFrequency>& frequencies, int stepDeg = 2,
+                            bool withFields = true) {
+  std::string text =
+      "  NUMERICAL ELECTROMAGNETICS CODE (nec2c)\n\n"
+      "                               ---------------- COMMENTS ----------------\n"
+      "                               Synthetic beam\n\n"
+      "                               -------- STRUCTURE SPECIFICATION --------\n\n";
+  char row[200];
+  for (const SyntheticFrequency& frequency : frequencies) {
+    text += std::string("                                FREQUENCY : ") + frequency.printed + " MHz\n\n" +
+            "                            -------- ANTENNA ENVIRONMENT --------\n"
+            "                            PERFECT GROUND\n\n"
+            "                        --------- ANTENNA INPUT PARAMETERS ---------\n"
+            "  TAG   SEG       VOLTAGE (VOLTS)         CURRENT (AMPS)         IMPEDANCE (OHMS)\n"
+            "  No:   No:     REAL      IMAGINARY     REAL\n"
+            "    1     5  1.0000E+00  0.0000E+00  1.3646E-02  1.8638E-03  7.1938E+01 -9.8254E+00  1.3646E-02  "
+            "1.8638E-03  6.8231E-03\n\n"
+            "                             ---------- RADIATION PATTERNS -----------\n\n"
+            " ---- ANGLES -----     ----- POWER GAINS -----\n"
+            "  THETA      PHI       VERTC    HORIZ    TOTAL\n"
+            " DEGREES   DEGREES        DB       DB       DB\n";
+    for (int phi = 0; phi < 360; phi += stepDeg) {
+      for (int theta = 0; theta <= 90; theta += stepDeg) {
+        const double t = theta * pi / 180, p = (phi - frequency.beamAzimuthDeg) * pi / 180;
+        const double lobe = std::exp(-std::pow((theta - 70) / 25.0, 2));  // the beam 20 degrees up
+        const double a = 0.1 + lobe * std::pow((1 + std::cos(p)) / 2, 8);
+        const double b = 0.3 * std::pow(std::cos(t), 8) + 0.05;
+        const double db = 5;
+        if (withFields) {
+          std::snprintf(row, sizeof row, " %7.2f %9.2f %9.2f %8.2f %8.2f %11.4f %9.2f %-6s %11.4E %9.2f %11.4E %9.2f\n",
+                        static_cast<double>(theta), static_cast<double>(phi), 10 * std::log10(a * a) + db,
+                        10 * std::log10(b * b) + db, 10 * std::log10(a * a + b * b) + db, std::min(a, b) / std::max(a, b),
+                        0.0, "RIGHT", a, 0.0, b, -90.0);
+        } else {
+          std::snprintf(row, sizeof row, " %7.2f %9.2f %9.2f %8.2f %8.2f\n", static_cast<double>(theta),
+                        static_cast<double>(phi), 10 * std::log10(a * a) + db, 10 * std::log10(b * b) + db,
+                        10 * std::log10(a * a + b * b) + db);
+        }
+        text += row;
+      }
+    }
+    text += "\n\n";
+  }
+  return text;
+}
+
+const std::vector<SyntheticFrequency> twoFrequencies = {{"1.4000E+01", 0}, {"1.4350E+01", 40}};
+
+class NecSourceScreen : public ::testing::Test {
+ protected:
+  void SetUp() override { run.writeFile("beam.out", syntheticOutput(twoFrequencies)); }
+  std::string caption(std::size_t snap) const { return trimmed(run.snapRow(snap, 24)); }
+  std::string legendRow(std::size_t snap) const { return trimmed(run.snapRow(snap, 25)); }
+  bool hint(std::size_t snap) const { return run.snapRow(snap, 13).substr(0, 8) == " Help F1"; }
+  static std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  }
+  ProgramRun run;
+};
+
+TEST_F(NecSourceScreen, TheFirstPictureIsThatOfNec2pltsPlotFile) {
+  nec::ConversionOptions options;
+  options.fromOutput = (run.directory / "beam.out").string();
+  options.request.stepDeg = 2;
+  run.writeFile("beam.plt", nec::convertToPlotText(options));
+  ASSERT_EQ(run.run("{Snap}{Enter}{Snap}P{Snap}", "beam.out"), 0);
+  const std::vector<RenderedFrame> fromOutput = run.presentation.snapFrames;
+  ProgramRun plotFile;
+  plotFile.writeFile("beam.plt", nec::convertToPlotText(options));
+  ASSERT_EQ(plotFile.run("{Snap}{Enter}{Snap}P{Snap}", "beam"), 0);
+  ASSERT_EQ(fromOutput.size(), 3u);
+  for (std::size_t i = 0; i < fromOutput.size(); ++i) {
+    EXPECT_EQ(fromOutput[i].pixels, plotFile.presentation.snapFrames.at(i).pixels) << "picture " << i;
+    EXPECT_EQ(run.presentation.snapTexts[i], plotFile.presentation.snapTexts.at(i)) << "picture " << i;
+  }
+}
+
+TEST_F(NecSourceScreen, KeysWalkTheRun) {
+  const struct {
+    const char* keys;
+    std::string caption;  // of the view shown
+    std::string frequency;
+    bool hint;
+  } cases[] = {
+      {"{Snap}", "20° elevation", "14 MHz", false},
+      {"{PgDn}{Snap}", "20° elevation", "14.35 MHz", false},
+      {"{PgDn}{PgDn}{Snap}", "20° elevation", "14.35 MHz", true},  // the last frequency
+      {"{PgUp}{Snap}", "20° elevation", "14 MHz", true},           // the first
+      {"{Down}{Snap}", "18° elevation", "14 MHz", false},
+      {"{Up}{Up}{Snap}", "24° elevation", "14 MHz", false},
+      {"{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Snap}", "", "14 MHz", false},
+      {"{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Snap}", "", "14 MHz", true},  // the ground
+      {"{Down}{Down}{Home}{Snap}", "20° elevation", "14 MHz", false},
+      {"{Enter}{Snap}", "", "14 MHz", false},  // the azimuth of the beam, 0
+      {"{Enter}{Down}{Snap}", "358° azimuth", "14 MHz", false},
+      {"{Enter}{Up}{Up}{Snap}", "4° azimuth", "14 MHz", false},
+      {"{PgDn}{Enter}{Home}{Snap}", "40° azimuth", "14.35 MHz", false},
+      {"V{Snap}", "20° elevation, vertical", "14 MHz", false},
+      {"VV{Snap}", "90° elevation, horizontal", "14 MHz", false},  // the horizontal field is strongest overhead
+      {"{Up}VV{Snap}", "22° elevation, horizontal", "14 MHz", false},  // a cut moved stays
+      {"VVVV{Snap}", "LHCP", "14 MHz", false},
+      {"VVVVV{Snap}", "20° elevation", "14 MHz", false},
+      {"{Enter}V{Snap}", "vertical", "14 MHz", false},  // an empty caption becomes the word
+  };
+  for (const auto& c : cases) {
+    ProgramRun one;
+    one.writeFile("beam.out", syntheticOutput(twoFrequencies));
+    ASSERT_EQ(one.run(c.keys, "BEAM.OUT"), 0) << c.keys << "\n" << one.finalRow(1) << one.finalRow(2) << one.finalRow(3);
+    const std::size_t last = one.presentation.snapTexts.size() - 1;
+    std::string caption = trimmed(one.snapRow(last, 24));
+    if (c.caption == "LHCP") caption = caption.substr(caption.rfind(' ') + 1);
+    EXPECT_EQ(caption, c.caption) << c.keys;
+    const std::string legend = trimmed(one.snapRow(last, 25));
+    EXPECT_EQ(legend.substr(legend.size() - c.frequency.size()), c.frequency) << c.keys;
+    EXPECT_EQ(one.snapRow(last, 13).substr(0, 8) == " Help F1", c.hint) << c.keys;
+  }
+}
+
+TEST_F(NecSourceScreen, AStepOfFrequencyKeepsTheCutAnglesAndFollowsTheBeamElsewhere) {
+  ASSERT_EQ(run.run("{Enter}{Snap}{PgDn}{Snap}{Home}{Snap}", "beam.out"), 0);
+  EXPECT_EQ(caption(0), "");
+  EXPECT_EQ(caption(1), "") << "the azimuth stays at 0 on the next frequency";
+  EXPECT_EQ(caption(2), "40° azimuth") << "Home: the azimuth of that frequency's beam";
+}
+
+TEST_F(NecSourceScreen, TheKeysOfANecSourceAreRefusedOnAPlotFile) {
+  run.writeFile("round.plt", plotFileText("Round", "FREE SPACE", 750, 360, 600, 360, [](int) { return 0; }));
+  for (const char* keys : {"{PgDn}{Snap}", "{PgUp}{Snap}", "{Up}{Snap}", "{Down}{Snap}", "{Home}{Snap}", "V{Snap}"}) {
+    ProgramRun one;
+    one.writeFile("round.plt", plotFileText("Round", "FREE SPACE", 750, 360, 600, 360, [](int) { return 0; }));
+    ASSERT_EQ(one.run(keys, "round"), 0) << keys;
+    EXPECT_EQ(one.snapRow(0, 13).substr(0, 8), " Help F1") << keys;
+  }
+}
+
+TEST_F(NecSourceScreen, WithoutFieldsTheCircularPolarizationsArePassedOver) {
+  run.writeFile("plain.out", syntheticOutput(twoFrequencies, 2, false));
+  ASSERT_EQ(run.run("VV{Snap}V{Snap}", "plain.out"), 0);
+  EXPECT_EQ(caption(0), "90° elevation, horizontal");
+  EXPECT_EQ(caption(1), "20° elevation");
+}
+
+TEST_F(NecSourceScreen, TheFiguresBoxNamesTheViewOfTheRun) {
+  ASSERT_EQ(run.run("{PgDn}V{Down}M{Snap}", "beam.out"), 0);
+  // 18 degrees: the vertical beam's 20 less a step.
+  std::string box;
+  for (int row = 1; row <= 25; ++row) box += run.snapRow(0, row) + "\n";
+  for (const char* part : {"14.350 MHz, 2 of 2", "--frequency 14.35", "--elevation 18", "--polarization vertical"}) {
+    EXPECT_NE(box.find(part), std::string::npos) << part << "\n" << box;
+  }
+}
+
+TEST_F(NecSourceScreen, WhatCannotBeShownSaysWhyAndAsksAgain) {
+  std::string cut = syntheticOutput(twoFrequencies);
+  cut.resize(cut.find("RADIATION PATTERNS"));
+  const struct {
+    const char* name;
+    std::string content;
+    std::string line;
+  } cases[] = {
+      {"five.out", syntheticOutput({{"7.0000E+00", 0}}, 5),
+       "the pattern at 7.000 MHz lies on a 5-degree grid, not one of 1 or 2 degrees"},
+      {"short.out", cut, "there are no radiation patterns in "},
+      {"text.nec", "12 34\n", "text.nec is neither a NEC-2 deck nor a nec2c output"},
+      {"empty.out", "", "empty.out is neither a NEC-2 deck nor a nec2c output"},
+  };
+  for (const auto& c : cases) {
+    ProgramRun one;
+    one.writeFile(c.name, c.content);
+    one.writeFile("beam.out", syntheticOutput(twoFrequencies));
+    EXPECT_EQ(one.run(std::string(c.name) + "{Enter}{Snap}beam.out{Enter}{Snap}", ""), 0) << c.name;
+    std::string screen;
+    for (int row = 1; row <= 25; ++row) screen += one.snapRow(0, row) + "\n";
+    EXPECT_NE(screen.find(c.line), std::string::npos) << c.name << "\n" << screen << "\n" << one.finalRow(1);
+    EXPECT_NE(screen.find("Enter plot filename: "), std::string::npos) << "the prompt again";
+    EXPECT_EQ(trimmed(one.snapRow(1, 24)), "20° elevation") << "then a good one opens";
+  }
+}
+
+TEST_F(NecSourceScreen, OnlyNecNamesAreLookedAtSo) {
+  // A .plt name keeps the plot file rule: beam.out is not found as "beam".
+  ASSERT_EQ(run.run("{Snap}", "beam"), 4);
+  EXPECT_EQ(trimmed(run.snapRow(0, 1)), "File not found");
+}
+
+bool haveNec2c() { return std::system("command -v nec2c >/dev/null 2>&1") == 0; }
+
+TEST(NecDeckScreen, ADeckRunGivesThePicturesOfItsSavedOutput) {
+  if (!haveNec2c()) GTEST_SKIP() << "nec2c is not installed";
+  const char* source = std::getenv("QZVIEW_SOURCE_DIR");
+  const std::filesystem::path samples = std::filesystem::path(source ? source : ".") / "samples/nec";
+  ProgramRun deckRun;
+  std::ifstream in(samples / "dipole-sweep.nec");
+  std::stringstream deck;
+  deck << in.rdbuf();
+  deckRun.writeFile("sweep.nec", deck.str());
+  nec::CutRequest request;
+  deckRun.writeFile("cards.nec", nec::deckWithPatternCards(deck.str(), request, nec::deckFrequencies(deck.str())));
+  const std::string dir = deckRun.directory.string();
+  ASSERT_EQ(std::system(("cd '" + dir + "' && nec2c -icards.nec -osweep.out >/dev/null 2>&1").c_str()), 0);
+  const std::string keys = "{Snap}{Enter}{Snap}{PgDn}{Snap}V{Snap}{Enter}{Up}{Snap}";
+  ASSERT_EQ(deckRun.run(keys, "sweep.nec"), 0);
+  ProgramRun outputRun;
+  std::ifstream saved(deckRun.directory / "sweep.out");
+  std::stringstream output;
+  output << saved.rdbuf();
+  outputRun.writeFile("sweep.out", output.str());
+  ASSERT_EQ(outputRun.run(keys, "sweep.out"), 0);
+  ASSERT_EQ(deckRun.presentation.snapFrames.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (i >= 2) continue;  // nec2c rounds the frequencies of an output; the deck's are exact
+    EXPECT_EQ(deckRun.presentation.snapFrames[i].pixels, outputRun.presentation.snapFrames.at(i).pixels) << i;
+  }
+  for (std::size_t i = 2; i < 5; ++i) {
+    EXPECT_EQ(deckRun.snapRow(i, 24), outputRun.snapRow(i, 24)) << i;
+  }
+}
+
+}  // namespace
+}  // namespace qz
