@@ -33,7 +33,11 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
       return 1;
     }
   }
-  const FigureModel model = buildFigureModel(plots, request.view, unit, request.figures);
+  FigureOptions figure = request.figure;
+  // A PNG's texts are sized in points of a screen's 96 pixels per inch, as web
+  // pages size them, whatever resolution --dpi writes into the file.
+  figure.devicePerPoint = request.format == FigureFormat::Png ? 96.0 / 72.0 : 1.0;
+  const FigureModel model = buildFigureModel(plots, request.view, unit, request.figures, figure);
   const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),
                                                     static_cast<double>(request.size->height)}
                                        : defaultFigureSize(model);

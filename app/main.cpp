@@ -42,6 +42,8 @@ const std::string& helpText() {
     " (no screen)\n"
     "  --cut azimuth|elevation, --plot polar|rectangular, --scale log|linear, --cutoff DB (1 to 100),\n"
     "  --size WxH, --dbi, --figures: the view --export draws (default azimuth, polar, log, 50)\n"
+    "  --title TEXT, --subtitle TEXT, --range DB (polar), --ring-step DB, --angles nec|compass|math,\n"
+    "  --from -180 (rectangular), --no-normalize, --dpi N (PNG), --font-size PT: the figure's own\n"
     "  -h, --help            show this help;  -V, --version  show the version\n"
     "\n"
     "Keys: Enter azimuth/elevation, P polar/rectangular, L log/linear, Y cutoff, A another antenna,\n"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace qz {
@@ -13,6 +14,8 @@ namespace {
 enum OptionId : int {
   headlessId = 256, adapterId, keysId, keysFileId, snapDirId, snapAspectId, printerId, reportId, formatId,
   exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId,
+  // The figure's own options (an addition to the view's).
+  titleId, subtitleId, rangeId, ringStepId, anglesId, fromId, noNormalizeId, dpiId, fontSizeId,
 };
 
 const option longOptions[] = {
@@ -26,13 +29,18 @@ const option longOptions[] = {
     {"scale", required_argument, nullptr, scaleId}, {"cutoff", required_argument, nullptr, cutoffId},
     {"size", required_argument, nullptr, sizeId},   {"dbi", no_argument, nullptr, dbiId},
     {"figures", no_argument, nullptr, figuresId},   {"z0", required_argument, nullptr, z0Id},
-    {"sweep", no_argument, nullptr, sweepId},       {nullptr, 0, nullptr, 0},
+    {"sweep", no_argument, nullptr, sweepId},       {"title", required_argument, nullptr, titleId},
+    {"subtitle", required_argument, nullptr, subtitleId}, {"range", required_argument, nullptr, rangeId},
+    {"ring-step", required_argument, nullptr, ringStepId}, {"angles", required_argument, nullptr, anglesId},
+    {"from", required_argument, nullptr, fromId},   {"no-normalize", no_argument, nullptr, noNormalizeId},
+    {"dpi", required_argument, nullptr, dpiId},     {"font-size", required_argument, nullptr, fontSizeId},
+    {nullptr, 0, nullptr, 0},
 };
 
 // Which options were given, for the rules of what goes with what.
 struct Given {
   bool report = false, exportPicture = false, viewerOption = false, keyScript = false, format = false,
-       exportOption = false, z0 = false, sweep = false;
+       exportOption = false, z0 = false, sweep = false, figureOption = false, cutoff = false, dpi = false;
 };
 
 template <typename T>
@@ -54,6 +62,21 @@ float cutoffOf(const std::string& value) {
     throw UsageError("--cutoff is 1 to 100 dB, not \"" + value + "\"");
   }
   return -static_cast<float>(magnitude);
+}
+
+// A number of `option` from `lowest` to `highest`; with `anySign` its sign is
+// dropped (dB below 0 may be given either way).
+double numberOf(const std::string& option, const std::string& value, double lowest, double highest,
+                bool anySign = false) {
+  char* end = nullptr;
+  const double number = std::strtod(value.c_str(), &end);
+  const double taken = anySign ? std::fabs(number) : number;
+  if (value.empty() || *end != '\0' || !(taken >= lowest && taken <= highest)) {
+    char range[64];
+    std::snprintf(range, sizeof range, "%g to %g", lowest, highest);
+    throw UsageError("--" + option + " is " + range + ", not \"" + value + "\"");
+  }
+  return taken;
 }
 
 PictureSize sizeOf(const std::string& value) {
@@ -106,8 +129,29 @@ void takeViewerOption(ProgramOptions& options, Given& given, int id, const std::
   }
 }
 
+void takeFigureOption(FigureOptions& figure, int id, const std::string& value) {
+  switch (id) {
+    case titleId: figure.title = value; break;
+    case subtitleId: figure.subtitle = value; break;
+    case rangeId: figure.rangeDb = static_cast<float>(numberOf("range", value, 1, 100, true)); break;
+    case ringStepId: figure.ringStepDb = static_cast<float>(numberOf("ring-step", value, 0.5, 50, true)); break;
+    case anglesId:
+      figure.angles = oneOf<AngleConvention>(
+          "angles", value,
+          {{"nec", AngleConvention::Nec}, {"compass", AngleConvention::Compass}, {"math", AngleConvention::Math}});
+      break;
+    case fromId: figure.fromMinus180 = oneOf<bool>("from", value, {{"0", false}, {"-180", true}}); break;
+    case noNormalizeId: figure.normalize = false; break;
+    case dpiId: figure.dpi = static_cast<int>(numberOf("dpi", value, 1, 10000)); break;
+    case fontSizeId: figure.fontSizePt = numberOf("font-size", value, 4, 72); break;
+    default: break;
+  }
+}
+
 void takeExportOption(ExportRequest& request, Given& given, int id, const std::string& value) {
   given.exportOption = true;
+  given.cutoff = given.cutoff || id == cutoffId;
+  given.dpi = given.dpi || id == dpiId;
   switch (id) {
     case cutId: request.view.elevationView = oneOf<bool>("cut", value, {{"azimuth", false}, {"elevation", true}}); break;
     case plotId: request.view.polarPlot = oneOf<bool>("plot", value, {{"polar", true}, {"rectangular", false}}); break;
@@ -116,7 +160,10 @@ void takeExportOption(ExportRequest& request, Given& given, int id, const std::s
     case sizeId: request.size = sizeOf(value); break;
     case dbiId: request.dbi = true; break;
     case figuresId: request.figures = true; break;
-    default: break;
+    default:
+      given.figureOption = true;
+      takeFigureOption(request.figure, id, value);
+      break;
   }
 }
 
@@ -133,6 +180,8 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
       break;
     case exportId: given.exportPicture = true; takeExportPath(options.exportRequest, value); break;
     case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId:
+    case titleId: case subtitleId: case rangeId: case ringStepId: case anglesId: case fromId:
+    case noNormalizeId: case dpiId: case fontSizeId:
       takeExportOption(options.exportRequest, given, id, value);
       break;
     case z0Id: options.lineImpedanceOhm = lineImpedanceOf(value); given.z0 = true; break;
@@ -144,6 +193,10 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
 
 void checkViewer(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
   if (given.format) throw UsageError("--format goes with --report");
+  if (given.figureOption) {
+    throw UsageError("--title, --subtitle, --range, --ring-step, --angles, --from, --no-normalize, --dpi and "
+                     "--font-size go with --export");
+  }
   if (given.exportOption) {
     throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi and --figures go with --export");
   }
@@ -160,6 +213,19 @@ void checkViewer(ProgramOptions& options, const Given& given, const std::vector<
   }
 }
 
+// The figure's options that only one kind of plot or picture has.
+void checkFigureOptions(const ExportRequest& request, const Given& given) {
+  const FigureOptions& figure = request.figure;
+  const bool polar = request.view.polarPlot;
+  if (figure.rangeDb && given.cutoff) throw UsageError("--range and --cutoff exclude each other: --range is the polar plot's");
+  if (figure.rangeDb && !polar) throw UsageError("--range goes with a polar plot; a rectangular plot takes --cutoff");
+  if (figure.ringStepDb && *figure.ringStepDb > (polar ? polarRangeDb(figure) : -request.view.gainCutoff)) {
+    throw UsageError("--ring-step is larger than the plot's range");
+  }
+  if (figure.fromMinus180 && polar) throw UsageError("--from goes with --plot rectangular");
+  if (given.dpi && request.format != FigureFormat::Png) throw UsageError("--dpi goes with a PNG picture");
+}
+
 void checkCommands(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
   if (given.report && given.exportPicture) throw UsageError("--report and --export exclude each other");
   if (!given.report && !given.exportPicture) {
@@ -172,6 +238,7 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
   if (given.exportPicture && given.format) throw UsageError("--format goes with --report");
   if (given.exportPicture && (given.z0 || given.sweep)) throw UsageError("--z0 and --sweep go with --report");
   if (positional.empty()) throw UsageError(std::string(command) + " needs at least one plot file");
+  if (given.exportPicture) checkFigureOptions(options.exportRequest, given);
   options.command = given.report ? ProgramCommand::Report : ProgramCommand::Export;
   options.files = positional;
 }
@@ -185,7 +252,9 @@ const std::string& usageLine() {
       "--report [--format text|json|csv] [--z0 OHMS] [--sweep] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
-      "[--cutoff DB] [--size WxH] [--dbi] [--figures] FILE... | --help | --version";
+      "[--cutoff DB] [--size WxH] [--dbi] [--figures] [--title TEXT] [--subtitle TEXT] [--range DB] "
+      "[--ring-step DB] [--angles nec|compass|math] [--from -180] [--no-normalize] [--dpi N] "
+      "[--font-size PT] FILE... | --help | --version";
   return line;
 }
 

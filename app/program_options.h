@@ -14,6 +14,7 @@
 #include "analysis/impedance.h"
 #include "display/view_state.h"
 #include "export/figure_format.h"
+#include "export/figure_options.h"
 #include "platform/host/command_line.h"
 #include "platform/machine/display_mode.h"
 
@@ -36,6 +37,7 @@ struct ExportRequest {
   std::optional<PictureSize> size;     // pixels for PNG, points for SVG and PDF
   bool dbi = false;                    // the legend in dBi, as DB=dbi does
   bool figures = false;                // a table of the pattern figures under the plot
+  FigureOptions figure;                // --title, --range, --angles, --dpi ... (figure_options.h)
 };
 
 struct ProgramOptions {

@@ -1,8 +1,10 @@
 // Where the parts of a figure go: the heading, the plot with its scale labels,
-// the legend and the table of figures, for a picture of any size. Sizes are in
+// the legend and the table of figures, for a picture of any size. Lines are in
 // the figure's unit, which is 1 for a picture of 800 x 800 (pixels or points)
-// and grows with the square root of the area, so that texts and lines keep
-// their proportion to the plot.
+// and grows with the square root of the area, so that they keep their
+// proportion to the plot; texts and the room they take are in the text unit,
+// which is the same but never makes the smallest text smaller than 9 points
+// (at the PNG's resolution), or is set by the font size asked for.
 #pragma once
 
 #include "export/figure_model.h"
@@ -32,6 +34,7 @@ inline constexpr double table = 11;
 
 struct FigureLayout {
   double unit = 1;
+  double textUnit = 1;
   Box heading;
   Box plot;
   Box legend;  // a row for each trace when there are several, then the 0 dB line
@@ -39,10 +42,15 @@ struct FigureLayout {
 };
 
 double figureUnit(FigureSize size);
+double figureTextUnit(const FigureModel& model, FigureSize size);
+
+// The smallest text a figure writes unless a font size is asked for, in points.
+inline constexpr double smallestTextPt = 9;
 
 // 800 x 800 for a polar plot, 1000 x 600 for a rectangular one, made higher by
-// the second lines of the legend's rows and by the table of figures when it is
-// asked for.
+// the legend's rows of several traces, a subtitle and the table of figures
+// when they are there (so that the plot keeps its size), and lower by what a
+// half circle leaves empty.
 FigureSize defaultFigureSize(const FigureModel& model);
 
 FigureLayout layoutFigure(const FigureModel& model, FigureSize size);

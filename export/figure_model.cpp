@@ -88,14 +88,17 @@ std::string FigureTrace::megahertz() const {
 std::string FigureModel::referenceLegend() const { return reference ? traces[*reference].plot.legend : std::string(); }
 
 FigureModel buildFigureModel(const std::vector<NamedPlot>& plots, const ViewState& view, const GainUnit& unit,
-                             bool figuresTable) {
+                             bool figuresTable, const FigureOptions& options) {
   FigureModel model;
+  model.options = options;
   model.view = view;
   model.unit = unit;
   model.figuresTable = figuresTable;
   std::vector<const AntennaPlot*> loaded;
   for (const NamedPlot& named : plots) loaded.push_back(&named.plot);
-  const std::vector<CutOffsets> offsets = offsetsToStrongest(loaded);
+  // Without normalisation every trace keeps its own reference: no offsets.
+  const std::vector<CutOffsets> offsets =
+      options.normalize ? offsetsToStrongest(loaded) : std::vector<CutOffsets>(plots.size());
   std::vector<Antenna> antennas(plots.size());
   for (std::size_t i = 0; i < plots.size(); ++i) {
     antennas[i].plot = plots[i].plot;
@@ -106,6 +109,13 @@ FigureModel buildFigureModel(const std::vector<NamedPlot>& plots, const ViewStat
   const Antenna& reference = antennas[model.reference.value_or(0)];
   for (std::size_t i = 0; i < plots.size(); ++i) {
     model.traces.push_back(traceOf(plots[i], antennas[i], reference, view));
+    // An axis from -180 degrees shows an azimuth half pattern whole, as the
+    // loader mirrored it.
+    ShownPlot& plot = model.traces.back().plot;
+    if (options.fromMinus180 && !view.polarPlot && !view.elevationView && plot.angleSpan != 360) {
+      plot.angleSpan = 360;
+      plot.mapping = setPlotWindow(selectPlotViewport(geometryMode, false), WindowKind::Rectangular, 360, view.gainCutoff);
+    }
   }
   numberAlikeTraces(model.traces);
   settlePage(model);

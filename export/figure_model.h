@@ -11,6 +11,7 @@
 #include "analysis/cut_figures.h"
 #include "display/shown_plot.h"
 #include "display/view_state.h"
+#include "export/figure_options.h"
 #include "plotdata/antenna_plot.h"
 #include "plotdata/gain_unit.h"
 
@@ -44,6 +45,7 @@ struct FigureTrace {
 };
 
 struct FigureModel {
+  FigureOptions options;
   ViewState view;
   GainUnit unit;
   std::vector<FigureTrace> traces;
@@ -63,7 +65,7 @@ struct FigureModel {
 };
 
 FigureModel buildFigureModel(const std::vector<NamedPlot>& plots, const ViewState& view, const GainUnit& unit,
-                             bool figuresTable);
+                             bool figuresTable, const FigureOptions& options = {});
 
 // The peak gain of the figures in the unit of the legends, dBi or dBd.
 double peakInUnit(const CutFigures& figures, const GainUnit& unit);

@@ -59,20 +59,32 @@ std::vector<std::vector<std::string>> figureTableCells(const FigureModel& model)
 // width, so that no title is cut short for the columns, and under them its
 // cells, spread over the width under the header's.
 void drawFigureTable(const FigureCanvas& canvas, const FigureModel& model, const Box& box) {
-  const double u = canvas.unit();
-  const TextFont font{figure_fonts::table}, bold{figure_fonts::table, TextWeight::Bold};
+  const double u = canvas.textUnit();
   const auto cells = figureTableCells(model);
   const std::size_t columns = cells.front().size();
-  // The columns as wide as their widest text, right-aligned.
-  std::vector<double> widths(columns, 0);
-  for (const auto& row : cells) {
-    // A row without figures says so across their columns.
-    const std::size_t measured = row.size() == columns ? columns : leadingColumns;
-    for (std::size_t c = 1; c < measured; ++c) widths[c] = std::max(widths[c], canvas.textWidth(row[c], bold));
-  }
-  double figuresWidth = 0;
-  for (std::size_t c = 1; c < columns; ++c) figuresWidth += widths[c];
   const double nameX = box.x + (sampleLength + 12) * u;
+  // The columns as wide as their widest text, right-aligned; a table too wide
+  // for the picture takes a smaller text.
+  std::vector<double> widths(columns, 0);
+  const auto measure = [&](const TextFont& bold) {
+    std::fill(widths.begin(), widths.end(), 0.0);
+    for (const auto& row : cells) {
+      // A row without figures says so across their columns.
+      const std::size_t measured = row.size() == columns ? columns : leadingColumns;
+      for (std::size_t c = 1; c < measured; ++c) widths[c] = std::max(widths[c], canvas.textWidth(row[c], bold));
+    }
+    double sum = 0;
+    for (std::size_t c = 1; c < columns; ++c) sum += widths[c];
+    return sum;
+  };
+  double size = figure_fonts::table;
+  double figuresWidth = measure({size, TextWeight::Bold});
+  const double needed = figuresWidth + static_cast<double>(columns - 2) * columnGap * u;
+  if (needed > box.right() - nameX) {
+    size *= (box.right() - nameX) / needed;
+    figuresWidth = measure({size, TextWeight::Bold});
+  }
+  const TextFont font{size}, bold{size, TextWeight::Bold};
   const double gapWidth = std::max(columnGap * u, (box.right() - nameX - figuresWidth) / static_cast<double>(columns - 2));
   const double row = tableRowHeight * u, top = box.y + 10 * u, baseline = 13 * u;
   canvas.setLine(figure_lines::grid);

@@ -12,7 +12,12 @@ namespace {
 
 constexpr const char* separator = "  \u00b7  ";
 constexpr double sampleLength = 40;
+constexpr double subtitleDrop = 21;  // the facts' line under a subtitle
 constexpr const char* normalisedNote = "Normalised to the strongest reference gain";
+constexpr const char* ownReferenceNote = "Not normalised: each trace on its own reference gain";
+
+// Several traces, each drawn against its own reference gain.
+bool ownReferences(const FigureModel& model) { return !model.options.normalize && model.traces.size() > 1; }
 
 std::string joined(const std::vector<std::string>& parts) {
   std::string out;
@@ -55,13 +60,16 @@ SharedFacts sharedFacts(const FigureModel& model) {
 }
 
 std::string headingTitle(const FigureModel& model) {
+  if (model.options.title) return *model.options.title;
   if (model.traces.size() == 1) return model.traces.front().title;
   return cutName(model) + " patterns of " + std::to_string(model.traces.size()) + " antennas";
 }
 
 std::string headingFacts(const FigureModel& model) {
   const SharedFacts shared = sharedFacts(model);
-  std::string cut = model.traces.size() == 1 ? cutName(model) + " pattern" : std::string(normalisedNote);
+  std::string cut = model.traces.size() == 1 ? cutName(model) + " pattern"
+                    : ownReferences(model)   ? std::string(ownReferenceNote)
+                                             : std::string(normalisedNote);
   if (shared.captionShared && !shared.cutCaption.empty()) cut += ", " + shared.cutCaption;
   return joined({cut, shared.frequencyShared ? shared.frequency : "", shared.groundShared ? shared.ground : ""});
 }
@@ -75,15 +83,19 @@ std::string peakText(const FigureModel& model, const FigureTrace& trace) {
 }
 
 void drawHeading(const FigureCanvas& canvas, const FigureModel& model, const Box& box) {
-  const double u = canvas.unit();
+  const double u = canvas.textUnit();
   const TextFont titleFont{figure_fonts::title, TextWeight::Bold};
   const TextFont factsFont{figure_fonts::subtitle};
   canvas.setGrey(Grey{0.0});
   canvas.text(canvas.fitted(headingTitle(model), box.width, titleFont), box.x, box.y + 19 * u, titleFont,
               TextAlign::Left);
+  double y = box.y + 41 * u;
+  if (model.options.subtitle) {
+    canvas.text(canvas.fitted(*model.options.subtitle, box.width, factsFont), box.x, y, factsFont, TextAlign::Left);
+    y += subtitleDrop * u;
+  }
   canvas.setGrey(figure_lines::labelGrey);
-  canvas.text(canvas.fitted(headingFacts(model), box.width, factsFont), box.x, box.y + 41 * u, factsFont,
-              TextAlign::Left);
+  canvas.text(canvas.fitted(headingFacts(model), box.width, factsFont), box.x, y, factsFont, TextAlign::Left);
 }
 
 void drawLineSample(const FigureCanvas& canvas, std::size_t index, double x, double y, double length) {
@@ -94,7 +106,7 @@ void drawLineSample(const FigureCanvas& canvas, std::size_t index, double x, dou
 // row would read the same) and at the right its peak gain; under them the
 // trace's cut, frequency and ground, whole, as they tell traces apart.
 void drawTraceRow(const FigureCanvas& canvas, const FigureModel& model, std::size_t index, const Box& row) {
-  const double u = canvas.unit();
+  const double u = canvas.textUnit();
   const TextFont font{figure_fonts::legend}, bold{figure_fonts::legend, TextWeight::Bold};
   const FigureTrace& trace = model.traces[index];
   const double baseline = row.y + 14 * u;
@@ -109,17 +121,21 @@ void drawTraceRow(const FigureCanvas& canvas, const FigureModel& model, std::siz
   canvas.setGrey(figure_lines::labelGrey);
   canvas.text(peak, row.right(), baseline, font, TextAlign::Right);
   const TextFont factsFont{figure_fonts::legendFacts};
-  canvas.text(canvas.fitted(traceFacts(trace), row.right() - textX, factsFont), textX, baseline + legendFactsDrop * u,
-              factsFont, TextAlign::Left);
+  std::string facts = traceFacts(trace);
+  if (ownReferences(model)) facts += separator + readableNumbers(trace.plot.legend);
+  canvas.text(canvas.fitted(facts, row.right() - textX, factsFont), textX, baseline + legendFactsDrop * u, factsFont,
+              TextAlign::Left);
 }
 
 // The "0 dB = " line, naming the reference when there are several traces, and
 // the peak gain of a single one.
 void drawReferenceRow(const FigureCanvas& canvas, const FigureModel& model, const Box& row) {
-  const double u = canvas.unit();
+  const double u = canvas.textUnit();
   const TextFont font{figure_fonts::legend};
   std::string reference = readableNumbers(model.referenceLegend());
-  if (model.traces.size() > 1 && model.reference) {
+  if (ownReferences(model)) {
+    reference = "0 dB = each trace's own reference gain, under its title";
+  } else if (model.traces.size() > 1 && model.reference) {
     reference += ", the reference gain of " + model.traces[*model.reference].label();
   }
   // A single trace has its peak here; without a plot the page says so already.
@@ -133,8 +149,8 @@ void drawReferenceRow(const FigureCanvas& canvas, const FigureModel& model, cons
 }
 
 void drawLegend(const FigureCanvas& canvas, const FigureModel& model, const Box& box) {
-  const double rowHeight = legendRowHeight * canvas.unit();
-  Box row{box.x, box.y, box.width, legendTraceRowHeight * canvas.unit()};
+  const double rowHeight = legendRowHeight * canvas.textUnit();
+  Box row{box.x, box.y, box.width, legendTraceRowHeight * canvas.textUnit()};
   if (model.traces.size() > 1) {
     for (std::size_t i = 0; i < model.traces.size(); ++i, row.y += row.height) drawTraceRow(canvas, model, i, row);
   }

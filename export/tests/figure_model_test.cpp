@@ -152,7 +152,7 @@ TEST(FigureLayout, DefaultSizesAndTheirParts) {
   EXPECT_LE(layout.heading.bottom(), layout.plot.y);
   EXPECT_LE(layout.plot.bottom(), layout.legend.y);
   EXPECT_LE(layout.legend.bottom(), 800);
-  const PolarFrame frame = polarFrameIn(layout.plot, 360, layout.unit);
+  const PolarFrame frame = polarFrameIn(layout.plot, 360, layout.textUnit);
   EXPECT_LE(frame.radius * 2, layout.plot.height);
   EXPECT_DOUBLE_EQ(frame.centreX, 400);
 }
