@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "analysis/figure_numbers.h"
+#include "platform/host/shown_text.h"
 
 namespace qz {
 namespace {
@@ -20,14 +21,21 @@ constexpr std::array<std::string_view, 28> columns = {
 
 using Row = std::array<std::string, columns.size()>;
 
+// A text cell: well-formed UTF-8; one that a spreadsheet would take for a
+// formula (beginning with =, +, -, @, a tab or a carriage return) is kept as
+// text by a leading apostrophe; quoted as RFC 4180 asks.
 std::string csvCell(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string cell = "\"";
-  for (char c : text) {
-    if (c == '"') cell += '"';
-    cell += c;
+  std::string cell = wellFormedUtf8(text);
+  if (!cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos) {
+    cell.insert(0, 1, '\'');
   }
-  return cell + "\"";
+  if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
+  std::string quoted = "\"";
+  for (char c : cell) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
 }
 
 std::string csvNumber(std::optional<double> value) { return value ? figureNumberText(*value) : std::string(); }

@@ -10,8 +10,11 @@
 
 namespace qz {
 
-// Numbers as in the JSON, an empty cell for nothing. Cells that hold a comma, a
-// double quote or a line break are quoted as RFC 4180 asks; lines end in LF.
+// Numbers as in the JSON, an empty cell for nothing. Text cells are UTF-8 (a
+// stray byte becomes U+FFFD); one that begins with =, +, -, @, a tab or a
+// carriage return gets a leading apostrophe, so that a spreadsheet shows it
+// rather than running it as a formula. Cells that hold a comma, a double quote
+// or a line break are quoted as RFC 4180 asks; lines end in LF.
 std::string formatCsv(const std::vector<FileFigures>& files);
 
 }  // namespace qz

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/host/shown_text.h"
+
 namespace qz {
 namespace {
 
@@ -139,15 +141,17 @@ const CutFigures* cutOf(const FrequencyFigures& frequency, PatternCut which) {
 // table of each cut with one row per frequency.
 void appendSweep(std::string& out, const FileFigures& sweep) {
   constexpr std::string_view indent = "  ";
-  out += sweep.file + " (a sweep of " + std::to_string(sweep.frequencies.size()) + " frequencies)\n";
-  appendLine(out, indent, "Title", sweep.title);
-  appendLine(out, indent, "Ground", sweep.ground);
+  out += escapedText(sweep.file) + " (a sweep of " + std::to_string(sweep.frequencies.size()) + " frequencies)\n";
+  appendLine(out, indent, "Title", escapedText(sweep.title));
+  appendLine(out, indent, "Ground", escapedText(sweep.ground));
   appendLine(out, indent, "SWR line", plainText(sweep.lineImpedanceOhm) + " ohm");
   appendLine(out, indent, "SWR <= 2", rangesText(sweep.swrWithin2));
   appendLine(out, indent, "SWR <= 1.5", rangesText(sweep.swrWithin1p5));
   for (const FrequencyFigures& frequency : sweep.frequencies) {
     const std::string where = frequency.file.empty() ? "" : frequency.file + ": ";
-    for (const std::string& warning : frequency.warnings) appendLine(out, indent, "Warning", where + warning);
+    for (const std::string& warning : frequency.warnings) {
+      appendLine(out, indent, "Warning", escapedText(where + warning));
+    }
   }
   for (const PatternCut which : {PatternCut::Azimuth, PatternCut::Elevation}) {
     const bool any = std::any_of(sweep.frequencies.begin(), sweep.frequencies.end(),
@@ -167,15 +171,16 @@ void appendFile(std::string& out, const FileFigures& file) {
     appendSweep(out, file);
     return;
   }
-  out += file.file + '\n';
+  // Texts from outside are escaped, so that each stays on its line.
+  out += escapedText(file.file) + '\n';
   if (file.failed()) {
-    appendLine(out, indent, "Error", *file.error);
+    appendLine(out, indent, "Error", escapedText(*file.error));
     return;
   }
-  appendLine(out, indent, "Title", file.title);
-  appendLine(out, indent, "Ground", file.ground);
+  appendLine(out, indent, "Title", escapedText(file.title));
+  appendLine(out, indent, "Ground", escapedText(file.ground));
   appendLine(out, indent, "Frequency", file.frequencyMhz ? plainText(*file.frequencyMhz) + " MHz" : std::string(none));
-  for (const std::string& warning : file.warnings) appendLine(out, indent, "Warning", warning);
+  for (const std::string& warning : file.warnings) appendLine(out, indent, "Warning", escapedText(warning));
   for (const CutFigures& cut : file.cuts) appendCut(out, cut);
 }
 

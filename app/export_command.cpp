@@ -5,6 +5,7 @@
 #include "app/named_plot_file.h"
 #include "export/figure_document.h"
 #include "platform/host/file_output.h"
+#include "platform/host/shown_text.h"
 
 namespace qz {
 
@@ -16,7 +17,7 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
     try {
       plots.push_back({name, readNamedPlotFile(name, unit)});
     } catch (const UnreadablePlotFile& failure) {
-      errors << "qzview: " << name << ": " << failure.what() << "\n";
+      errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.what()) << "\n";
       return 1;
     }
   }
@@ -45,10 +46,10 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
     const std::string bytes = renderFigure(model, request.format, size);
     writeOutputFile(request.outputPath, bytes);
   } catch (const FigureError& error) {
-    errors << "qzview: " << request.outputPath << ": " << error.what() << "\n";
+    errors << "qzview: " << escapedText(request.outputPath) << ": " << escapedText(error.what()) << "\n";
     return 1;
   } catch (const FileWriteError& error) {
-    errors << "qzview: " << error.what() << "\n";
+    errors << "qzview: " << escapedText(error.what()) << "\n";
     return 1;
   }
   return 0;

@@ -12,6 +12,7 @@
 #include "app/window_presentation.h"
 #include "platform/host/host_error.h"
 #include "app/program_options.h"
+#include "platform/host/shown_text.h"
 #include "platform/machine/key_script.h"
 
 namespace {
@@ -64,7 +65,7 @@ const std::string& helpText() {
 }
 
 int usageError(const std::string& reason) {
-  std::cerr << qz::usageErrorLine(qz::usageLine(), reason) << "\n";
+  std::cerr << qz::usageErrorLine(qz::usageLine(), qz::escapedText(reason)) << "\n";
   return 2;
 }
 
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     // A failure of the computer, not of the viewer: a picture that cannot be
     // written, a window that breaks.
-    std::cerr << "qzview: " << error.what() << "\n";
+    std::cerr << "qzview: " << qz::escapedText(error.what()) << "\n";
     return 1;
   }
 }

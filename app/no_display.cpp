@@ -7,13 +7,14 @@
 #include "app/window_presentation.h"
 #include "platform/host/headless_presentation.h"
 #include "platform/host/printer_channel.h"
+#include "platform/host/shown_text.h"
 #include "platform/machine/script_keyboard.h"
 
 namespace qz {
 
 int runWithoutDisplay(const ProgramOptions& options, const ProgramEnvironment& environment,
                       const std::string& reason) {
-  std::cerr << "qzview: no display found (" << reason << "); run with --headless to render into pictures\n";
+  std::cerr << "qzview: no display found (" << escapedText(reason) << "); run with --headless to render into pictures\n";
   EmulatedDisplay display(Adapter::None);
   ScriptKeyboard keyboard({});
   HeadlessPresentation presentation(options.snapDirectory);

@@ -5,6 +5,7 @@
 #include "analysis/figures_json.h"
 #include "analysis/figures_text.h"
 #include "app/named_plot_file.h"
+#include "platform/host/shown_text.h"
 
 namespace qz {
 namespace {
@@ -63,7 +64,7 @@ int runReport(const ProgramOptions& options, const std::string& dbVariable, std:
     entries.push_back(reportEntry(name, unit));
     if (entries.back().failed()) {
       allRead = false;
-      errors << "qzview: " << name << ": " << *entries.back().error << "\n";
+      errors << "qzview: " << escapedText(name) << ": " << escapedText(*entries.back().error) << "\n";
     }
   }
   if (options.sweep) entries = sweepEntries(std::move(entries), options.lineImpedanceOhm);

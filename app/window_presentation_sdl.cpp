@@ -11,6 +11,7 @@
 #include "platform/host/host_error.h"
 #include "platform/host/numbered_picture.h"
 #include "platform/host/printer_channel.h"
+#include "platform/host/shown_text.h"
 #include "platform/window/sdl_window.h"
 
 namespace qz {
@@ -36,9 +37,10 @@ class WindowWithPictures : public Presentation {
 void writeWindowPicture(const EmulatedDisplay& display) {
   if (!display.mode()) return;
   try {
-    std::cerr << "qzview: wrote " << writeNumberedPicture(display.visibleFrame(), "") << "\n";
+    const std::string written = writeNumberedPicture(display.visibleFrame(), "");
+    std::cerr << "qzview: wrote " << escapedText(written) << "\n";
   } catch (const HostError& error) {
-    std::cerr << "qzview: " << error.what() << "\n";
+    std::cerr << "qzview: " << escapedText(error.what()) << "\n";
   }
 }
 

@@ -1,7 +1,8 @@
-# What `cmake --install` puts where: the three programs, their manual pages
-# (gzipped at build time when gzip is there), the desktop entry with the MIME
-# type of plot files and the icon, the samples, the licence and notice, and the
-# Debian copyright file. Included once from the top-level CMakeLists.txt.
+# What `cmake --install` (and so the Debian package, debian/rules) puts where:
+# the three programs, their manual pages (gzipped at build time when gzip is
+# there), the desktop entry and AppStream metadata (with the window only), the
+# MIME type of plot files and the icon, the samples, the licence and notice,
+# and the Debian copyright file. Included once from the top-level CMakeLists.txt.
 include(GNUInstallDirs)
 
 set(QZ_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
@@ -32,8 +33,12 @@ endforeach()
 add_custom_target(qzview_manuals ALL DEPENDS ${qz_installed_manuals})
 install(FILES ${qz_installed_manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The desktop: a .plt opened from a file manager runs the viewer in a window.
-install(FILES ${QZ_PACKAGING_DIR}/qzview.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop: a .plt opened from a file manager runs the viewer in a window,
+# and software centres list it. A qzview without a window has neither.
+if(QZVIEW_WINDOW)
+  install(FILES ${QZ_PACKAGING_DIR}/qzview.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${QZ_PACKAGING_DIR}/qzview.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
 install(FILES ${QZ_PACKAGING_DIR}/qzview-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME qzview.xml)
 set(qz_icon_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
@@ -46,29 +51,8 @@ endforeach()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/qzview/samples
         FILES_MATCHING PATTERN "*.plt" PATTERN "*.nec")
 
-# The Debian copyright file carries the licence text of the fonts the glyphs
-# come from, taken from fonts-pc's own copyright file when it is there.
-set(QZ_FONT_COPYRIGHT "/usr/share/doc/fonts-pc/copyright" CACHE FILEPATH
-    "Debian copyright file of the PC ROM fonts (fonts-pc)")
-function(qz_font_licence_paragraph result)
-  set(paragraph "License: CC-BY-SA-4.0-Int\n"
-      " Creative Commons Attribution-ShareAlike 4.0 International Public License.\n"
-      " The full text: https://creativecommons.org/licenses/by-sa/4.0/legalcode")
-  string(JOIN "" paragraph ${paragraph})
-  if(EXISTS ${QZ_FONT_COPYRIGHT})
-    file(READ ${QZ_FONT_COPYRIGHT} text)
-    string(FIND "${text}" "License: CC-BY-SA-4.0-Int\n" start)
-    if(start GREATER_EQUAL 0)
-      string(SUBSTRING "${text}" ${start} -1 text)
-      string(FIND "${text}" "\n\n" end)
-      string(SUBSTRING "${text}" 0 ${end} paragraph)
-    endif()
-  endif()
-  set(${result} "${paragraph}" PARENT_SCOPE)
-endfunction()
-qz_font_licence_paragraph(QZ_FONT_LICENCE_PARAGRAPH)
-configure_file(${QZ_PACKAGING_DIR}/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE ${PROJECT_BINARY_DIR}/packaging/copyright
+# debian/copyright says what the package holds under which licence.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE ${PROJECT_SOURCE_DIR}/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The manual pages are well-formed and say what the programs' --help says.
@@ -76,4 +60,22 @@ if(QZVIEW_TESTS)
   add_test(NAME ManualPages
            COMMAND ${PROJECT_SOURCE_DIR}/man/tests/manual_pages_test.sh ${PROJECT_SOURCE_DIR}/man
                    $<TARGET_FILE:qzview> $<TARGET_FILE:nec2plt> $<TARGET_FILE:qzview-preview>)
+endif()
+
+# The desktop entry and AppStream metadata validate with Debian's own tools
+# (desktop-file-utils, appstream; the test set installs both).
+if(QZVIEW_TESTS)
+  add_test(NAME DesktopFiles
+           COMMAND ${QZ_PACKAGING_DIR}/tests/desktop_files_test.sh ${QZ_PACKAGING_DIR})
+endif()
+
+# The Debian package, built from a copy of the tree with dpkg-buildpackage,
+# checked with lintian and run from a scratch root. Not in sanitizer or fuzz
+# trees: it builds the programs once more, with the package's own flags.
+find_program(QZ_DPKG_BUILDPACKAGE dpkg-buildpackage)
+if(QZVIEW_TESTS AND QZ_DPKG_BUILDPACKAGE AND NOT QZVIEW_SANITIZE AND NOT QZVIEW_FUZZ)
+  add_test(NAME DebianPackage
+           COMMAND ${QZ_PACKAGING_DIR}/tests/package_test.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+                   ${PROJECT_VERSION} ${CMAKE_COMMAND} $<TARGET_FILE:qzview>)
+  set_tests_properties(DebianPackage PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
 endif()

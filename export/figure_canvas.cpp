@@ -21,6 +21,15 @@ std::size_t utf8Length(unsigned char lead) {
   return 1;
 }
 
+// The text's first `length` bytes without trailing blanks, with an ellipsis.
+std::string cutText(const std::string& text, std::size_t length) {
+  std::size_t kept = length;
+  while (kept > 0 && text[kept - 1] == ' ') --kept;
+  return text.substr(0, kept) + ellipsis;
+}
+
+bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 }  // namespace
 
 void FigureCanvas::setColour(const TraceColour& colour) const {
@@ -73,17 +82,33 @@ void FigureCanvas::haloText(const std::string& text, double x, double y, const T
   this->text(text, x, y + height / 2, font, TextAlign::Centre);
 }
 
+// The longest beginning of the text that fits with the ellipsis, cut before a
+// character. A longer cut is never narrower, so the cut is found by doubling
+// its length and then halving the gap: no text measured is much longer than
+// what fits, and the time stays linear in the text, not in its square.
 std::string FigureCanvas::fitted(const std::string& text, double width, const TextFont& font) const {
   if (textWidth(text, font) <= width) return text;
-  std::string kept = text;
-  while (!kept.empty()) {
-    std::size_t last = kept.size() - 1;
-    while (last > 0 && (static_cast<unsigned char>(kept[last]) & 0xC0) == 0x80) --last;
-    kept.resize(last);
-    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
-    if (textWidth(kept + ellipsis, font) <= width) return kept + ellipsis;
+  if (text.empty()) return {};
+  std::vector<std::size_t> cuts;  // where a cut may end, ascending; never after the last character
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i == 0 || !continuesCharacter(text[i])) cuts.push_back(i);
   }
-  return {};
+  const auto fits = [&](std::size_t index) { return textWidth(cutText(text, cuts[index]), font) <= width; };
+  if (!fits(0)) return {};
+  constexpr std::size_t firstProbe = 32;
+  std::size_t fitting = 0, tooWide = cuts.size();
+  for (std::size_t probe = firstProbe; probe < cuts.size(); probe *= 2) {
+    if (!fits(probe)) {
+      tooWide = probe;
+      break;
+    }
+    fitting = probe;
+  }
+  while (tooWide - fitting > 1) {
+    const std::size_t middle = fitting + (tooWide - fitting) / 2;
+    (fits(middle) ? fitting : tooWide) = middle;
+  }
+  return cutText(text, cuts[fitting]);
 }
 
 std::string readableNumbers(const std::string& text) {

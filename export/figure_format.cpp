@@ -1,43 +1,13 @@
 // The export formats and the cairo surfaces they are drawn on.
 #include "export/figure_format.h"
 
-#include <cairo-pdf.h>
-#include <cairo-svg.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
-#include "export/cairo_library.h"
+#include "export/figure_surfaces.h"
 
 namespace qz {
 namespace {
-
-// Cairo calls this with each piece of the file; it must not let an exception
-// pass, so a failure to grow the buffer becomes cairo's write error.
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
-  try {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-  } catch (...) {
-    return CAIRO_STATUS_WRITE_ERROR;
-  }
-}
-
-cairo_surface_t* svgSurface(std::string& sink, double width, double height) {
-  return cairo().svg_surface_create_for_stream(appendToString, &sink, width, height);
-}
-
-cairo_surface_t* pdfSurface(std::string& sink, double width, double height) {
-  cairo_surface_t* surface = cairo().pdf_surface_create_for_stream(appendToString, &sink, width, height);
-  cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "qzview");
-  return surface;
-}
-
-cairo_surface_t* imageSurface(std::string&, double width, double height) {
-  return cairo().image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(width)),
-                                      static_cast<int>(std::lround(height)));
-}
 
 constexpr ExportFormat formats[] = {
     {".svg", FigureFormat::Svg, svgSurface, false},

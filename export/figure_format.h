@@ -4,12 +4,14 @@
 // a new format is one row and its surface.
 #pragma once
 
-#include <cairo.h>
-
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+// cairo's own declaration: the table names surfaces without cairo's headers,
+// so the command line also builds where --export is left out.
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace qz {
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "display/normalization.h"
+#include "platform/host/shown_text.h"
 #include "platform/machine/code_page_437.h"
 
 namespace qz {
@@ -36,7 +37,7 @@ FigureTrace traceOf(const NamedPlot& named, const Antenna& antenna, const Antenn
   trace.plot = prepareShownPlot(antenna, reference, view, geometryMode);
   // A plot without title goes by the name of its file.
   trace.title = figureText(trace.plot.title);
-  if (trace.title.empty()) trace.title = named.name;
+  if (trace.title.empty()) trace.title = wellFormedUtf8(named.name);
   trace.ground = figureText(trace.plot.groundText);
   trace.frequency = figureText(trace.plot.frequencyLabel);
   trace.cutCaption = figureText(trace.plot.cutCaption);

@@ -4,27 +4,31 @@
 #   runtime  what the programs need to run
 #   build    what building them needs (compiler, CMake, headers, build-time fonts)
 #   test     what the tests need
+#   package  what making the Debian package needs besides build (debhelper)
 #   bench    what benchmarks/compare-peers.sh needs besides a build
 # Without a set it installs runtime, build and test: what scripts/run-tests.sh needs.
 set -euo pipefail
 
 runtime=(libsdl2-2.0-0 libpng16-16 zlib1g libcairo2 nec2c)
-# fonts-pc holds the PC ROM fonts whose glyphs FreeType rasterises at build time;
-# file lets CPack find the programs for dpkg-shlibdeps (dpkg-dev, with
-# build-essential) when it makes the Debian package.
+# fonts-pc holds the PC ROM fonts whose glyphs FreeType rasterises at build time.
 build=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev
-       libfreetype-dev fonts-pc libsdl2-dev libcairo2-dev fonts-dejavu-core file)
+       libfreetype-dev fonts-pc libsdl2-dev libcairo2-dev fonts-dejavu-core)
+# dpkg-buildpackage (dpkg-dev) runs debian/rules with debhelper.
+package=(dpkg-dev debhelper)
 # Xvfb, xdotool and ImageMagick drive and capture the real window; libx11-dev
 # builds the small program that closes it. poppler-utils and librsvg2-bin turn
 # exported PDF and SVG figures into pictures. clang with its runtime libraries
-# (libFuzzer, the sanitizers) builds the fuzz harnesses.
+# (libFuzzer, the sanitizers) builds the fuzz harnesses. The package's test
+# builds it with debhelper, checks it with lintian, and validates the desktop
+# entry (desktop-file-utils) and the AppStream metadata (appstream).
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
-      xvfb xdotool imagemagick poppler-utils librsvg2-bin clang libclang-rt-14-dev)
+      xvfb xdotool imagemagick poppler-utils librsvg2-bin clang libclang-rt-14-dev
+      "${package[@]}" lintian desktop-file-utils appstream)
 # The peers the benchmark compares with, and what its window measurement uses.
 bench=(gnuplot-nox python3-matplotlib libx11-dev xvfb xdotool)
 
 usage() {
-  echo "usage: install-deps.sh [runtime|build|test|bench]..." >&2
+  echo "usage: install-deps.sh [runtime|build|package|test|bench]..." >&2
   exit 2
 }
 
@@ -35,6 +39,7 @@ for set in "${sets[@]}"; do
   case "$set" in
     runtime) packages+=("${runtime[@]}") ;;
     build) packages+=("${build[@]}") ;;
+    package) packages+=("${package[@]}") ;;
     test) packages+=("${test[@]}") ;;
     bench) packages+=("${bench[@]}") ;;
     *) usage ;;

@@ -13,6 +13,7 @@
 #include "platform/host/file_input.h"
 #include "platform/host/file_output.h"
 #include "platform/host/png_writer.h"
+#include "platform/host/shown_text.h"
 #include "printdump/escp_reader.h"
 #include "tools/preview_error.h"
 
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
   try {
     line = parseCommandLine(argc, argv);
   } catch (const UsageError& error) {
-    std::cerr << qz::usageErrorLine(usageLine, error.what()) << "\n";
+    std::cerr << qz::usageErrorLine(usageLine, qz::escapedText(error.what())) << "\n";
     return exitUsage;
   }
   if (line.action == Action::ShowHelp) return printAndExit(helpText());
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
   try {
     draw(line);
   } catch (const std::exception& error) {
-    std::cerr << programName << ": " << error.what() << "\n";
+    std::cerr << programName << ": " << qz::escapedText(error.what()) << "\n";
     return exitFailure;
   }
   return 0;

@@ -54,5 +54,44 @@ TEST(FiguresCsv, CellsWithCommasQuotesOrLineBreaksAreQuoted) {
   }
 }
 
+// A spreadsheet runs a cell that begins with =, +, - or @ as a formula (and
+// some read a leading tab or carriage return past to one); such a text cell
+// begins with an apostrophe instead, and every text cell is UTF-8.
+TEST(FiguresCsv, TextCellsAreNeverFormulasAndAlwaysUtf8) {
+  struct TextCase {
+    std::string text;
+    std::string cell;
+  };
+  const TextCase cases[] = {
+      {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+      {"+SUM(A1)", "'+SUM(A1)"},
+      {"-2+3", "'-2+3"},
+      {"@cmd", "'@cmd"},
+      {"\t=1", "'\t=1"},
+      {"\r=1", "\"'\r=1\""},
+      {"a=b", "a=b"},
+      {"'quoted", "'quoted"},
+      {"Dip\xC3\xB4le", "Dip\xC3\xB4le"},
+      {"bad\xFF\xC3", "bad\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(formatCsv({failedFile(c.text, c.text)}), header + c.cell + ",,,,,,,,,,,,,,,,,,,,,,,,,,," + c.cell + "\n")
+        << c.text;
+    FileFigures loaded = testing::sampleFigures().front();
+    loaded.title = loaded.ground = c.text;
+    const std::string csv = formatCsv({loaded});
+    EXPECT_NE(csv.find("yagi.plt," + c.cell + "," + c.cell + ",14.2,azimuth,"), std::string::npos) << c.text;
+  }
+}
+
+// The numeric columns stay numbers: a negative figure is no text cell.
+TEST(FiguresCsv, NegativeFiguresAreNumbers) {
+  const std::string csv = formatCsv(testing::sampleFigures());
+  EXPECT_NE(csv.find(",-18.1,"), std::string::npos);
+  EXPECT_NE(csv.find(",-3.5,-3.5,-5.65,"), std::string::npos);
+  EXPECT_EQ(csv.find("'-"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qz

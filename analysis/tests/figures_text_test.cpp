@@ -71,5 +71,23 @@ TEST(FiguresText, ASweepIsATableOfEachCutWithARowPerFrequency) {
 
 TEST(FiguresText, NoFilesIsNoText) { EXPECT_EQ(formatText({}), ""); }
 
+// A name or header line from outside stays on its own line and sends no
+// control sequence to the terminal that shows the report.
+TEST(FiguresText, NamesAndLinesFromOutsideAreEscaped) {
+  FileFigures loaded = testing::sampleFigures().front();
+  loaded.file = "two\nlines\x1b[31m.plt";
+  loaded.title = "tab\there\\";
+  loaded.ground = "cr\rand del\x7f";
+  loaded.cuts.clear();
+  EXPECT_EQ(formatText({loaded, failedFile("\xff.plt", "Error\nin plot file")}),
+            "two\\nlines\\x1b[31m.plt\n"
+            "  Title           tab\\there\\\\\n"
+            "  Ground          cr\\rand del\\x7f\n"
+            "  Frequency       14.2 MHz\n"
+            "\n"
+            "\xEF\xBF\xBD.plt\n"
+            "  Error           Error\\nin plot file\n");
+}
+
 }  // namespace
 }  // namespace qz

@@ -49,8 +49,9 @@ check "naming the missing file" grep -q "^qzview: missing.plt: File not found$" 
 check "naming the damaged file" grep -q "^qzview: broken.plt: Error in plot file$" err.txt
 check "the read file's figures" grep -q '"peak_dbi": 9.87' report.json
 check "the damaged file's entry" grep -q '{"file": "broken.plt", "error": "Error in plot file"}' report.json
+# The name "-" begins as a formula would, so its cell gets the apostrophe.
 "$qzview" --report --format csv - <"$samples/yagi.plt" >report.csv
-check "- reports standard input" test $? -eq 0 -a "$(cut -d, -f1 report.csv | tail -1)" = "-"
+check "- reports standard input" test $? -eq 0 -a "$(cut -d, -f1 report.csv | tail -1)" = "'-"
 check "CSV: a header and one row for the one cut" test "$(wc -l <report.csv)" -eq 2
 "$qzview" --report --headless "$samples/yagi.plt" 2>err.txt
 check "--report with --headless is a usage error" test $? -eq 2 -a "$(wc -l <err.txt)" -eq 1

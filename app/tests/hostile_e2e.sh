@@ -65,6 +65,38 @@ expect "saving over a colour file that is a FIFO" 3 bash -c "cd colours && exec 
 check "  is never replaced" test -p colours/qzcolors.ega
 check "  and reported" test "$(final_row c1 2)" = " Report error 75 at line 410 to Quillon"
 
+# A title as long as a line may be: fitting it to the page takes no longer
+# than drawing it (it once took a minute a file).
+{ head -c 65536 /dev/zero | tr '\0' 'T'; echo; tail -n +2 array.plt; } > long.plt
+cp long.plt long2.plt && cp long.plt long3.plt
+expect "a figure of a 65 536-character title" 0 "$qzview" --export long.svg long.plt
+check "  is written" test -s long.svg
+expect "three such files with their figures" 0 "$qzview" --export long.pdf --figures long.plt long2.plt long3.plt
+check "  is written" test -s long.pdf
+
+# Names and texts from outside on standard error and in reports: one line
+# each, no control sequence, no stray byte; no formula in a spreadsheet.
+sed '1s/.*/=HYPERLINK("http:\/\/x","y")/; 2s/.*/+SUM(A1)/' array.plt > formula.plt
+name_with_escapes=$'two\nlines\e[31m.plt'
+expect "a report of a missing file whose name holds a line end and an escape" 1 "$qzview" --report "$name_with_escapes"
+check "  one line on standard error, escaped" test "$(cat err.txt)" = 'qzview: two\nlines\x1b[31m.plt: File not found'
+check "  and in the report" test "$(head -n1 out.txt)" = 'two\nlines\x1b[31m.plt'
+expect "a figure of a missing file whose name holds an escape" 1 "$qzview" --export x.svg "$name_with_escapes"
+check "  one line on standard error, escaped" test "$(cat err.txt)" = 'qzview: two\nlines\x1b[31m.plt: File not found'
+expect "a figure into a name with a line end in a missing folder" 1 "$qzview" --export $'no/such\n.svg' array.plt
+check "  one line on standard error, naming it escaped" \
+  test "$(head -n1 err.txt)" = 'qzview: no/such\n.svg: cannot write: No such file or directory'
+expect "a usage error naming a value with a line end" 2 "$qzview" --adapter $'ega\nvga'
+check "  one usage line" one_usage_line
+expect "a CSV report of formula texts" 0 "$qzview" --report --format csv formula.plt
+check "  the title is no formula" grep -q "^formula.plt,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",'+SUM(A1)," out.txt
+cp array.plt $'\xff\xfe.plt'
+expect "a CSV report of a name that is not UTF-8" 0 "$qzview" --report --format csv $'\xff\xfe.plt'
+check "  is UTF-8" test "$(sed -n 2p out.txt | cut -d, -f1)" = $'\xef\xbf\xbd\xef\xbf\xbd.plt'
+sed '1s/.*//' array.plt > $'\xff.plt'
+expect "a figure of an untitled file whose name is not UTF-8" 0 "$qzview" --export untitled.png $'\xff.plt'
+check "  is written" test -s untitled.png
+
 expect "help on standard output" 0 "$qzview" -h
 check "  says how to use it" grep -q '^usage: qzview' out.txt
 

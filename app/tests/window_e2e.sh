@@ -33,8 +33,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# start_window [COMMAND...]: the command runs qzview in a window (default: on array.plt).
 start_window() {
-  "$qzview" array.plt &
+  [ $# -gt 0 ] || set -- "$qzview" array.plt
+  "$@" &
   app_pid=$!
   window=""
   for _ in $(seq 100); do
@@ -113,4 +115,22 @@ settled_shot "$work/ignored.png"
 wait "$app_pid" || fail "exit code after closing the window was $?"
 app_pid=""
 echo "ok 8 - closing the window ends with exit code 0"
-echo "9 passed, 0 failed"
+
+# F12 on a disk that takes no more: standard error says why, and never that
+# the picture was written.
+mkdir full
+cp array.plt full/
+cd full
+start_window bash -c "trap '' XFSZ; ulimit -f 2; exec \"$qzview\" array.plt 2>f12-errors.txt"
+settled_shot "$work/ignored.png"
+xdotool key --window "$window" F12
+for _ in $(seq 50); do grep -q 'cannot write' f12-errors.txt && break; sleep 0.1; done
+[ "$(cat f12-errors.txt)" = "qzview: qzview-001.png: cannot write: File too large" ] ||
+  fail "F12 on a full disk said: $(cat f12-errors.txt)"
+[ ! -e qzview-001.png ] || fail "F12 on a full disk left a picture"
+xdotool keydown --window "$window" Escape
+wait "$app_pid" || fail "exit code after Esc was $?"
+app_pid=""
+cd "$work"
+echo "ok 9 - F12 that cannot write says so, and only so"
+echo "10 passed, 0 failed"

@@ -136,6 +136,17 @@ TEST(FigureModel, APlotWithoutTitleGoesByItsFileName) {
   EXPECT_EQ(model.traces[0].ground, "REAL GROUND");
 }
 
+// cairo draws only UTF-8; a name that is not stands with U+FFFD for its stray
+// bytes rather than failing the figure.
+TEST(FigureModel, AFileNameThatIsNotUtf8IsShownWellFormed) {
+  const AntennaPlot untitled = testing::lobePlot("", 750);
+  const FigureModel model = buildFigureModel({{"\xff\xc3.plt", untitled}}, ViewState{}, GainUnit{}, true);
+  EXPECT_EQ(model.traces[0].title, "\xEF\xBF\xBD\xEF\xBF\xBD.plt");
+  for (FigureFormat format : {FigureFormat::Svg, FigureFormat::Pdf, FigureFormat::Png}) {
+    EXPECT_NO_THROW(renderFigure(model, format, defaultFigureSize(model)));
+  }
+}
+
 TEST(FigureLayout, DefaultSizesAndTheirParts) {
   FigureModel polar = modelOf({testing::lobePlot("A", 750)});
   polar.figuresTable = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/shown_text.h"
 #include "tools/nec2plt/conversion.h"
 #include "tools/nec2plt/nec2plt_options.h"
 #include "necdata/nec_output.h"
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
   try {
     line = qz::nec::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const qz::nec::UsageError& error) {
-    std::cerr << qz::usageErrorLine(qz::nec::usageLine, error.what()) << "\n";
+    std::cerr << qz::usageErrorLine(qz::nec::usageLine, qz::escapedText(error.what())) << "\n";
     return exitUsage;
   }
   if (line.action == qz::nec::CommandLine::Action::ShowHelp) {
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
   try {
     writePlots(line.options);
   } catch (const std::exception& error) {
-    std::cerr << "nec2plt: " << error.what() << "\n";
+    std::cerr << "nec2plt: " << qz::escapedText(error.what()) << "\n";
     return exitFailure;
   }
   return 0;

@@ -1,0 +1,26 @@
+// Texts from outside (file names, title lines, a child program's output) as
+// they may be shown: as well-formed UTF-8, and escaped for a terminal or a line
+// of text, so that a name can neither split a message line nor send the
+// terminal a control sequence.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qz {
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, 0 when
+// the bytes there form none (a stray byte, an overlong form, a surrogate or a
+// code beyond U+10FFFF). `text` must not be empty.
+std::size_t utf8SequenceLength(std::string_view text);
+
+// The text with every byte that is not part of well-formed UTF-8 as U+FFFD.
+std::string wellFormedUtf8(std::string_view text);
+
+// The text for a message line or a text report: a backslash doubled; line
+// feed, tab and carriage return as \n, \t and \r; other control characters
+// (C0, DEL and C1) as \xHH of each of their bytes; stray bytes as U+FFFD.
+std::string escapedText(std::string_view text);
+
+}  // namespace qz
