@@ -26,12 +26,18 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
   if (request.view.elevationView) {
     std::erase_if(plots, [&errors](const NamedPlot& named) {
       if (named.plot.hasElevationCut()) return false;
-      errors << "qzview: " << named.name << ": No elevation data; left out of the figure\n";
+      errors << "qzview: " << escapedText(named.name) << ": No elevation data; left out of the figure\n";
       return true;
     });
     if (plots.empty()) {
-      errors << "qzview: " << request.outputPath << ": no plot file has an elevation cut; nothing written\n";
+      errors << "qzview: " << escapedText(request.outputPath) << ": no plot file has an elevation cut; nothing written\n";
       return 1;
+    }
+  }
+  if (request.figure.bothCuts) {
+    for (const NamedPlot& named : plots) {
+      if (named.plot.hasElevationCut()) continue;
+      errors << "qzview: " << escapedText(named.name) << ": No elevation data; left out of the elevation plot\n";
     }
   }
   FigureOptions figure = request.figure;

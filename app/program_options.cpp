@@ -15,7 +15,7 @@ enum OptionId : int {
   headlessId = 256, adapterId, keysId, keysFileId, snapDirId, snapAspectId, printerId, reportId, formatId,
   exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId,
   // The figure's own options (an addition to the view's).
-  titleId, subtitleId, rangeId, ringStepId, anglesId, fromId, noNormalizeId, dpiId, fontSizeId,
+  titleId, subtitleId, rangeId, ringStepId, anglesId, fromId, noNormalizeId, bothCutsId, dpiId, fontSizeId,
 };
 
 const option longOptions[] = {
@@ -33,14 +33,14 @@ const option longOptions[] = {
     {"subtitle", required_argument, nullptr, subtitleId}, {"range", required_argument, nullptr, rangeId},
     {"ring-step", required_argument, nullptr, ringStepId}, {"angles", required_argument, nullptr, anglesId},
     {"from", required_argument, nullptr, fromId},   {"no-normalize", no_argument, nullptr, noNormalizeId},
-    {"dpi", required_argument, nullptr, dpiId},     {"font-size", required_argument, nullptr, fontSizeId},
-    {nullptr, 0, nullptr, 0},
+    {"both-cuts", no_argument, nullptr, bothCutsId}, {"dpi", required_argument, nullptr, dpiId},
+    {"font-size", required_argument, nullptr, fontSizeId}, {nullptr, 0, nullptr, 0},
 };
 
 // Which options were given, for the rules of what goes with what.
 struct Given {
   bool report = false, exportPicture = false, viewerOption = false, keyScript = false, format = false,
-       exportOption = false, z0 = false, sweep = false, figureOption = false, cutoff = false, dpi = false;
+       exportOption = false, z0 = false, sweep = false, figureOption = false, cutoff = false, dpi = false, cut = false;
 };
 
 template <typename T>
@@ -142,6 +142,7 @@ void takeFigureOption(FigureOptions& figure, int id, const std::string& value) {
       break;
     case fromId: figure.fromMinus180 = oneOf<bool>("from", value, {{"0", false}, {"-180", true}}); break;
     case noNormalizeId: figure.normalize = false; break;
+    case bothCutsId: figure.bothCuts = true; break;
     case dpiId: figure.dpi = static_cast<int>(numberOf("dpi", value, 1, 10000)); break;
     case fontSizeId: figure.fontSizePt = numberOf("font-size", value, 4, 72); break;
     default: break;
@@ -152,6 +153,7 @@ void takeExportOption(ExportRequest& request, Given& given, int id, const std::s
   given.exportOption = true;
   given.cutoff = given.cutoff || id == cutoffId;
   given.dpi = given.dpi || id == dpiId;
+  given.cut = given.cut || id == cutId;
   switch (id) {
     case cutId: request.view.elevationView = oneOf<bool>("cut", value, {{"azimuth", false}, {"elevation", true}}); break;
     case plotId: request.view.polarPlot = oneOf<bool>("plot", value, {{"polar", true}, {"rectangular", false}}); break;
@@ -181,7 +183,7 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
     case exportId: given.exportPicture = true; takeExportPath(options.exportRequest, value); break;
     case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId:
     case titleId: case subtitleId: case rangeId: case ringStepId: case anglesId: case fromId:
-    case noNormalizeId: case dpiId: case fontSizeId:
+    case noNormalizeId: case bothCutsId: case dpiId: case fontSizeId:
       takeExportOption(options.exportRequest, given, id, value);
       break;
     case z0Id: options.lineImpedanceOhm = lineImpedanceOf(value); given.z0 = true; break;
@@ -194,8 +196,8 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
 void checkViewer(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
   if (given.format) throw UsageError("--format goes with --report");
   if (given.figureOption) {
-    throw UsageError("--title, --subtitle, --range, --ring-step, --angles, --from, --no-normalize, --dpi and "
-                     "--font-size go with --export");
+    throw UsageError("--title, --subtitle, --range, --ring-step, --angles, --from, --no-normalize, --both-cuts, "
+                     "--dpi and --font-size go with --export");
   }
   if (given.exportOption) {
     throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi and --figures go with --export");
@@ -224,6 +226,7 @@ void checkFigureOptions(const ExportRequest& request, const Given& given) {
   }
   if (figure.fromMinus180 && polar) throw UsageError("--from goes with --plot rectangular");
   if (given.dpi && request.format != FigureFormat::Png) throw UsageError("--dpi goes with a PNG picture");
+  if (figure.bothCuts && given.cut) throw UsageError("--both-cuts draws both cuts: no --cut with it");
 }
 
 void checkCommands(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
@@ -253,7 +256,7 @@ const std::string& usageLine() {
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
       "[--cutoff DB] [--size WxH] [--dbi] [--figures] [--title TEXT] [--subtitle TEXT] [--range DB] "
-      "[--ring-step DB] [--angles nec|compass|math] [--from -180] [--no-normalize] [--dpi N] "
+      "[--ring-step DB] [--angles nec|compass|math] [--from -180] [--no-normalize] [--both-cuts] [--dpi N] "
       "[--font-size PT] FILE... | --help | --version";
   return line;
 }

@@ -94,7 +94,12 @@ void drawFigure(cairo_t* cr, const FigureModel& model, FigureSize size) {
   cairo().paint(cr);
   const FigureCanvas canvas(cr, layout.unit, layout.textUnit);
   drawHeading(canvas, model, layout.heading);
-  drawPlot(canvas, model, layout.plot);
+  if (model.elevationCut) {
+    drawPanel(canvas, model, layout.plot);
+    drawPanel(canvas, *model.elevationCut, layout.secondPlot);
+  } else {
+    drawPlot(canvas, model, layout.plot);
+  }
   drawLegend(canvas, model, layout.legend);
   if (model.figuresTable) drawFigureTable(canvas, model, layout.table);
 }

@@ -25,8 +25,9 @@ double legendHeight(const FigureModel& model) { return traceRows(model) * legend
 
 double tableHeight(const FigureModel& model) {
   if (!model.figuresTable) return 0;
-  // The header, then two lines for each trace: its title, its figures.
-  return gap + tableRowHeight * (2 * static_cast<double>(model.traces.size()) + 1);
+  // The header, then for each trace its title and the figures of each cut.
+  const double lines = model.elevationCut ? 3 : 2;
+  return gap + tableRowHeight * (lines * static_cast<double>(model.traces.size()) + 1);
 }
 
 }  // namespace
@@ -54,7 +55,9 @@ Units unitsOf(const FigureModel& model, FigureSize size, bool withAddedText = tr
   const double extra = withAddedText ? addedTextHeight(model) : 0;
   const double fixedText = options.fontSizePt ? *options.fontSizePt * options.devicePerPoint / figure_fonts::legend
                                               : smallestTextPt * options.devicePerPoint / figure_fonts::table;
-  const double line = std::sqrt(size.width * std::max(1.0, size.height - extra * fixedText)) / referenceSide;
+  // Two cuts side by side have the units of one of them.
+  const double width = model.elevationCut ? size.width / 2 : size.width;
+  const double line = std::sqrt(width * std::max(1.0, size.height - extra * fixedText)) / referenceSide;
   if (options.fontSizePt) return {line, fixedText};
   if (line <= fixedText) {
     // Texts at their least size; in a picture too small to hold them besides
@@ -63,8 +66,8 @@ Units unitsOf(const FigureModel& model, FigureSize size, bool withAddedText = tr
     return {line, std::min(fixedText, mostTextShare * size.height / textHeight)};
   }
   // Texts in the line unit u: u = sqrt(width (height - extra u)) / 800.
-  const double a = referenceSide * referenceSide, b = size.width * extra;
-  const double u = (-b + std::sqrt(b * b + 4 * a * size.width * size.height)) / (2 * a);
+  const double a = referenceSide * referenceSide, b = width * extra;
+  const double u = (-b + std::sqrt(b * b + 4 * a * width * size.height)) / (2 * a);
   return {u, u};
 }
 
@@ -74,6 +77,7 @@ double figureTextUnit(const FigureModel& model, FigureSize size) { return unitsO
 
 FigureSize defaultFigureSize(const FigureModel& model) {
   FigureSize size = model.view.polarPlot ? FigureSize{800, 800} : FigureSize{1000, 600};
+  if (model.elevationCut) size.width = 2 * size.width;
   // The added text has the size it has in the plain figure of this size.
   const double t = unitsOf(model, size, false).text;
   size.height = std::round(size.height + addedTextHeight(model) * t);
@@ -102,6 +106,11 @@ FigureLayout layoutFigure(const FigureModel& model, FigureSize size) {
   layout.legend = {margin * u, layout.table.y - legendSpace, inner, legendSpace};
   const double plotTop = layout.heading.bottom() + gap * u;
   layout.plot = {margin * u, plotTop, inner, std::max(0.0, layout.legend.y - gap * u - plotTop)};
+  if (model.elevationCut) {
+    const double half = std::max(0.0, (inner - 2 * gap * u) / 2);
+    layout.plot.width = half;
+    layout.secondPlot = {layout.plot.right() + 2 * gap * u, plotTop, half, layout.plot.height};
+  }
   return layout;
 }
 

@@ -42,7 +42,9 @@ FigureTrace traceOf(const NamedPlot& named, const Antenna& antenna, const Antenn
   trace.frequency = figureText(trace.plot.frequencyLabel);
   trace.cutCaption = figureText(trace.plot.cutCaption);
   // The file writes a cut taken at 0 degrees without caption; the figure says so.
-  if (trace.cutCaption.empty()) trace.cutCaption = view.elevationView ? "0\u00b0 azimuth" : "0\u00b0 elevation";
+  if (trace.cutCaption.empty() && trace.plot.hasPlot) {
+    trace.cutCaption = view.elevationView ? "0\u00b0 azimuth" : "0\u00b0 elevation";
+  }
   if (trace.plot.hasPlot) trace.figures = figuresOf(named.plot, view.elevationView);
   return trace;
 }
@@ -120,6 +122,14 @@ FigureModel buildFigureModel(const std::vector<NamedPlot>& plots, const ViewStat
   }
   numberAlikeTraces(model.traces);
   settlePage(model);
+  if (options.bothCuts && !view.elevationView) {
+    ViewState elevation = view;
+    elevation.elevationView = true;
+    FigureOptions single = options;
+    single.bothCuts = false;
+    model.elevationCut =
+        std::make_shared<const FigureModel>(buildFigureModel(plots, elevation, unit, figuresTable, single));
+  }
   return model;
 }
 

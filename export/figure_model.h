@@ -4,6 +4,7 @@
 // texts in UTF-8 and the pattern figures of the cut shown.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ struct FigureTrace {
 
 struct FigureModel {
   FigureOptions options;
+  // With --both-cuts, the elevation cut's figure beside this azimuth one: the
+  // same files in the same order, so that each trace keeps its style.
+  std::shared_ptr<const FigureModel> elevationCut;
   ViewState view;
   GainUnit unit;
   std::vector<FigureTrace> traces;

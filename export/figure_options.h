@@ -1,7 +1,7 @@
 // What a figure for reports may show beyond the screen's view: its own heading,
 // the polar plot's range and rings, the way azimuth angles run, the
-// rectangular plot from -180 degrees, traces on their own references, and the
-// size of its texts and the resolution of a PNG.
+// rectangular plot from -180 degrees, traces on their own references, both
+// cuts side by side, and the size of its texts and the resolution of a PNG.
 #pragma once
 
 #include <optional>
@@ -22,6 +22,7 @@ struct FigureOptions {
   AngleConvention angles = AngleConvention::Nec;  // of polar azimuth cuts
   bool fromMinus180 = false;            // rectangular, full span: angles -180 to 180
   bool normalize = true;                // else each trace on its own reference
+  bool bothCuts = false;                // the azimuth and the elevation cut side by side
   std::optional<double> fontSizePt;     // the legend's text; the others in proportion
   int dpi = 96;                         // the resolution a PNG file states, dots per inch
   double devicePerPoint = 1;            // pixels or points of the picture per point

@@ -60,7 +60,21 @@ std::vector<std::vector<std::string>> figureTableCells(const FigureModel& model)
 // cells, spread over the width under the header's.
 void drawFigureTable(const FigureCanvas& canvas, const FigureModel& model, const Box& box) {
   const double u = canvas.textUnit();
-  const auto cells = figureTableCells(model);
+  auto cells = figureTableCells(model);
+  // With both cuts each trace has a line of each; the take-off column, when
+  // only the elevation cut has it, stands empty on the azimuth lines.
+  std::vector<std::vector<std::string>> second;
+  if (model.elevationCut) {
+    second = figureTableCells(*model.elevationCut);
+    const std::size_t wide = std::max(cells.front().size(), second.front().size());
+    for (auto* table : {&cells, &second}) {
+      if (table->front().size() == wide) continue;
+      for (auto& row : *table) {
+        if (row.size() > leadingColumns + 1 || &row == &table->front()) row.resize(wide, none);
+      }
+    }
+    if (second.front().size() == wide) cells.front() = second.front();
+  }
   const std::size_t columns = cells.front().size();
   const double nameX = box.x + (sampleLength + 12) * u;
   // The columns as wide as their widest text, right-aligned; a table too wide
@@ -68,10 +82,12 @@ void drawFigureTable(const FigureCanvas& canvas, const FigureModel& model, const
   std::vector<double> widths(columns, 0);
   const auto measure = [&](const TextFont& bold) {
     std::fill(widths.begin(), widths.end(), 0.0);
-    for (const auto& row : cells) {
-      // A row without figures says so across their columns.
-      const std::size_t measured = row.size() == columns ? columns : leadingColumns;
-      for (std::size_t c = 1; c < measured; ++c) widths[c] = std::max(widths[c], canvas.textWidth(row[c], bold));
+    for (const auto* table : {&cells, &second}) {
+      for (const auto& row : *table) {
+        // A row without figures says so across their columns.
+        const std::size_t measured = row.size() == columns ? columns : leadingColumns;
+        for (std::size_t c = 1; c < measured; ++c) widths[c] = std::max(widths[c], canvas.textWidth(row[c], bold));
+      }
     }
     double sum = 0;
     for (std::size_t c = 1; c < columns; ++c) sum += widths[c];
@@ -109,12 +125,15 @@ void drawFigureTable(const FigureCanvas& canvas, const FigureModel& model, const
   // The header names the columns of the figures' lines; the titles need none.
   canvas.setGrey(figure_lines::labelGrey);
   drawCells(cells[0], top + baseline, bold);
+  const std::size_t linesPerTrace = second.empty() ? 2 : 3;
   for (std::size_t r = 1; r < cells.size(); ++r) {
-    const double y = top + static_cast<double>(2 * r - 1) * row + baseline;
+    const double y = top + static_cast<double>(linesPerTrace * (r - 1) + 1) * row + baseline;
     drawLineSample(canvas, r - 1, box.x + 2 * u, y - 0.36 * font.size * u, sampleLength * u);
     canvas.setGrey(Grey{0.0});
     canvas.text(canvas.fitted(cells[r][0], box.right() - nameX, bold), nameX, y, bold, TextAlign::Left);
     drawCells(cells[r], y + row, font);
+    canvas.setGrey(Grey{0.0});
+    if (r < second.size()) drawCells(second[r], y + 2 * row, font);
   }
 }
 

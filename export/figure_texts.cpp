@@ -29,7 +29,33 @@ std::string joined(const std::vector<std::string>& parts) {
   return out;
 }
 
-std::string cutName(const FigureModel& model) { return model.view.elevationView ? "Elevation" : "Azimuth"; }
+std::string cutName(const FigureModel& model) {
+  if (model.elevationCut) return "Azimuth and elevation";
+  return model.view.elevationView ? "Elevation" : "Azimuth";
+}
+
+// The same trace in the elevation figure beside this one, if there is one.
+const FigureTrace* elevationTwin(const FigureModel& model, const FigureTrace& trace) {
+  if (!model.elevationCut) return nullptr;
+  const auto index = static_cast<std::size_t>(&trace - model.traces.data());
+  return index < model.elevationCut->traces.size() ? &model.elevationCut->traces[index] : nullptr;
+}
+
+// "Azimuth peak 9.87 dBi at 0.0°;  elevation 9.87 dBi at 12.0°".
+std::string bothPeaks(const FigureModel& model, const FigureTrace& azimuth, const FigureTrace& elevation) {
+  const auto value = [](const std::string& peak) { return peak.starts_with("Peak ") ? peak.substr(5) : peak; };
+  std::string second = value(peakText(*model.elevationCut, elevation));
+  if (!elevation.plot.hasPlot) second = "none";
+  return "Azimuth peak " + value(peakText(model, azimuth)) + ";  elevation " + second;
+}
+
+// The facts of a trace in the legend: with both cuts, the angles of both.
+std::string legendFacts(const FigureModel& model, const FigureTrace& trace) {
+  const FigureTrace* twin = elevationTwin(model, trace);
+  if (!twin) return traceFacts(trace);
+  return joined({trace.cutCaption + ", " + (twin->plot.hasPlot ? twin->cutCaption : "no elevation cut"),
+                 trace.frequency, trace.ground});
+}
 
 }  // namespace
 
@@ -67,10 +93,14 @@ std::string headingTitle(const FigureModel& model) {
 
 std::string headingFacts(const FigureModel& model) {
   const SharedFacts shared = sharedFacts(model);
-  std::string cut = model.traces.size() == 1 ? cutName(model) + " pattern"
+  std::string cut = model.traces.size() == 1 ? cutName(model) + (model.elevationCut ? " patterns" : " pattern")
                     : ownReferences(model)   ? std::string(ownReferenceNote)
                                              : std::string(normalisedNote);
   if (shared.captionShared && !shared.cutCaption.empty()) cut += ", " + shared.cutCaption;
+  if (model.elevationCut) {
+    const SharedFacts elevation = sharedFacts(*model.elevationCut);
+    if (elevation.captionShared && !elevation.cutCaption.empty()) cut += ", " + elevation.cutCaption;
+  }
   return joined({cut, shared.frequencyShared ? shared.frequency : "", shared.groundShared ? shared.ground : ""});
 }
 
@@ -111,7 +141,8 @@ void drawTraceRow(const FigureCanvas& canvas, const FigureModel& model, std::siz
   const FigureTrace& trace = model.traces[index];
   const double baseline = row.y + 14 * u;
   drawLineSample(canvas, index, row.x + 2 * u, baseline - 0.36 * font.size * u, sampleLength * u);
-  const std::string peak = peakText(model, trace);
+  std::string peak = peakText(model, trace);
+  if (const FigureTrace* twin = elevationTwin(model, trace)) peak = bothPeaks(model, trace, *twin);
   const double textX = row.x + (sampleLength + 12) * u;
   const double textRight = row.right() - canvas.textWidth(peak, font) - 16 * u;
   const double suffixWidth = canvas.textWidth(trace.suffix, bold);
@@ -121,7 +152,7 @@ void drawTraceRow(const FigureCanvas& canvas, const FigureModel& model, std::siz
   canvas.setGrey(figure_lines::labelGrey);
   canvas.text(peak, row.right(), baseline, font, TextAlign::Right);
   const TextFont factsFont{figure_fonts::legendFacts};
-  std::string facts = traceFacts(trace);
+  std::string facts = legendFacts(model, trace);
   if (ownReferences(model)) facts += separator + readableNumbers(trace.plot.legend);
   canvas.text(canvas.fitted(facts, row.right() - textX, factsFont), textX, baseline + legendFactsDrop * u, factsFont,
               TextAlign::Left);
@@ -140,7 +171,13 @@ void drawReferenceRow(const FigureCanvas& canvas, const FigureModel& model, cons
   }
   // A single trace has its peak here; without a plot the page says so already.
   const bool single = model.traces.size() == 1 && model.traces.front().plot.hasPlot;
-  const std::string peak = single ? peakText(model, model.traces.front()) : "";
+  std::string peak = single ? peakText(model, model.traces.front()) : "";
+  if (model.elevationCut) {
+    // Each cut has its own strongest reference.
+    const std::string elevation = readableNumbers(model.elevationCut->referenceLegend());
+    reference = "Azimuth " + reference + (elevation.empty() ? "" : ";  elevation " + elevation);
+    if (single) peak = bothPeaks(model, model.traces.front(), model.elevationCut->traces.front());
+  }
   const double baseline = row.y + 14 * u;
   canvas.setGrey(Grey{0.0});
   canvas.text(canvas.fitted(reference, row.width - canvas.textWidth(peak, font) - 16 * u, font), row.x, baseline, font,

@@ -18,6 +18,9 @@ void drawRectangularPlot(const FigureCanvas& canvas, const FigureModel& model, c
 // Either, as the view asks; a page whose plots lack the cut says "No elevation data".
 void drawPlot(const FigureCanvas& canvas, const FigureModel& model, const Box& plot);
 
+// One of two cuts side by side: the plot under the name of its cut.
+void drawPanel(const FigureCanvas& canvas, const FigureModel& model, const Box& plot);
+
 // A point of the picture, in pixels or points from its top-left corner.
 struct DevicePoint {
   double x;

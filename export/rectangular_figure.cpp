@@ -169,6 +169,14 @@ void drawPlot(const FigureCanvas& canvas, const FigureModel& model, const Box& p
   model.view.polarPlot ? drawPolarPlot(canvas, model, plot) : drawRectangularPlot(canvas, model, plot);
 }
 
+void drawPanel(const FigureCanvas& canvas, const FigureModel& model, const Box& plot) {
+  const TextFont font{figure_fonts::subtitle, TextWeight::Bold};
+  canvas.setGrey(figure_lines::labelGrey);
+  canvas.text(model.view.elevationView ? "Elevation" : "Azimuth", plot.x, plot.y + font.size * canvas.textUnit(), font,
+              TextAlign::Left);
+  drawPlot(canvas, model, plot);
+}
+
 void strokeTrace(const FigureCanvas& canvas, const std::vector<DevicePoint>& points, std::size_t index) {
   if (points.empty()) return;
   cairo_t* cr = canvas.context();

@@ -71,6 +71,14 @@ for cut in azimuth elevation; do
     done
   done
 done
+# Both cuts side by side, which takes no --cut.
+for opt in "" "--figures" "--plot rectangular" "--plot rectangular --figures --from -180" "--range 30 --angles compass"; do
+  for files in one several; do
+    declare -n list=$files
+    # shellcheck disable=SC2086
+    render "both-cuts-$files${opt:+-${opt// /}}" --both-cuts $opt "${list[@]}"
+  done
+done
 for size in "${sizes[@]}"; do
   render "size-$size" --size "$size" --figures "${several[@]}"
   render "size-$size-elevation" --size "$size" --cut elevation "${one[@]}"

@@ -121,5 +121,11 @@ TEST_F(ExportCommand, AFileWithoutTheCutIsLeftOutOrNothingIsWritten) {
   EXPECT_EQ(errors.str(), "");
 }
 
+TEST_F(ExportCommand, BothCutsKeepAFileWithoutElevationInTheAzimuthPlot) {
+  ASSERT_EQ(run({"--export", path("both.svg"), "--both-cuts", path("a.plt"), path("b.plt")}), 0);
+  EXPECT_EQ(errors.str(), "qzview: " + path("b.plt") + ": No elevation data; left out of the elevation plot\n");
+  EXPECT_TRUE(fs::exists(dir / "both.svg"));
+}
+
 }  // namespace
 }  // namespace qz

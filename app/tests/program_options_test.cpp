@@ -64,7 +64,7 @@ TEST(ProgramOptions, ReportAndExport) {
 TEST(ProgramOptions, TheFiguresOwnOptions) {
   const ProgramOptions options = parseProgramOptions(
       {"--export", "a.png", "--title", "T", "--subtitle=S", "--range", "-30", "--ring-step", "5", "--angles", "compass",
-       "--no-normalize", "--dpi", "300", "--font-size", "11", "a.plt"});
+       "--no-normalize", "--both-cuts", "--dpi", "300", "--font-size", "11", "a.plt"});
   const FigureOptions& figure = options.exportRequest.figure;
   EXPECT_EQ(figure.title, "T");
   EXPECT_EQ(figure.subtitle, "S");
@@ -72,6 +72,7 @@ TEST(ProgramOptions, TheFiguresOwnOptions) {
   EXPECT_EQ(figure.ringStepDb, 5.0f);
   EXPECT_EQ(figure.angles, AngleConvention::Compass);
   EXPECT_FALSE(figure.normalize);
+  EXPECT_TRUE(figure.bothCuts);
   EXPECT_EQ(figure.dpi, 300);
   EXPECT_EQ(figure.fontSizePt, 11.0);
   EXPECT_FALSE(figure.fromMinus180);
@@ -121,8 +122,9 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--report", "--z0", "nan", "a"},
        "--z0 is a line impedance in ohms, more than 0 and at most 1000000, not \"nan\""},
       {{"--title", "T", "a"},
-       "--title, --subtitle, --range, --ring-step, --angles, --from, --no-normalize, --dpi and --font-size go with "
-       "--export"},
+       "--title, --subtitle, --range, --ring-step, --angles, --from, --no-normalize, --both-cuts, --dpi and "
+       "--font-size go with --export"},
+      {{"--export", "a.png", "--both-cuts", "--cut", "elevation", "a"}, "--both-cuts draws both cuts: no --cut with it"},
       {{"--export", "a.png", "--range", "30", "--cutoff", "30", "a"},
        "--range and --cutoff exclude each other: --range is the polar plot's"},
       {{"--export", "a.png", "--plot", "rectangular", "--range", "30", "a"},

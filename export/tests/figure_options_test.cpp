@@ -237,6 +237,39 @@ TEST(FigureOptions, ALongLegendAndTableDoNotShrinkThePlot) {
   }
 }
 
+TEST(FigureOptions, BothCutsSideBySide) {
+  FigureOptions options;
+  options.bothCuts = true;
+  const FigureModel model = modelOf({lobeAt("A", 900, 0), lobeAt("B", 500, 90)}, options);
+  ASSERT_TRUE(model.elevationCut);
+  EXPECT_TRUE(model.elevationCut->view.elevationView);
+  EXPECT_EQ(model.elevationCut->traces.size(), 2u) << "the same traces, so their styles match";
+  const FigureSize size = defaultFigureSize(model);
+  EXPECT_EQ(size.width, 1600);
+  const FigureLayout layout = layoutFigure(model, size);
+  const FigureModel oneCut = modelOf({lobeAt("A", 900, 0), lobeAt("B", 500, 90)}, {});
+  EXPECT_DOUBLE_EQ(layout.textUnit, layoutFigure(oneCut, defaultFigureSize(oneCut)).textUnit)
+      << "texts as large as in a figure of one cut";
+  EXPECT_GT(layout.secondPlot.x, layout.plot.right());
+  EXPECT_DOUBLE_EQ(layout.secondPlot.height, layout.plot.height);
+  // The azimuth lobe of the first trace points up in the left plot; its
+  // elevation lobe, at the horizon, to the right in the right plot.
+  const Pixels pixels = pixelsOf(model, size);
+  const PolarFrame left = polarFrameIn(layout.plot, 360, layout.textUnit);
+  const PolarFrame right = polarFrameIn(layout.secondPlot, 360, layout.textUnit);
+  const auto lit = [&](double x, double y) {
+    for (int dy = -3; dy <= 3; ++dy) {
+      for (int dx = -3; dx <= 3; ++dx) {
+        if (testing::near(pixels.at(static_cast<int>(x) + dx, static_cast<int>(y) + dy), traceStyle(0).colour)) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(lit(left.centreX, left.centreY - left.radius)) << "azimuth lobe at the top";
+  EXPECT_TRUE(lit(right.centreX + right.radius, right.centreY)) << "elevation lobe at the horizon";
+  EXPECT_FALSE(lit(right.centreX, right.centreY - right.radius)) << "no lobe at the zenith";
+}
+
 TEST(FigureOptions, AHalfCircleGetsAFigureOfItsShape) {
   const FigureModel model = modelOf({testing::lobePlot("Ground", 700, true)}, {}, true, true);
   ASSERT_EQ(model.angleSpan, 180);
