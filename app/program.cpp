@@ -2,6 +2,7 @@
 
 #include "app/antenna_commands.h"
 #include "app/colour_commands.h"
+#include "app/cursor_commands.h"
 #include "app/error_trap.h"
 #include "app/figures_box.h"
 #include "app/help_box.h"
@@ -108,14 +109,41 @@ void Program::commandLoop() {
     if (state_.printRequested == 1) {
       state_.printRequested = 0;
       printScreen();
+      showCursorLayers();
       continue;
     }
     if (lastKey.empty()) {
+      if (const std::optional<PointerEvent> pointer = keyboard_.pollPointer()) {
+        followPointer(*pointer);
+        continue;
+      }
       keyboard_.waitForInput();
       continue;
     }
-    dispatch(upperCase(lastKey));
+    // The scan code of an extended key is no letter to upper-case: Ctrl+Left
+    // (115) would become another key.
+    dispatch(lastKey.size() == 2 && lastKey[0] == '\0' ? lastKey : upperCase(lastKey));
+    showCursorLayers();
   }
+}
+
+// The cursor layers go back on top of whatever the command drew.
+void Program::showCursorLayers(bool shownOnly) {
+  PatternScreen screen = patternScreen();
+  refreshCursorLayers(screen, state_.unit, shownOnly);
+  const std::string readout = shownReadoutLine(screen, state_.unit);
+  if (readout != shownReadout_) {
+    shownReadout_ = readout;
+    presentation_.readoutChanged(readout);
+  }
+}
+
+// The mouse moves only the shown page's cursor, so only its layer is drawn.
+void Program::followPointer(const PointerEvent& event) {
+  PatternScreen screen = patternScreen();
+  const std::optional<int> before = state_.pages.shown().cursor.angleDeg;
+  qz::followPointer(screen, event);
+  if (state_.pages.shown().cursor.angleDeg != before) showCursorLayers(true);
 }
 
 void Program::dispatch(const std::string& key) {
@@ -166,6 +194,9 @@ void Program::dispatch(const std::string& key) {
     if (!resetCutAngle(screen, state_.unit)) showHelpHint();
   } else if (key == "V") {
     if (!nextPolarization(screen, state_.unit)) showHelpHint();
+  } else if (const std::optional<CursorKey> cursorKey = cursorKeyOf(key)) {
+    // Left, Right, Ctrl+Left, Ctrl+Right and End: the cursor of the page.
+    if (!pressCursorKey(screen, *cursorKey)) showHelpHint();
   } else {
     showHelpHint();
   }
@@ -214,7 +245,12 @@ void Program::changeColour(char key) {
   if (repaintForColourKey(screen, state_.colours, key) == ColourLayer::HelpBox) showHelpBox();
 }
 
-void Program::printScreen() { printer_.send(screenDumpStream(display_, *state_.displayMode)); }
+// A printout shows the page without its cursor.
+void Program::printScreen() {
+  PatternScreen screen = patternScreen();
+  removeCursorLayers(screen);
+  printer_.send(screenDumpStream(display_, *state_.displayMode));
+}
 
 void Program::exitProgram() {
   // An Esc that only means the script ran out keeps the last picture.

@@ -36,6 +36,8 @@ class Program {
   bool selectDisplayMode();
   void commandLoop();
   void dispatch(const std::string& key);
+  void showCursorLayers(bool shownOnly = false);
+  void followPointer(const PointerEvent& event);
   void showHelpBox();
   void showHelpHint();
   void toggleFiguresBox();
@@ -54,6 +56,7 @@ class Program {
   PrinterChannel& printer_;
   ProgramEnvironment environment_;
   ProgramState state_;
+  std::string shownReadout_;  // as the presentation was last told
 };
 
 }  // namespace qz

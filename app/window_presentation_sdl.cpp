@@ -27,6 +27,7 @@ class WindowWithPictures : public Presentation {
     pictures_.finish(display);
   }
   void plotFileOpened(const std::string& name) override { window_.plotFileOpened(name); }
+  void readoutChanged(const std::string& readout) override { window_.readoutChanged(readout); }
 
  private:
   SdlWindow& window_;

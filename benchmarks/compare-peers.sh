@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Times QZVIEW as whole processes against an empty process, gnuplot (pngcairo) and
-# matplotlib (Agg) drawing the same polar plot, in paired, interleaved rounds; then
-# the per-snapshot cost of a long key script and, under Xvfb, the window's time to
-# its first picture and from a key to the next one, with its memory and threads.
+# Times QZVIEW as whole processes against an empty process, the least program that
+# writes the same picture (benchmarks/limit_picture.c), gnuplot (pngcairo, svg,
+# pdfcairo) and matplotlib (Agg) drawing the same polar plot, in paired,
+# interleaved rounds; then the per-snapshot cost of a long key script, the cost of
+# --snap-aspect and, under Xvfb, the window's time to its first picture and from a
+# key to the next one, with its memory and threads.
 # A measurement for people, never run by CTest or CI.
 # Usage: benchmarks/compare-peers.sh [--rounds N] [--window-rounds N]
 # QZVIEW=PATH times another build of the program in place of build/app/qzview.
@@ -29,6 +31,7 @@ if [ ! -f "$root/build/CMakeCache.txt" ]; then options=(-DQZVIEW_TESTS=OFF); fi
 build="$root/build"
 qzview=${QZVIEW:-$build/app/qzview}
 empty="$build/benchmarks/empty_process"
+limit="$build/benchmarks/limit_picture"
 paired="$build/benchmarks/run_paired"
 waiter="$build/benchmarks/wait_x11_change"
 closer="$build/tools/close_x11_window"
@@ -82,14 +85,47 @@ command_line() {
   echo "$*"
 }
 
+# The limit program writes QZVIEW's final picture (its pixels unpacked from a run
+# made beforehand) and a text file of the size of final.txt, as QZVIEW does for a
+# run that ends at once.
+"$qzview" --headless --snap-dir "$work/prepared" --keys '' "$sample"
+"$limit" --unpack "$work/prepared/final.png" frame.raw
+text_bytes=$(stat -c %s "$work/prepared/final.txt")
+mkdir -p "$work/limit" "$work/limit-exchange"
 {
   command_line empty "$empty"
+  command_line limit "$limit" "$sample" frame.raw "$text_bytes" "$work/limit"
+  command_line limit-exchange "$limit" --exchange "$sample" frame.raw "$text_bytes" "$work/limit-exchange"
+  command_line qzview-final "$qzview" --headless --snap-dir "$work/qzview-final" --keys '' "$sample"
   command_line qzview-headless "$qzview" --headless --snap-dir "$work/qzview" --keys '{Snap}' "$sample"
   command_line gnuplot-pngcairo gnuplot -e "datafile='azimuth.dat'; outfile='gnuplot.png'; plottitle='$gp_title'; legend='$legend'" \
     "$root/benchmarks/peers/polar.gp"
   command_line matplotlib-agg "$python" "$root/benchmarks/peers/polar.py" azimuth.dat matplotlib.png "$title" "$legend"
-  if $has_export; then command_line qzview-export-png "$qzview" --export "$work/export.png" "$sample"; fi
+  command_line gnuplot-svg gnuplot -e "term='svg'; datafile='azimuth.dat'; outfile='gnuplot.svg'; plottitle='$gp_title'; legend='$legend'" \
+    "$root/benchmarks/peers/polar.gp"
+  command_line gnuplot-pdfcairo gnuplot -e "term='pdfcairo'; datafile='azimuth.dat'; outfile='gnuplot.pdf'; plottitle='$gp_title'; legend='$legend'" \
+    "$root/benchmarks/peers/polar.gp"
+  if $has_export; then
+    command_line qzview-export-png "$qzview" --export "$work/export.png" "$sample"
+    command_line qzview-export-svg "$qzview" --export "$work/export.svg" "$sample"
+    command_line qzview-export-pdf "$qzview" --export "$work/export.pdf" "$sample"
+  fi
 } > one-picture.tsv
+
+# A snapshot against a redraw: the same key script of P (polar / rectangular),
+# with and without a picture after each key.
+printf 'P%.0s' $(seq "$copies") > redraws.keys
+printf 'P{Snap}%.0s' $(seq "$copies") > redraw-snapshots.keys
+# The square-pixel pictures: one snapshot and the final picture, with and without.
+{
+  command_line qzview-redraws "$qzview" --headless --snap-dir "$work/redraws" --keys-file redraws.keys "$sample"
+  command_line qzview-redraw-snapshots "$qzview" --headless --snap-dir "$work/redraw-snapshots" \
+    --keys-file redraw-snapshots.keys "$sample"
+} > redraws.tsv
+{
+  command_line qzview-plain "$qzview" --headless --snap-dir "$work/plain" --keys '{Snap}' "$sample"
+  command_line qzview-aspect "$qzview" --headless --snap-aspect --snap-dir "$work/aspect" --keys '{Snap}' "$sample"
+} > aspect.tsv
 
 printf '{Snap}%.0s' $(seq "$copies") > snapshots.keys
 {
@@ -112,12 +148,23 @@ if $has_report; then
 fi
 
 echo "== One picture, whole processes: $rounds paired rounds (times in ms; x_NAME: median of the per-round ratios)"
-"$paired" --rounds "$rounds" --raw one-picture-raw.tsv --ratio-to empty --ratio-to qzview-headless one-picture.tsv \
-  | tee one-picture.txt
+"$paired" --rounds "$rounds" --raw one-picture-raw.tsv --ratio-to empty --ratio-to limit --ratio-to qzview-final \
+  --ratio-to gnuplot-pngcairo --ratio-to gnuplot-svg --ratio-to gnuplot-pdfcairo one-picture.tsv | tee one-picture.txt
+if cmp -s "$work/limit/final.png" "$work/qzview-final/final.png"; then
+  echo "the limit program's final.png: the same bytes as QZVIEW's"
+else
+  echo "the limit program's final.png DIFFERS from QZVIEW's"
+fi
 echo
 echo "== A key script of $copies snapshots against one: $snapshot_rounds paired rounds"
 "$paired" --rounds "$snapshot_rounds" --raw snapshots-raw.tsv --ratio-to empty --ratio-to qzview-1-snapshot snapshots.tsv \
   | tee snapshots.txt
+echo
+echo "== A key script of $copies P against $copies P{Snap}: $snapshot_rounds paired rounds"
+"$paired" --rounds "$snapshot_rounds" --raw redraws-raw.tsv --ratio-to qzview-redraws redraws.tsv | tee redraws.txt
+echo
+echo "== --snap-aspect against the same run without it: $rounds paired rounds"
+"$paired" --rounds "$rounds" --raw aspect-raw.tsv --ratio-to qzview-plain aspect.tsv | tee aspect.txt
 if $has_report; then
   echo
   echo "== --report --format csv over $copies plot files: $snapshot_rounds paired rounds"
@@ -210,21 +257,32 @@ met() { awk -v v="$1" -v l="$2" 'BEGIN { print (v <= l) ? "met" : "not_met" }'; 
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 echo
 echo "== Summary: medians measured on this machine ($cpu, $(nproc) cores), $(date +%Y-%m-%d)"
-printf '%-46s %14s %8s %9s   %s\n' "" median x_empty x_qzview target
-for name in empty qzview-headless gnuplot-pngcairo matplotlib-agg qzview-export-png; do
+printf '%-46s %9s %-4s %8s %8s %8s %8s %8s %8s   %s\n' "" median "" x_empty x_limit x_qzview x_pngcairo x_svg \
+  x_pdfcairo target
+# ratio NAME REFERENCE: the median of the per-round ratios of one row to another.
+ratio() {
+  awk -v name="$1" -v ref="x_$2" 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == ref) c = i; next }
+    $1 == name && c { print $c }' one-picture.txt
+}
+for name in empty limit limit-exchange qzview-final qzview-headless qzview-export-svg qzview-export-pdf \
+            qzview-export-png gnuplot-svg gnuplot-pdfcairo gnuplot-pngcairo matplotlib-agg; do
   median_ms=$(value one-picture.txt "$name" 2)
   [ -n "$median_ms" ] || continue
-  x_empty=$(value one-picture.txt "$name" 7)
-  x_qzview=$(value one-picture.txt "$name" 8)
+  target=""
   case "$name" in
-    qzview-headless) row "QZVIEW headless, one picture" "$median_ms" ms "$x_empty" "$x_qzview" \
-                       "at most 2x empty:" "$(met "$x_empty" 2)" ;;
-    qzview-export-png) row "QZVIEW --export PNG" "$median_ms" ms "$x_empty" "$x_qzview" ;;
-    gnuplot-pngcairo) row "gnuplot, pngcairo" "$median_ms" ms "$x_empty" "$x_qzview" ;;
-    matplotlib-agg) row "matplotlib, Agg" "$median_ms" ms "$x_empty" "$x_qzview" ;;
-    *) row "empty process" "$median_ms" ms "$x_empty" "$x_qzview" ;;
+    qzview-final) target="at most 1.15x the limit: $(met "$(ratio "$name" limit)" 1.15)" ;;
+    qzview-export-svg) target="at most 0.5x gnuplot svg: $(met "$(ratio "$name" gnuplot-svg)" 0.5)" ;;
+    qzview-export-pdf) target="at most 0.33x pdfcairo: $(met "$(ratio "$name" gnuplot-pdfcairo)" 0.334)" ;;
+    qzview-export-png) target="at most 0.33x pngcairo: $(met "$(ratio "$name" gnuplot-pngcairo)" 0.334)" ;;
   esac
+  printf '%-46s %9.2f %-4s %8s %8s %8s %8s %8s %8s   %s\n' "$name" "$median_ms" ms "$(ratio "$name" empty)" \
+    "$(ratio "$name" limit)" "$(ratio "$name" qzview-final)" "$(ratio "$name" gnuplot-pngcairo)" \
+    "$(ratio "$name" gnuplot-svg)" "$(ratio "$name" gnuplot-pdfcairo)" "$target"
 done
+redraw_ratio=$(awk '$1 == "qzview-redraw-snapshots" { print $7 }' redraws.txt)
+row "QZVIEW $copies P{Snap} against $copies P" "$redraw_ratio" x "" "" "at most 6x:" "$(met "$redraw_ratio" 6)"
+aspect_ratio=$(awk '$1 == "qzview-aspect" { print $7 }' aspect.txt)
+row "QZVIEW --snap-aspect against without" "$aspect_ratio" x "" "" "at most 3x:" "$(met "$aspect_ratio" 3)"
 $has_export || echo "QZVIEW --export PNG: not in this build"
 one=$(value snapshots.txt qzview-1-snapshot 2)
 many=$(value snapshots.txt "qzview-$copies-snapshots" 2)

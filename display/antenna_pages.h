@@ -1,12 +1,13 @@
 // The two antennas the program holds, each in its slot with its normalisation
-// offsets and whether the help box or the other antenna's trace (key O) is
-// painted over its page; which of them is shown, on which display page, and
-// whether they are compared and normalised.
+// offsets, whether the help box or the other antenna's trace (key O) is
+// painted over its page and where its page's cursor stands; which of them is
+// shown, on which display page, and whether they are compared and normalised.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "plotdata/antenna_plot.h"
 
@@ -20,6 +21,14 @@ struct CutOffsets {
   float forCut(bool elevationView) const { return elevationView ? elevation : azimuth; }
 };
 
+// The cursor of a page (display/pattern_cursor.h): the data angle it shows,
+// nothing while hidden, and the angle a key or a click put it at, where it
+// goes back when the mouse leaves the plot.
+struct CursorState {
+  std::optional<int> angleDeg;
+  std::optional<int> keptAngleDeg;
+};
+
 // The NEC-2 run an antenna's plot was made from (the program's own, opaque here).
 struct NecSource;
 
@@ -30,6 +39,7 @@ struct Antenna {
   bool helpBoxShown = false;
   bool figuresBoxShown = false;  // the box of key M covers the antenna's page
   bool overlayShown = false;     // key O drew the other antenna over the page
+  CursorState cursor;            // the cursor of the Left and Right keys and the mouse
 };
 
 struct AntennaPages {

@@ -35,6 +35,10 @@ void PlotCanvas::drawLine(float x1, float y1, float x2, float y2) {
   display_.drawLine(pixelX(x1), pixelY(y1), pixelX(x2), pixelY(y2));
 }
 
+void PlotCanvas::drawStyledLine(float x1, float y1, float x2, float y2, std::uint16_t style) {
+  display_.drawLine(pixelX(x1), pixelY(y1), pixelX(x2), pixelY(y2), style);
+}
+
 void PlotCanvas::moveTo(float x, float y) {
   penX_ = x;
   penY_ = y;

@@ -5,6 +5,7 @@
 // dashed canvas sets only some of the points it is given, in a fixed rhythm.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "display/plot_geometry.h"
@@ -18,6 +19,8 @@ class PlotCanvas {
 
   void plotPoint(float x, float y);
   void drawLine(float x1, float y1, float x2, float y2);
+  // A line in one of the display's line styles.
+  void drawStyledLine(float x1, float y1, float x2, float y2, std::uint16_t style);
   void moveTo(float x, float y);
   void drawTo(float x, float y);
   // A trace: the pen moved to the first point and drawn to each of the others.

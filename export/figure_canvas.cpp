@@ -3,13 +3,13 @@
 #include "export/figure_canvas.h"
 
 #include "export/cairo_library.h"
+#include "export/figure_fonts.h"
 
 #include <cctype>
 
 namespace qz {
 namespace {
 
-constexpr const char* fontFamily = "DejaVu Sans";
 constexpr const char* minusSign = "\u2212";
 constexpr const char* ellipsis = "\u2026";
 
@@ -47,8 +47,7 @@ void FigureCanvas::setLine(double width, const std::vector<double>& dashes) cons
 }
 
 void FigureCanvas::selectFont(const TextFont& font) const {
-  cairo().select_font_face(cr_, fontFamily, CAIRO_FONT_SLANT_NORMAL,
-                         font.weight == TextWeight::Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  selectFigureFont(cr_, font.weight == TextWeight::Bold);
   cairo().set_font_size(cr_, font.size * textUnit_);
 }
 

@@ -3,6 +3,7 @@
 #include "export/figure_document.h"
 
 #include "export/cairo_library.h"
+#include "export/figure_fonts.h"
 
 #include <cairo.h>
 
@@ -111,6 +112,7 @@ std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSi
   check(cairo().surface_status(surface.get()));
   {
     Context cr(cairo().create(surface.get()));
+    if (row.image) hintFigureTextForRaster(cr.get());
     drawFigure(cr.get(), model, size);
     check(cairo().status(cr.get()));
   }

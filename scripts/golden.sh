@@ -66,6 +66,10 @@ export-sweep     | qzview | --export out.svg --figures nec/dipole-sweep-14.000.p
 nec2plt-yagi     | nec2plt | @S/nec/yagi-ground.nec out.plt
 nec2plt-sweep    | nec2plt | --each-frequency @S/nec/dipole-sweep.nec sweep
 nec2plt-options  | nec2plt | --step 2 --half --elevation 10 --title Test @S/nec/dipole-ground.nec out.plt
+ega-cursor       | qzview | --headless --snap-dir . --keys {Right}{Snap}{C-Right}{Right}{Snap}P{Snap}{Enter}{Left}{Snap}{End}{Snap} yagi.plt
+ega-cursor-compare | qzview | --headless --snap-dir . --printer out.prn --keys Cdipole{Enter}{Left}{Snap}N{Snap}{Space}{Right}{Snap}PM{Snap}{S-F10} yagi.plt
+herc-cursor      | qzview | --headless --adapter hercules --snap-dir . --keys {Right}{C-Left}{Snap}P{Snap}{Enter}{Snap} nec/yagi-ground.plt
+cga-cursor       | qzview | --headless --adapter cga --snap-dir . --keys {Right}{Snap}P{C-Right}{Snap}{Enter}{Snap} nec/yagi-ground.plt
 preview-print    | preview | ega-print
 EOF
 }

@@ -55,10 +55,19 @@ void ProgramRun::writeFile(const std::string& name, const std::string& text) {
 int ProgramRun::run(const std::string& script, const std::string& commandLine, Adapter adapter,
                     const std::string& db, const std::string& pltlib) {
   display_ = std::make_unique<EmulatedDisplay>(adapter);
-  keyboard_ = std::make_unique<ScriptKeyboard>(parseKeyScript(script));
-  keyboard_->setSnapHandler([this] { presentation.snapshot(*display_); });
+  auto keyboard = std::make_unique<ScriptKeyboard>(parseKeyScript(script));
+  keyboard->setSnapHandler([this] { presentation.snapshot(*display_); });
+  keyboard_ = std::move(keyboard);
   program_ = std::make_unique<Program>(*display_, *keyboard_, presentation, printer,
                                        ProgramEnvironment{db, pltlib, commandLine});
+  return program_->run();
+}
+
+int ProgramRun::runWith(std::unique_ptr<Keyboard> keyboard, const std::string& commandLine, Adapter adapter) {
+  display_ = std::make_unique<EmulatedDisplay>(adapter);
+  keyboard_ = std::move(keyboard);
+  program_ = std::make_unique<Program>(*display_, *keyboard_, presentation, printer,
+                                       ProgramEnvironment{"", "", commandLine});
   return program_->run();
 }
 

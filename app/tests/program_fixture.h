@@ -32,6 +32,8 @@ class RecordingPresentation : public Presentation {
   void refresh(const EmulatedDisplay&) override {}
   void snapshot(const EmulatedDisplay& display) override;
   void finish(const EmulatedDisplay& display) override;
+  void readoutChanged(const std::string& readout) override { readouts.push_back(readout); }
+  std::vector<std::string> readouts;
   std::vector<std::string> snapTexts;
   std::vector<RenderedFrame> snapFrames;
   std::string finalText;
@@ -52,6 +54,10 @@ class ProgramRun {
   int run(const std::string& script, const std::string& commandLine = "", Adapter adapter = Adapter::Ega,
           const std::string& db = "", const std::string& pltlib = "");
 
+  // Runs the program on a keyboard of the test's own; snap() takes a picture.
+  int runWith(std::unique_ptr<Keyboard> keyboard, const std::string& commandLine, Adapter adapter = Adapter::Ega);
+  void snap() { presentation.snapshot(*display_); }
+
   const ProgramState& state() const { return program_->state(); }
   std::string finalRow(int row) const;
   std::string snapRow(std::size_t snap, int row) const;
@@ -63,7 +69,7 @@ class ProgramRun {
  private:
   std::unique_ptr<EmulatedDisplay> display_;
   std::unique_ptr<Program> program_;
-  std::unique_ptr<ScriptKeyboard> keyboard_;
+  std::unique_ptr<Keyboard> keyboard_;
 };
 
 }  // namespace qz

@@ -147,8 +147,9 @@ class CommandLoop : public ::testing::Test {
 };
 
 TEST_F(CommandLoop, RefusedKeysShowTheHint) {
-  for (const char* key : {"n", " ", "y", "s", "{Up}", "{F2}", "7", "x", "{PgUp}", "{PgDn}", "{Home}", "{End}",
-                          "{C-Left}", "{C-Right}", "{F11}", "{F12}"}) {
+  // Left, Right, Ctrl+Left, Ctrl+Right and End are the cursor's (cursor_key_test).
+  for (const char* key : {"n", " ", "y", "s", "{Up}", "{F2}", "7", "x", "{PgUp}", "{PgDn}", "{Home}", "{F11}",
+                          "{F12}"}) {
     ProgramRun fresh;
     fresh.writeFile("a.plt", plotFileText("A", "FREE SPACE", 0, 360));
     fresh.run(std::string(key) + "{Snap}", "a");

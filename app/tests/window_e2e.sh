@@ -27,6 +27,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display-number" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display-number")"
+# The pointer waits off the windows until a step moves it: over the plot it
+# would show the cursor.
+xdotool mousemove 0 0
 # The desktop libraries behind SDL keep allocations until exit, which a
 # sanitizer build would report as leaks of the program.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
@@ -64,10 +67,12 @@ settled_shot() {
   fail "the window never settled"
 }
 
+# The folder of the headless pictures that check_step compares with.
+shots=headless
 check_step() {
   local number=$1 what=$2
   local expected
-  expected=$(printf 'headless/snap-%02d.png' "$number")
+  expected=$(printf '%s/snap-%02d.png' "$shots" "$number")
   cp "$expected" "$work/expected.png"
   settled_shot "$work/got-$number.png"
   local differing
@@ -133,4 +138,51 @@ wait "$app_pid" || fail "exit code after Esc was $?"
 app_pid=""
 cd "$work"
 echo "ok 9 - F12 that cannot write says so, and only so"
-echo "10 passed, 0 failed"
+
+# The mouse: the cursor at the angle the pointer points to, as the cursor keys
+# put it headless (the azimuth peak of array.plt is at 0 degrees).
+"$qzview" --headless --snap-dir mouse \
+  --keys '{Snap}{Right}{Snap}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{Snap}' \
+  array.plt
+shots=mouse
+start_window
+check_step 1 "mouse: the first plot"
+# The window pixel at the middle of page pixel ($1, $2) of the 640 x 350 page,
+# which the window shows as its largest centred 4:3 picture.
+window_pixel() {
+  local size w h pw ph
+  size=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')
+  w=${size%x*} h=${size#*x}
+  pw=$w ph=$((w * 3 / 4))
+  if [ "$ph" -gt "$h" ]; then ph=$h pw=$((h * 4 / 3)); fi
+  echo "$(( (w - pw) / 2 + (2 * $1 + 1) * pw / 1280 )) $(( (h - ph) / 2 + (2 * $2 + 1) * ph / 700 ))"
+}
+title_is() {
+  local title=""
+  for _ in $(seq 40); do
+    title=$(xdotool getwindowname "$window")
+    [ "$title" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the title is \"$title\", not \"$1\""
+}
+title_is "QZVIEW - array.plt"
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(window_pixel 327 60)
+check_step 2 "the pointer above the centre: the cursor at 0 degrees"
+title_is "QZVIEW - array.plt - Az 0°  0.00 dB  7.72 dBd"
+echo "ok 10 - the title bar shows the readout"
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(window_pixel 177 175)
+check_step 3 "the pointer left of the centre: the cursor at 90 degrees"
+xdotool mousemove 0 0
+check_step 1 "off the window: the cursor is hidden"
+title_is "QZVIEW - array.plt"
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(window_pixel 177 175) click 1
+xdotool mousemove 0 0
+check_step 3 "a click keeps the cursor when the pointer leaves"
+xdotool keydown --window "$window" Escape
+wait "$app_pid" || fail "exit code after Esc was $?"
+app_pid=""
+echo "16 passed, 0 failed"

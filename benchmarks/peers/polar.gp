@@ -1,8 +1,18 @@
 # The azimuth cut of a plot file as a polar plot in the same geometry as QZVIEW's
 # logarithmic polar scale (radius 0.89 to the power of -dB/2), drawn by gnuplot's
-# pngcairo terminal. Variables from the command line (-e): datafile (angle, dB,
-# radius a line), outfile, plottitle, legend.
-set terminal pngcairo size 800,800 font "DejaVu Sans,11"
+# pngcairo terminal, or by the one `term` names: svg (gnuplot's own, without
+# cairo) or pdfcairo. Variables from the command line (-e): datafile (angle, dB,
+# radius a line), outfile, plottitle, legend, term.
+if (!exists("term")) term = "pngcairo"
+if (term eq "svg") {
+  set terminal svg size 800,800 font "DejaVu Sans,11"
+} else {
+  if (term eq "pdfcairo") {
+    set terminal pdfcairo size 8.333in,8.333in font "DejaVu Sans,11"
+  } else {
+    set terminal pngcairo size 800,800 font "DejaVu Sans,11"
+  }
+}
 set output outfile
 set polar
 set angles degrees

@@ -44,6 +44,7 @@ void EmulatedDisplay::enterMode(DisplayMode mode) {
   // runs never draw on the second page, and a picture of a cleared page needs
   // no memory of its own.
   pages_.assign(static_cast<std::size_t>(shape.pages), Page{});
+  layerState_.reset();
   resetViewport();
   foreground_ = shape.firstForeground;
   background_ = 0;
@@ -73,21 +74,71 @@ void EmulatedDisplay::resetViewport() { viewport_ = {0, 0, width_ - 1, height_ -
 
 void EmulatedDisplay::plotAbsolute(int x, int y) {
   if (x < viewport_.left || x > viewport_.right || y < viewport_.top || y > viewport_.bottom) return;
-  drawnPixels(active())[static_cast<std::size_t>(y * width_ + x)] = static_cast<std::uint8_t>(foreground_);
+  aboutToDraw();
+  Page& page = active();
+  const auto index = static_cast<std::size_t>(y * width_ + x);
+  std::uint8_t& pixel = drawnPixels(page)[index];
+  if (layerState_) page.layer->pixels.push_back({static_cast<std::uint32_t>(index), pixel});
+  pixel = static_cast<std::uint8_t>(foreground_);
   touched(activePage_);
+}
+
+void EmulatedDisplay::aboutToDraw() {
+  Page& page = active();
+  if (page.layer && !layerState_) restoreLayer(page);
+}
+
+void EmulatedDisplay::beginTopLayer() {
+  if (layerState_) illegalCall(FailLocation::Internal, "a top layer is being drawn already");
+  Page& page = active();
+  if (page.layer) restoreLayer(page);
+  page.layer.emplace();
+  layerState_ = DrawingState{viewport_, foreground_, background_, cursorRow_, cursorColumn_};
+}
+
+void EmulatedDisplay::endTopLayer() {
+  if (!layerState_) return;
+  viewport_ = layerState_->viewport;
+  foreground_ = layerState_->foreground;
+  background_ = layerState_->background;
+  cursorRow_ = layerState_->cursorRow;
+  cursorColumn_ = layerState_->cursorColumn;
+  layerState_.reset();
+}
+
+bool EmulatedDisplay::hasTopLayer(int page) const {
+  return page >= 0 && page < static_cast<int>(pages_.size()) && pages_[static_cast<std::size_t>(page)].layer.has_value();
+}
+
+void EmulatedDisplay::removeTopLayer(int page) {
+  if (!hasTopLayer(page)) return;
+  restoreLayer(pages_[static_cast<std::size_t>(page)]);
+}
+
+void EmulatedDisplay::restoreLayer(Page& page) {
+  const TopLayer layer = std::move(*page.layer);
+  page.layer.reset();
+  for (auto it = layer.pixels.rbegin(); it != layer.pixels.rend(); ++it) page.pixels[it->index] = it->colour;
+  for (auto it = layer.cells.rbegin(); it != layer.cells.rend(); ++it) page.text.put(it->row, it->column, it->code);
+  touched(static_cast<int>(&page - pages_.data()));
 }
 
 void EmulatedDisplay::setPixel(int x, int y) { plotAbsolute(viewport_.left + x, viewport_.top + y); }
 
-void EmulatedDisplay::drawLine(int x1, int y1, int x2, int y2) {
+void EmulatedDisplay::drawLine(int x1, int y1, int x2, int y2) { drawLine(x1, y1, x2, y2, solidLine); }
+
+void EmulatedDisplay::drawLine(int x1, int y1, int x2, int y2, std::uint16_t style) {
   // Bresenham's line over the whole segment; each pixel is clipped on its own.
+  // The style's bits, from bit 15 down and over again, say which pixels are set.
+  int bit = 15;
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1;
   const int sy = y1 < y2 ? 1 : -1;
   int error = dx + dy;
   for (;;) {
-    setPixel(x1, y1);
+    if ((style >> bit) & 1) setPixel(x1, y1);
+    bit = bit == 0 ? 15 : bit - 1;
     if (x1 == x2 && y1 == y2) break;
     const int doubled = 2 * error;
     if (doubled >= dy) {
@@ -102,6 +153,7 @@ void EmulatedDisplay::drawLine(int x1, int y1, int x2, int y2) {
 }
 
 void EmulatedDisplay::clearViewport() {
+  aboutToDraw();
   Page& page = active();
   const std::uint8_t fill = isMode(DisplayMode::Text) ? static_cast<std::uint8_t>(background_) : 0;
   // Clearing a page that holds no pixels to colour 0 leaves it as it is.
@@ -179,6 +231,7 @@ void EmulatedDisplay::advanceRow() {
 }
 
 void EmulatedDisplay::scrollActivePage() {
+  aboutToDraw();
   Page& page = active();
   const std::size_t shift = static_cast<std::size_t>(font_->cellHeight * width_);
   const std::uint8_t fill = isMode(DisplayMode::Text) ? static_cast<std::uint8_t>(background_) : 0;
@@ -193,6 +246,7 @@ void EmulatedDisplay::scrollActivePage() {
 }
 
 void EmulatedDisplay::paintCell(int row, int column, std::uint8_t code) {
+  aboutToDraw();
   Page& page = active();
   const int cellWidth = font_->cellWidth;
   const int cellHeight = font_->cellHeight;
@@ -202,8 +256,16 @@ void EmulatedDisplay::paintCell(int row, int column, std::uint8_t code) {
   const std::uint8_t paper = isMode(DisplayMode::Text) ? static_cast<std::uint8_t>(background_) : 0;
   std::vector<std::uint8_t>& pixels = drawnPixels(page);
   for (int y = 0; y < cellHeight && top + y < height_; ++y) {
-    std::uint8_t* line = &pixels[static_cast<std::size_t>((top + y) * width_ + left)];
-    for (int x = 0; x < cellWidth; ++x) line[x] = font_->bitAt(code, x, y) ? ink : paper;
+    const auto start = static_cast<std::size_t>((top + y) * width_ + left);
+    std::uint8_t* line = &pixels[start];
+    for (int x = 0; x < cellWidth; ++x) {
+      if (layerState_) page.layer->pixels.push_back({static_cast<std::uint32_t>(start + static_cast<std::size_t>(x)), line[x]});
+      line[x] = font_->bitAt(code, x, y) ? ink : paper;
+    }
+  }
+  if (layerState_) {
+    page.layer->cells.push_back(
+        {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(column), page.text.at(row, column)});
   }
   page.text.put(row, column, code);
   touched(activePage_);

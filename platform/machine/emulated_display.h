@@ -48,6 +48,10 @@ class EmulatedDisplay {
   // Pixel operations, in coordinates relative to the viewport's top-left corner.
   void setPixel(int x, int y);
   void drawLine(int x1, int y1, int x2, int y2);
+  // A line of the given style: of each 16 pixels along it, those whose bit is 1
+  // (bit 15 first) are set; solidLine sets all.
+  static constexpr std::uint16_t solidLine = 0xFFFF;
+  void drawLine(int x1, int y1, int x2, int y2, std::uint16_t style);
   // Clears the viewport of the active page to colour 0 and forgets the text in it.
   void clearViewport();
 
@@ -76,6 +80,18 @@ class EmulatedDisplay {
   // leftmost pixel in bit 7, bytes paired little-endian into words.
   std::vector<std::uint16_t> readBlock(int x1, int y1, int x2, int y2) const;
 
+  // A top layer of the active page: what is drawn between beginTopLayer and
+  // endTopLayer is kept with what it covered (pixels and text cells), so that
+  // the page can be given back exactly as it was. Any other drawing on that
+  // page, clearing it included, first takes the layer off; setting a mode
+  // forgets it. The drawing state (colours, viewport, text cursor) is the same
+  // after the layer as before it.
+  void beginTopLayer();
+  void endTopLayer();
+  bool hasTopLayer(int page) const;
+  // Gives the page back as it was before its layer; nothing without one.
+  void removeTopLayer(int page);
+
   std::uint8_t pixelAt(int page, int x, int y) const;
   const TextCells& textOf(int page) const;
   RenderedFrame visibleFrame() const;
@@ -88,9 +104,32 @@ class EmulatedDisplay {
   int pagesInMemory() const;
 
  private:
+  // What a top layer covered, in the order it was covered: given back in
+  // reverse, the first value of each pixel and cell is the one that remains.
+  struct CoveredPixel {
+    std::uint32_t index;
+    std::uint8_t colour;
+  };
+  struct CoveredCell {
+    std::uint8_t row;
+    std::uint8_t column;
+    std::uint8_t code;
+  };
+  struct TopLayer {
+    std::vector<CoveredPixel> pixels;
+    std::vector<CoveredCell> cells;
+  };
+  struct DrawingState {
+    PixelRect viewport;
+    int foreground;
+    int background;
+    int cursorRow;
+    int cursorColumn;
+  };
   struct Page {
     std::vector<std::uint8_t> pixels;  // empty while the page is colour 0 throughout
     TextCells text;
+    std::optional<TopLayer> layer;
   };
 
   void enterMode(DisplayMode mode);
@@ -99,6 +138,9 @@ class EmulatedDisplay {
   void advanceRow();
   void scrollActivePage();
   void plotAbsolute(int x, int y);
+  // Called before anything is drawn on the active page.
+  void aboutToDraw();
+  void restoreLayer(Page& page);
   Page& active() { return pages_[static_cast<std::size_t>(activePage_)]; }
   std::size_t pageSize() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_); }
   std::vector<std::uint8_t>& drawnPixels(Page& page);
@@ -122,6 +164,7 @@ class EmulatedDisplay {
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   std::uint64_t changes_ = 0;
+  std::optional<DrawingState> layerState_;  // while a top layer is being drawn
 };
 
 }  // namespace qz

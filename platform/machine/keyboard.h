@@ -1,10 +1,11 @@
 // The keyboard of the emulated machine. Keys arrive as the command loop knows
 // them: one character, or for an extended key the character of code 0 followed by
 // the character of its scan code. Shift+PrtSc is not a key: when met, it runs the
-// print-key trap, if one is installed.
+// print-key trap, if one is installed. A window's keyboard also reports the mouse.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,15 @@ inline constexpr NamedExtendedKey namedExtendedKeys[] = {
 };
 }  // namespace keys
 
+// What the mouse did over the visible page: moved to, or clicked at, a pixel of
+// the page (in the mode's pixels), or left the page.
+struct PointerEvent {
+  enum class Kind { Move, Click, Leave };
+  Kind kind;
+  int x = 0;
+  int y = 0;
+};
+
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
@@ -61,6 +71,9 @@ class Keyboard {
   // True once the keys on offer have run out; the Esc polled after that was not
   // pressed by anyone.
   virtual bool exhausted() const = 0;
+  // The mouse's next event, if one waits; never waits. Keyboards without a
+  // mouse have none.
+  virtual std::optional<PointerEvent> pollPointer() { return std::nullopt; }
   // Blocks until something may have arrived (a key, the print key); the command
   // loop calls it when a poll found nothing, so it does not spin while it waits.
   virtual void waitForInput() {}

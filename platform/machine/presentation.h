@@ -20,6 +20,9 @@ class Presentation {
   virtual void finish(const EmulatedDisplay& display) = 0;
   // A plot file was opened, by the name given here.
   virtual void plotFileOpened(const std::string& /*name*/) {}
+  // The pattern cursor's readout changed, in one line of UTF-8; empty when the
+  // cursor is hidden.
+  virtual void readoutChanged(const std::string& /*readout*/) {}
 };
 
 }  // namespace qz

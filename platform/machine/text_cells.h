@@ -18,6 +18,9 @@ class TextCells {
 
   void clear();
   void put(int row, int column, std::uint8_t code);  // row, column from 1
+  std::uint8_t at(int row, int column) const {
+    return cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+  }
   void scrollUp();
   // The characters of a row as UTF-8, trailing blanks removed.
   std::string rowText(int row) const;

@@ -55,9 +55,23 @@ std::string joined(const std::vector<std::string>& parts) {
   return text;
 }
 
+// Settings of the libraries under SDL that cost the window's start without
+// giving it anything, each only where the user's environment is silent:
+//   - no session bus: libdbus would try to start one (autolaunch), only for
+//     SDL to keep the screen saver off; "disabled:" tells it there is none;
+//   - no input method named: X11 would look for an input method server before
+//     it falls back to its own, reading the Compose table a second time; the
+//     window takes single printable characters, which its own (dead keys and
+//     Compose sequences included) gives.
+void quietenDesktopServices() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  if (std::getenv("XMODIFIERS") == nullptr) ::setenv("XMODIFIERS", "@im=none", 0);
+}
+
 // Starts SDL's video with the first screen driver that works. SDL left to itself
 // would settle on a driver that draws into memory when no screen answers.
 void startVideo(const SdlFunctions& sdl) {
+  quietenDesktopServices();
   std::vector<std::string> available;
   for (int i = 0; i < sdl.GetNumVideoDrivers(); ++i) {
     if (const char* name = sdl.GetVideoDriver(i)) available.emplace_back(name);
@@ -112,7 +126,48 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::plotFileOpened(const std::string& name) {
-  sdl_.SetWindowTitle(window_, ("QZVIEW - " + name).c_str());
+  plotName_ = name;
+  showTitle();
+}
+
+void SdlWindow::readoutChanged(const std::string& readout) {
+  readout_ = readout;
+  showTitle();
+}
+
+void SdlWindow::showTitle() {
+  std::string title = "QZVIEW";
+  if (!plotName_.empty()) title += " - " + plotName_;
+  if (!readout_.empty()) title += " - " + readout_;
+  sdl_.SetWindowTitle(window_, title.c_str());
+}
+
+// A pixel of the window as a pixel of the visible page; off the picture is
+// off the page.
+void SdlWindow::pointerAt(PointerEvent::Kind kind, int windowX, int windowY) {
+  PointerEvent event{kind, 0, 0};
+  const int x = windowX - pictureLeft_;
+  const int y = windowY - pictureTop_;
+  if (pictureWidth_ <= 0 || pictureHeight_ <= 0 || x < 0 || y < 0 || x >= pictureWidth_ || y >= pictureHeight_) {
+    event.kind = PointerEvent::Kind::Leave;
+  } else {
+    event.x = x * display_.width() / pictureWidth_;
+    event.y = y * display_.height() / pictureHeight_;
+  }
+  // Only the newest place of the pointer counts: the cursor follows it without
+  // drawing every place it passed.
+  if (!pointers_.empty() && pointers_.back().kind != PointerEvent::Kind::Click && event.kind != PointerEvent::Kind::Click) {
+    pointers_.back() = event;
+  } else {
+    pointers_.push_back(event);
+  }
+}
+
+std::optional<PointerEvent> SdlWindow::pollPointer() {
+  if (pointers_.empty()) return std::nullopt;
+  const PointerEvent event = pointers_.front();
+  pointers_.pop_front();
+  return event;
 }
 
 void SdlWindow::refresh(const EmulatedDisplay&) { present(false); }
@@ -161,6 +216,10 @@ void SdlWindow::present(bool showCursor) {
   SDL_Surface* screen = sdl_.GetWindowSurface(window_);
   if (screen == nullptr) throw HostError("the window broke: " + lastError(sdl_));
   SDL_Rect target = pictureRect(screen->w, screen->h);
+  pictureLeft_ = target.x;
+  pictureTop_ = target.y;
+  pictureWidth_ = target.w;
+  pictureHeight_ = target.h;
   // Nearest-neighbour scaling, as SDL's blit does it; black around the picture.
   if (sdl_.FillRect(screen, nullptr, 0) != 0 || sdl_.BlitScaled(&picture, nullptr, screen, &target) != 0 ||
       sdl_.UpdateWindowSurface(window_) != 0) {
@@ -176,6 +235,17 @@ void SdlWindow::handle(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       exposed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointers_.push_back({PointerEvent::Kind::Leave, 0, 0});
+      break;
+    case SDL_MOUSEMOTION:
+      // Showing the window, SDL reports a place of the pointer that it did
+      // not move to; only a move counts.
+      if (event.motion.xrel != 0 || event.motion.yrel != 0) {
+        pointerAt(PointerEvent::Kind::Move, event.motion.x, event.motion.y);
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) pointerAt(PointerEvent::Kind::Click, event.button.x, event.button.y);
       break;
     case SDL_TEXTINPUT: {
       const char c = event.text.text[0];
@@ -212,12 +282,14 @@ std::string SdlWindow::pollKey() {
 void SdlWindow::waitForInput() {
   present(false);
   SDL_Event event;
-  if (keys_.empty() && sdl_.WaitEvent(&event)) handle(event);
+  if (keys_.empty() && pointers_.empty() && sdl_.WaitEvent(&event)) handle(event);
 }
 
 std::string SdlWindow::waitKey() {
   for (;;) {
     if (closed_) throw ProgramEnd{EndReason::WindowClosed};
+    // A prompt takes keys only; what the mouse did meanwhile is dropped.
+    pointers_.clear();
     if (!keys_.empty()) {
       std::string key = keys_.front();
       keys_.pop_front();

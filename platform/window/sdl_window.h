@@ -1,12 +1,14 @@
 // The window presentation: the visible page of the emulated display in a
 // resizable desktop window, scaled to a 4:3 picture (so circles look round) with
-// nearest-neighbour pixels and the aspect kept, and the real keyboard as the
-// emulated machine's. The only part of the program that knows SDL.
+// nearest-neighbour pixels and the aspect kept, and the real keyboard (and the
+// mouse over the picture) as the emulated machine's. The only part of the
+// program that knows SDL.
 #pragma once
 
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -42,12 +44,15 @@ class SdlWindow : public Presentation, public Keyboard {
   void snapshot(const EmulatedDisplay&) override {}
   void finish(const EmulatedDisplay& display) override;
   void plotFileOpened(const std::string& name) override;
+  // The title bar shows the file's name and the cursor's readout.
+  void readoutChanged(const std::string& readout) override;
 
   // Keyboard
   std::string pollKey() override;
   std::string waitKey() override;
   bool exhausted() const override { return false; }
   void waitForInput() override;
+  std::optional<PointerEvent> pollPointer() override;
 
   // Called when F12 asks for a picture of the window; F12 is no key of the program.
   void setPictureHandler(std::function<void()> handler) { pictureHandler_ = std::move(handler); }
@@ -58,6 +63,8 @@ class SdlWindow : public Presentation, public Keyboard {
   void present(bool showCursor);
   SDL_Surface& pictureOfSize(int width, int height);
   void drawCursor(SDL_Surface& picture, const RenderedFrame& frame);
+  void pointerAt(PointerEvent::Kind kind, int windowX, int windowY);
+  void showTitle();
 
   const SdlFunctions& sdl_;
   const EmulatedDisplay& display_;
@@ -68,6 +75,10 @@ class SdlWindow : public Presentation, public Keyboard {
   bool exposed_ = true;
   bool closed_ = false;
   std::deque<std::string> keys_;
+  std::deque<PointerEvent> pointers_;
+  int pictureLeft_ = 0, pictureTop_ = 0, pictureWidth_ = 0, pictureHeight_ = 0;  // in the window, last shown
+  std::string plotName_;
+  std::string readout_;
   std::function<void()> pictureHandler_;
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "platform/machine/colour_palette.h"
 #include "platform/machine/qz_error.h"
@@ -294,6 +296,124 @@ TEST(EmulatedDisplay, BlockReadLayoutOfOnePlane) {
   const auto block = display.readBlock(0, 0, 719, 7);
   EXPECT_EQ(block[0], 720);
   EXPECT_EQ(block[2 + 45 * 3 + 44], 0x0100);  // byte 89 is the high byte of word 44
+}
+
+
+// A page's pixels and text, to compare whole pages.
+struct PageImage {
+  std::vector<std::uint8_t> pixels;
+  std::vector<std::string> rows;
+  bool operator==(const PageImage&) const = default;
+};
+
+PageImage imageOf(const EmulatedDisplay& display, int page) {
+  PageImage image;
+  for (int y = 0; y < display.height(); ++y) {
+    for (int x = 0; x < display.width(); ++x) image.pixels.push_back(display.pixelAt(page, x, y));
+  }
+  for (int row = 1; row <= textRows; ++row) image.rows.push_back(display.textOf(page).rowText(row));
+  return image;
+}
+
+void drawSomething(EmulatedDisplay& display) {
+  display.setForeground(3);
+  display.drawLine(0, 0, 300, 200);
+  display.locate(3, 4);
+  display.print("under");
+}
+
+TEST(EmulatedDisplay, RemovingATopLayerGivesThePageBackExactly) {
+  for (DisplayMode mode : {DisplayMode::Ega, DisplayMode::Hercules, DisplayMode::Cga}) {
+    EmulatedDisplay display(Adapter::Ega);
+    display.setMode(mode, 0, 0);
+    drawSomething(display);
+    const PageImage before = imageOf(display, 0);
+    display.setViewport({10, 10, 400, 190});
+    display.setForeground(1);
+    display.locate(7, 7);
+    display.beginTopLayer();
+    display.setForeground(5);
+    display.resetViewport();
+    display.drawLine(0, 100, 600, 0, 0xF0F0);
+    display.locate(3, 2);
+    display.print("over and over");  // covers the text below and itself
+    display.locate(3, 2);
+    display.print("again");
+    display.endTopLayer();
+    EXPECT_EQ(display.textOf(0).rowText(3), " againand over") << shapeOf(mode).number;
+    EXPECT_EQ(display.viewport(), (PixelRect{10, 10, 400, 190}));
+    EXPECT_EQ(display.foreground(), 1);
+    EXPECT_EQ(display.cursorRow(), 7);
+    EXPECT_EQ(display.cursorColumn(), 7);
+    EXPECT_TRUE(display.hasTopLayer(0));
+    display.removeTopLayer(0);
+    EXPECT_FALSE(display.hasTopLayer(0));
+    EXPECT_TRUE(imageOf(display, 0) == before) << "mode " << shapeOf(mode).number;
+  }
+}
+
+TEST(EmulatedDisplay, OtherDrawingTakesTheTopLayerOffFirst) {
+  // Each way of drawing on the page, after a layer over the same place.
+  const std::function<void(EmulatedDisplay&)> draws[] = {
+      [](EmulatedDisplay& d) { d.setPixel(5, 5); },
+      [](EmulatedDisplay& d) { d.drawLine(0, 5, 20, 5); },
+      [](EmulatedDisplay& d) {
+        d.locate(1, 1);
+        d.print("x");
+      },
+      [](EmulatedDisplay& d) { d.clearViewport(); },
+  };
+  for (std::size_t i = 0; i < std::size(draws); ++i) {
+    EmulatedDisplay display(Adapter::Ega);
+    display.setMode(DisplayMode::Ega, 0, 0);
+    drawSomething(display);
+    EmulatedDisplay expected(Adapter::Ega);
+    expected.setMode(DisplayMode::Ega, 0, 0);
+    drawSomething(expected);
+    draws[i](expected);
+    display.beginTopLayer();
+    display.setForeground(9);
+    display.drawLine(0, 0, 639, 20);
+    display.locate(1, 1);
+    display.print("layer");
+    display.endTopLayer();
+    draws[i](display);
+    EXPECT_FALSE(display.hasTopLayer(0)) << "draw " << i;
+    EXPECT_TRUE(imageOf(display, 0) == imageOf(expected, 0)) << "draw " << i;
+  }
+}
+
+TEST(EmulatedDisplay, ATopLayerBelongsToItsPage) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 1, 0);
+  drawSomething(display);
+  const PageImage before = imageOf(display, 1);
+  display.beginTopLayer();
+  display.setPixel(1, 1);
+  display.endTopLayer();
+  display.setMode(DisplayMode::Ega, 0, 0);
+  display.setPixel(1, 1);  // the other page: the layer stays
+  EXPECT_TRUE(display.hasTopLayer(1));
+  display.removeTopLayer(1);
+  EXPECT_TRUE(imageOf(display, 1) == before);
+  display.setMode(DisplayMode::Ega, 1, 1);
+  display.beginTopLayer();
+  display.setPixel(2, 2);
+  display.endTopLayer();
+  display.setMode(DisplayMode::Cga, 0, 0);
+  EXPECT_FALSE(display.hasTopLayer(0));
+  EXPECT_FALSE(display.hasTopLayer(1));
+}
+
+TEST(EmulatedDisplay, LineStyleSetsThePixelsOfItsBits) {
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  display.drawLine(0, 0, 39, 0, 0xF0F0);
+  std::string set;
+  for (int x = 0; x < 40; ++x) set += display.pixelAt(0, x, 0) ? '#' : '.';
+  EXPECT_EQ(set, "####....####....####....####....####....");
+  display.drawLine(0, 1, 3, 1, EmulatedDisplay::solidLine);
+  EXPECT_EQ(display.pixelAt(0, 3, 1), 15);
 }
 
 }  // namespace
