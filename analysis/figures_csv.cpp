@@ -12,12 +12,12 @@
 namespace qz {
 namespace {
 
-constexpr std::array<std::string_view, 28> columns = {
+constexpr std::array<std::string_view, 29> columns = {
     "file",          "title",          "ground",           "frequency_mhz",      "cut",
     "elevation_deg", "azimuth_deg",    "points",           "step_deg",           "reference_dbi",
     "peak_dbi",      "peak_dbd",       "peak_direction_deg", "beamwidth_deg",    "beam_edge_low_deg",
     "beam_edge_high_deg", "front_to_back_db", "front_to_rear_db", "side_lobe_db", "side_lobe_direction_deg",
-    "minor_lobe_db", "takeoff_deg", "impedance_r_ohm", "impedance_x_ohm", "swr", "z0_ohm", "warnings", "error"};
+    "minor_lobe_db", "takeoff_deg", "polarization", "impedance_r_ohm", "impedance_x_ohm", "swr", "z0_ohm", "warnings", "error"};
 
 using Row = std::array<std::string, columns.size()>;
 
@@ -84,6 +84,7 @@ Row cutRow(const FileFigures& file, const CutFigures& cut) {
           std::string(),
           std::string(),
           std::string(),
+          std::string(),
           csvCell(joinedWarnings(file.warnings)),
           std::string()};
 }
@@ -94,11 +95,12 @@ Row sweepRow(const FileFigures& sweep, const FrequencyFigures& frequency, const 
   FileFigures file;
   file.file = frequency.file.empty() ? sweep.file : frequency.file;
   file.title = sweep.title;
-  file.ground = sweep.ground;
+  file.ground = sweep.kind == EntryKind::Nec ? frequency.ground : sweep.ground;
   file.frequencyMhz = frequency.frequencyMhz;
   file.warnings = frequency.warnings;
   Row row = cutRow(file, cut);
   const std::size_t r = row.size() - 6;
+  row[r - 1] = csvCell(frequency.polarization);
   const std::optional<Impedance>& z = frequency.impedance;
   row[r] = csvNumber(z ? std::optional(z->resistanceOhm) : std::nullopt);
   row[r + 1] = csvNumber(z ? std::optional(z->reactanceOhm) : std::nullopt);

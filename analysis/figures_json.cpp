@@ -152,6 +152,10 @@ void appendFrequency(std::string& out, const FrequencyFigures& frequency, double
   JsonObject object(out);
   if (!frequency.file.empty()) object.field("file", jsonString(frequency.file));
   object.field("frequency_mhz", jsonNumber(frequency.frequencyMhz));
+  if (!frequency.polarization.empty()) {
+    object.field("ground", jsonString(frequency.ground));
+    object.field("polarization", jsonString(frequency.polarization));
+  }
   object.field("impedance_ohm", impedanceObject(frequency.impedance));
   object.field("swr", jsonNumber(frequency.swr ? std::optional(reportedRatio(*frequency.swr)) : std::nullopt));
   object.field("z0_ohm", jsonNumber(lineImpedanceOhm));
@@ -165,9 +169,15 @@ void appendFrequency(std::string& out, const FrequencyFigures& frequency, double
 void appendSweep(std::string& out, const FileFigures& file) {
   JsonObject object(out);
   object.field("file", jsonString(file.file));
-  object.field("kind", "\"sweep\"");
-  object.field("title", jsonString(file.title));
-  object.field("ground", jsonString(file.ground));
+  if (file.kind == EntryKind::Nec) {
+    // Each frequency of a NEC run has its own ground.
+    object.field("title", jsonString(file.title));
+    object.field("kind", "\"nec\"");
+  } else {
+    object.field("kind", "\"sweep\"");
+    object.field("title", jsonString(file.title));
+    object.field("ground", jsonString(file.ground));
+  }
   object.field("z0_ohm", jsonNumber(file.lineImpedanceOhm));
   object.field("swr_below_2_mhz", rangesArray(file.swrWithin2));
   object.field("swr_below_1_5_mhz", rangesArray(file.swrWithin1p5));
@@ -181,7 +191,7 @@ void appendSweep(std::string& out, const FileFigures& file) {
 }
 
 void appendFile(std::string& out, const FileFigures& file) {
-  if (file.kind == EntryKind::Sweep && !file.failed()) {
+  if (file.kind != EntryKind::PlotFile && !file.failed()) {
     appendSweep(out, file);
     return;
   }

@@ -141,9 +141,24 @@ const CutFigures* cutOf(const FrequencyFigures& frequency, PatternCut which) {
 // table of each cut with one row per frequency.
 void appendSweep(std::string& out, const FileFigures& sweep) {
   constexpr std::string_view indent = "  ";
-  out += escapedText(sweep.file) + " (a sweep of " + std::to_string(sweep.frequencies.size()) + " frequencies)\n";
+  const bool nec = sweep.kind == EntryKind::Nec;
+  const std::string count = std::to_string(sweep.frequencies.size()) +
+                            (sweep.frequencies.size() == 1 ? " frequency" : " frequencies");
+  out += escapedText(sweep.file) + (nec ? " (a NEC-2 run of " + count + ")\n" : " (a sweep of " + count + ")\n");
   appendLine(out, indent, "Title", escapedText(sweep.title));
-  appendLine(out, indent, "Ground", escapedText(sweep.ground));
+  if (!nec) appendLine(out, indent, "Ground", escapedText(sweep.ground));
+  if (nec && !sweep.frequencies.empty()) {
+    // The ground of each frequency where they differ, else once.
+    const auto differs = [&](const FrequencyFigures& f) { return f.ground != sweep.frequencies.front().ground; };
+    if (std::any_of(sweep.frequencies.begin(), sweep.frequencies.end(), differs)) {
+      for (const FrequencyFigures& f : sweep.frequencies) {
+        appendLine(out, indent, "Ground", (f.frequencyMhz ? plainText(*f.frequencyMhz) + " MHz: " : "") + escapedText(f.ground));
+      }
+    } else {
+      appendLine(out, indent, "Ground", escapedText(sweep.frequencies.front().ground));
+    }
+    appendLine(out, indent, "Polarization", sweep.frequencies.front().polarization);
+  }
   appendLine(out, indent, "SWR line", plainText(sweep.lineImpedanceOhm) + " ohm");
   appendLine(out, indent, "SWR <= 2", rangesText(sweep.swrWithin2));
   appendLine(out, indent, "SWR <= 1.5", rangesText(sweep.swrWithin1p5));
@@ -167,7 +182,7 @@ void appendSweep(std::string& out, const FileFigures& sweep) {
 
 void appendFile(std::string& out, const FileFigures& file) {
   constexpr std::string_view indent = "  ";
-  if (file.kind == EntryKind::Sweep && !file.failed()) {
+  if (file.kind != EntryKind::PlotFile && !file.failed()) {
     appendSweep(out, file);
     return;
   }

@@ -24,6 +24,8 @@ struct SourceImpedance {
 // (of the first source; nothing for a plot file) and its standing-wave ratio.
 struct FrequencyFigures {
   std::string file;                    // the plot file of this frequency, in a sweep of plot files
+  std::string ground;                  // of a NEC run: its environment at this frequency
+  std::string polarization;            // of a NEC run: the gain the cuts take (total, vertical, ...)
   std::optional<double> frequencyMhz;  // nothing when a plot file's line 3 is no number
   std::optional<Impedance> impedance;
   std::vector<SourceImpedance> sources;
@@ -32,7 +34,9 @@ struct FrequencyFigures {
   std::vector<std::string> warnings;
 };
 
-enum class EntryKind { PlotFile, Sweep };
+// A plot file, plot files taken as a sweep, or a NEC-2 run (a deck or nec2c's
+// output) with its frequencies.
+enum class EntryKind { PlotFile, Sweep, Nec };
 
 struct FileFigures {
   EntryKind kind = EntryKind::PlotFile;

@@ -3,17 +3,71 @@
 #include "app/export_command.h"
 
 #include "app/named_plot_file.h"
+#include "app/nec_report.h"
+#include "export/chart_figure.h"
 #include "export/figure_document.h"
 #include "platform/host/file_output.h"
 #include "platform/host/shown_text.h"
 
 namespace qz {
+namespace {
+
+// Writes the picture whole; 1 with a message when it cannot be drawn or written.
+int writePicture(const std::string& path, const std::function<std::string()>& render, std::ostream& errors) {
+  try {
+    writeOutputFile(path, render());
+  } catch (const FigureError& error) {
+    errors << "qzview: " << escapedText(path) << ": " << escapedText(error.what()) << "\n";
+    return 1;
+  } catch (const FileWriteError& error) {
+    errors << "qzview: " << escapedText(error.what()) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+// --chart: the plot files as one sweep, its figures against frequency.
+int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& errors) {
+  const ExportRequest& request = options.exportRequest;
+  std::vector<NamedFigures> files;
+  for (const std::string& name : options.files) {
+    try {
+      files.push_back({name, fileFigures(name, readNamedPlotFile(name, unit))});
+    } catch (const UnreadablePlotFile& failure) {
+      errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.what()) << "\n";
+      return 1;
+    }
+  }
+  const PatternCut cut = request.view.elevationView ? PatternCut::Elevation : PatternCut::Azimuth;
+  const ChartModel model =
+      buildChartModel({plotSweep(files, options.lineImpedanceOhm)}, request.chart, cut, unit, options.lineImpedanceOhm);
+  const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),
+                                                    static_cast<double>(request.size->height)}
+                                       : defaultChartSize(model);
+  return writePicture(request.outputPath, [&] { return renderChart(model, request.format, size); }, errors);
+}
+
+}  // namespace
 
 int runExport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& errors) {
   const ExportRequest& request = options.exportRequest;
   const GainUnit unit = gainUnitFor(request.dbi ? "dbi" : dbVariable);
+  if (!request.chart.empty()) return runChart(options, unit, errors);
   std::vector<NamedPlot> plots;
   for (const std::string& name : options.files) {
+    if (isNecName(name)) {
+      // A NEC source: the first frequency, or the one asked for; with
+      // --frequency all every frequency, a trace each.
+      try {
+        const NecViewOptions view{options.nec, options.everyFrequency};
+        const std::shared_ptr<NecSource> source = openNecForCommand(name, view, errors);
+        for (NecFrequencyPlot& made : necFrequencyPlots(*source, view, unit)) plots.push_back({name, std::move(made.plot)});
+      } catch (const nec::ConversionError& failure) {
+        errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.what()) << "\n";
+        return 1;
+      }
+      continue;
+    }
     try {
       plots.push_back({name, readNamedPlotFile(name, unit)});
     } catch (const UnreadablePlotFile& failure) {
@@ -48,17 +102,7 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
   const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),
                                                     static_cast<double>(request.size->height)}
                                        : defaultFigureSize(model);
-  try {
-    const std::string bytes = renderFigure(model, request.format, size);
-    writeOutputFile(request.outputPath, bytes);
-  } catch (const FigureError& error) {
-    errors << "qzview: " << escapedText(request.outputPath) << ": " << escapedText(error.what()) << "\n";
-    return 1;
-  } catch (const FileWriteError& error) {
-    errors << "qzview: " << escapedText(error.what()) << "\n";
-    return 1;
-  }
-  return 0;
+  return writePicture(request.outputPath, [&] { return renderFigure(model, request.format, size); }, errors);
 }
 
 }  // namespace qz

@@ -25,7 +25,8 @@ std::string environmentValue(const char* name) {
 // The help, with the export formats of the format table.
 const std::string& helpText() {
   static const std::string text =
-    "Shows the radiation pattern of an antenna from a plot file (.plt).\n"
+    "Shows the radiation pattern of an antenna from a plot file (.plt), a NEC-2 deck (.nec) or a\n"
+    "nec2c output (.out).\n"
     "\n"
     "  --headless            keep the screen in memory; keys come from --keys or --keys-file\n"
     "  --adapter NAME        best adapter of the emulated machine: ega (default), hercules, cga, none\n"
@@ -36,8 +37,8 @@ const std::string& helpText() {
     "  --printer PATH        destination of screen prints (else $QZVIEW_PRINTER, else qzview.prn)\n"
     "  --report FILE...      print the pattern figures of plot files (no screen); - reads standard input\n"
     "  --format FORMAT       of the report: text (default), json or csv\n"
-    "  --sweep               with --report: the plot files are one antenna at several frequencies,\n"
-    "                        reported as one sweep in frequency order\n"
+    "  --sweep               the plot files are one antenna at several frequencies: one sweep\n"
+    "                        in frequency order (--report, --chart)\n"
     "  --z0 OHMS             the line the SWR is taken on (default 50)\n"
     "  --export OUT FILE...  draw the view of plot files into " + qz::exportExtensionList("OUT", ", ", " or ") +
     " (no screen)\n"
@@ -46,6 +47,13 @@ const std::string& helpText() {
     "  --title TEXT, --subtitle TEXT, --range DB (polar), --ring-step DB, --angles nec|compass|math,\n"
     "  --from -180 (rectangular), --no-normalize, --both-cuts, --dpi N (PNG), --font-size PT:\n"
     "  the figure's own options\n"
+    "  --chart QUANTITIES    with --export and --sweep: a chart against frequency, a panel each of\n"
+    "                        gain, fb, fr, beamwidth, swr, r, x (r and x one panel), takeoff\n"
+    "NEC-2 sources (FILE.nec decks run through nec2c, FILE.out nec2c outputs) also take:\n"
+    "  --frequency MHZ|all   the frequency (--report: all by default; --export all: a trace each)\n"
+    "  --elevation DEG       elevation of the azimuth cut;  --azimuth DEG  azimuth of the elevation cut\n"
+    "  --polarization P      total (default), vertical, horizontal, rhcp or lhcp\n"
+    "  --step 1|2            degrees between the directions of a deck's run (default 1)\n"
     "  -h, --help            show this help;  -V, --version  show the version\n"
     "\n"
     "Keys: Enter azimuth/elevation, P polar/rectangular, L log/linear, Y cutoff, A another antenna,\n"
@@ -54,7 +62,8 @@ const std::string& helpText() {
     "Added keys (not in the F1 box): M pattern figures of the cut shown (M again removes them),\n"
     "O overlay of the other antenna (comparison mode), F12 a 4:3 picture qzview-NNN.png (window),\n"
     "Left/Right a cursor with a readout of the gain (Ctrl+Left/Right 10 degrees, End hides it;\n"
-    "in the window also the mouse over the plot, a click keeps it).\n"
+    "in the window also the mouse over the plot, a click keeps it);\n"
+    "on a NEC source PgDn/PgUp frequency, Up/Down cut angle (Home: the default), V polarisation.\n"
     "Key script: a character stands for itself; {Enter} {Esc} {Space} {Tab} {Backspace} {F1}..{F10}\n"
     "{S-F1}..{S-F10} {Up} {Down} {Left} {Right} {PgUp} {PgDn} {Home} {End} {C-Left} {C-Right} {F11} {F12}\n"
     "{LBrace} {PrtSc} name keys, {Snap} writes a picture.\n"
@@ -73,7 +82,9 @@ int usageError(const std::string& reason) {
 }
 
 int runCommand(const qz::ProgramOptions& options) {
-  const qz::ProgramEnvironment environment{environmentValue("DB"), environmentValue("PLTLIB"), options.plotFile};
+  qz::ProgramEnvironment environment{environmentValue("DB"), environmentValue("PLTLIB"), options.plotFile};
+  environment.nec = options.nec;
+  environment.headless = options.headless;
   switch (options.command) {
     case qz::ProgramCommand::ShowHelp:
       std::cout << qz::usageLine() << "\n\n" << helpText();

@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <iostream>
+
 #include "app/antenna_commands.h"
 #include "app/colour_commands.h"
 #include "app/cursor_commands.h"
@@ -7,6 +9,7 @@
 #include "app/figures_box.h"
 #include "app/help_box.h"
 #include "app/nec_commands.h"
+#include "app/nec_report.h"
 #include "colours/colour_file.h"
 #include "display/normalization.h"
 #include "display/overlay.h"
@@ -273,8 +276,20 @@ PatternScreen Program::patternScreen() {
 }
 
 SelectionScreen Program::selectionScreen() {
-  return SelectionScreen{display_, keyboard_, colourSelector(), state_.unit,
+  SelectionScreen screen{display_, keyboard_, colourSelector(), state_.unit,
                          [this](const std::string& name) { presentation_.plotFileOpened(name); }};
+  screen.necRequest = environment_.nec;
+  if (environment_.headless) {
+    screen.necWatch = progressOnStandardError(std::cerr);
+  } else {
+    // The window goes on showing the progress and answering its events; Esc
+    // cancels the run.
+    screen.necWatch = [this](const std::string&, long) {
+      presentation_.refresh(display_);
+      return keyboard_.pollKey() != std::string(1, keys::escape);
+    };
+  }
+  return screen;
 }
 
 ColourSelector Program::colourSelector() { return ColourSelector(display_, state_.colours, state_.displayMode); }

@@ -13,7 +13,8 @@ namespace {
 // Long options without a short form carry numbers beyond the characters.
 enum OptionId : int {
   headlessId = 256, adapterId, keysId, keysFileId, snapDirId, snapAspectId, printerId, reportId, formatId,
-  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId,
+  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId, chartId, frequencyId,
+  elevationId, azimuthId, polarizationId, stepId,
   // The figure's own options (an addition to the view's).
   titleId, subtitleId, rangeId, ringStepId, anglesId, fromId, noNormalizeId, bothCutsId, dpiId, fontSizeId,
 };
@@ -29,7 +30,11 @@ const option longOptions[] = {
     {"scale", required_argument, nullptr, scaleId}, {"cutoff", required_argument, nullptr, cutoffId},
     {"size", required_argument, nullptr, sizeId},   {"dbi", no_argument, nullptr, dbiId},
     {"figures", no_argument, nullptr, figuresId},   {"z0", required_argument, nullptr, z0Id},
-    {"sweep", no_argument, nullptr, sweepId},       {"title", required_argument, nullptr, titleId},
+    {"sweep", no_argument, nullptr, sweepId},       {"chart", required_argument, nullptr, chartId},
+    {"frequency", required_argument, nullptr, frequencyId},
+    {"elevation", required_argument, nullptr, elevationId}, {"azimuth", required_argument, nullptr, azimuthId},
+    {"polarization", required_argument, nullptr, polarizationId}, {"step", required_argument, nullptr, stepId},
+    {"title", required_argument, nullptr, titleId},
     {"subtitle", required_argument, nullptr, subtitleId}, {"range", required_argument, nullptr, rangeId},
     {"ring-step", required_argument, nullptr, ringStepId}, {"angles", required_argument, nullptr, anglesId},
     {"from", required_argument, nullptr, fromId},   {"no-normalize", no_argument, nullptr, noNormalizeId},
@@ -40,7 +45,8 @@ const option longOptions[] = {
 // Which options were given, for the rules of what goes with what.
 struct Given {
   bool report = false, exportPicture = false, viewerOption = false, keyScript = false, format = false,
-       exportOption = false, z0 = false, sweep = false, figureOption = false, cutoff = false, dpi = false, cut = false;
+       exportOption = false, z0 = false, sweep = false, chart = false, viewOption = false, figureOption = false,
+       cutoff = false, dpi = false, cut = false;
 };
 
 template <typename T>
@@ -102,6 +108,54 @@ double lineImpedanceOf(const std::string& value) {
   return ohms;
 }
 
+double degreesOf(const std::string& option, const std::string& value, double lowest, double highest) {
+  char* end = nullptr;
+  const double degrees = std::strtod(value.c_str(), &end);
+  if (value.empty() || *end != '\0' || !(degrees >= lowest && degrees <= highest)) {
+    throw UsageError("--" + option + " is " + (lowest < 0 ? "-90 to 90" : "0 to 360") + " degrees, not \"" + value +
+                     "\"");
+  }
+  return degrees;
+}
+
+void takeNecOption(ProgramOptions& options, int id, const std::string& value) {
+  NecViewRequest& nec = options.nec;
+  switch (id) {
+    case frequencyId: {
+      options.frequencyGiven = true;
+      if (value == "all") {
+        options.everyFrequency = true;
+        break;
+      }
+      char* end = nullptr;
+      const double megahertz = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !(megahertz > 0 && std::isfinite(megahertz))) {
+        throw UsageError("--frequency is MHZ (above 0) or all, not \"" + value + "\"");
+      }
+      nec.frequencyMhz = megahertz;
+      options.everyFrequency = false;
+      break;
+    }
+    case elevationId: nec.elevationDeg = degreesOf("elevation", value, -90, 90); break;
+    case azimuthId: nec.azimuthDeg = std::fmod(degreesOf("azimuth", value, 0, 360), 360.0); break;
+    case polarizationId: {
+      const std::optional<nec::Polarization> polarization = nec::polarizationNamed(value);
+      if (!polarization) throw UsageError("--polarization is total|vertical|horizontal|rhcp|lhcp, not \"" + value + "\"");
+      nec.polarization = *polarization;
+      break;
+    }
+    case stepId: nec.stepDeg = oneOf<int>("step", value, {{"1", 1}, {"2", 2}}); break;
+    default: break;
+  }
+}
+
+std::vector<ChartQuantity> chartOf(const std::string& value) {
+  std::string badName;
+  if (std::optional<std::vector<ChartQuantity>> quantities = chartQuantitiesOf(value, badName)) return *quantities;
+  throw UsageError("--chart is a comma-separated list of " + chartQuantityNames() + ", not \"" +
+                   (badName.empty() ? value : badName) + "\"");
+}
+
 void takeExportPath(ExportRequest& request, const std::string& path) {
   const std::optional<FigureFormat> format = figureFormatFor(path);
   if (!format) throw UsageError("--export writes " + exportExtensionList("", ", ", " or ") + ", not \"" + path + "\"");
@@ -154,6 +208,7 @@ void takeExportOption(ExportRequest& request, Given& given, int id, const std::s
   given.cutoff = given.cutoff || id == cutoffId;
   given.dpi = given.dpi || id == dpiId;
   given.cut = given.cut || id == cutId;
+  if (id == plotId || id == scaleId || id == cutoffId || id == figuresId) given.viewOption = true;
   switch (id) {
     case cutId: request.view.elevationView = oneOf<bool>("cut", value, {{"azimuth", false}, {"elevation", true}}); break;
     case plotId: request.view.polarPlot = oneOf<bool>("plot", value, {{"polar", true}, {"rectangular", false}}); break;
@@ -162,6 +217,7 @@ void takeExportOption(ExportRequest& request, Given& given, int id, const std::s
     case sizeId: request.size = sizeOf(value); break;
     case dbiId: request.dbi = true; break;
     case figuresId: request.figures = true; break;
+    case chartId: request.chart = chartOf(value); given.chart = true; break;
     default:
       given.figureOption = true;
       takeFigureOption(request.figure, id, value);
@@ -181,13 +237,16 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
           "format", value, {{"text", ReportFormat::Text}, {"json", ReportFormat::Json}, {"csv", ReportFormat::Csv}});
       break;
     case exportId: given.exportPicture = true; takeExportPath(options.exportRequest, value); break;
-    case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId:
+    case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId: case chartId:
     case titleId: case subtitleId: case rangeId: case ringStepId: case anglesId: case fromId:
     case noNormalizeId: case bothCutsId: case dpiId: case fontSizeId:
       takeExportOption(options.exportRequest, given, id, value);
       break;
     case z0Id: options.lineImpedanceOhm = lineImpedanceOf(value); given.z0 = true; break;
     case sweepId: options.sweep = true; given.sweep = true; break;
+    case frequencyId: case elevationId: case azimuthId: case polarizationId: case stepId:
+      takeNecOption(options, id, value);
+      break;
     default: takeViewerOption(options, given, id, value); break;
   }
   return false;
@@ -200,15 +259,16 @@ void checkViewer(ProgramOptions& options, const Given& given, const std::vector<
                      "--dpi and --font-size go with --export");
   }
   if (given.exportOption) {
-    throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi and --figures go with --export");
+    throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export");
   }
-  if (given.z0 || given.sweep) throw UsageError("--z0 and --sweep go with --report");
+  if (given.z0 || given.sweep) throw UsageError("--z0 and --sweep go with --report or --export --chart");
   if (options.keys && options.keysFile) throw UsageError("--keys and --keys-file exclude each other");
   if (given.keyScript && !options.headless) {
     throw UsageError("a key script needs --headless; the window reads the real keyboard");
   }
   if (options.snapAspect && !options.snapDirectory) throw UsageError("--snap-aspect goes with --snap-dir");
   if (positional.size() > 1) throw UsageError("more than one plot file named");
+  if (options.everyFrequency) throw UsageError("--frequency all goes with --report and --export");
   if (!positional.empty()) {
     const std::string& name = positional.front();
     options.plotFile = name.substr(std::min(name.find_first_not_of(' '), name.size()));
@@ -239,7 +299,12 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
   if (given.viewerOption) throw UsageError(std::string(command) + " draws no screen: no viewer options with it");
   if (given.report && given.exportOption) throw UsageError("the picture options go with --export");
   if (given.exportPicture && given.format) throw UsageError("--format goes with --report");
-  if (given.exportPicture && (given.z0 || given.sweep)) throw UsageError("--z0 and --sweep go with --report");
+  if (given.exportPicture && !given.chart && (given.z0 || given.sweep)) {
+    throw UsageError("--z0 and --sweep go with --report or --export --chart");
+  }
+  if (given.chart && given.viewOption) throw UsageError("--plot, --scale, --cutoff and --figures do not go with --chart");
+  if (given.chart && given.figureOption) throw UsageError("the pattern figure's options do not go with --chart");
+  if (given.chart && !given.sweep) throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
   if (positional.empty()) throw UsageError(std::string(command) + " needs at least one plot file");
   if (given.exportPicture) checkFigureOptions(options.exportRequest, given);
   options.command = given.report ? ProgramCommand::Report : ProgramCommand::Export;
@@ -251,13 +316,17 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
 const std::string& usageLine() {
   static const std::string line =
       "usage: qzview [--headless] [--adapter ega|hercules|cga|none] [--keys TEXT | --keys-file FILE] "
-      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [plotfile] | "
-      "--report [--format text|json|csv] [--z0 OHMS] [--sweep] FILE... | "
+      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [NEC options] [plotfile] | "
+      "--report [--format text|json|csv] [--z0 OHMS] [--sweep] [NEC options] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
       "[--cutoff DB] [--size WxH] [--dbi] [--figures] [--title TEXT] [--subtitle TEXT] [--range DB] "
       "[--ring-step DB] [--angles nec|compass|math] [--from -180] [--no-normalize] [--both-cuts] [--dpi N] "
-      "[--font-size PT] FILE... | --help | --version";
+      "[--font-size PT] [NEC options] FILE... | "
+      "--export " + exportExtensionList("OUT", "|", "|") + " --chart QUANTITIES --sweep [--cut azimuth|elevation] "
+      "[--size WxH] [--dbi] [--z0 OHMS] FILE... | --help | --version; "
+      "NEC options: [--frequency MHZ|all] [--elevation DEG] [--azimuth DEG] "
+      "[--polarization total|vertical|horizontal|rhcp|lhcp] [--step 1|2]";
   return line;
 }
 

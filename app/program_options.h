@@ -3,6 +3,7 @@
 //   qzview --report [--format text|json|csv] [--z0 OHMS] [--sweep] FILE...  the pattern figures
 //   qzview --export OUT.svg|.pdf|.png [options] FILE...  a picture of the view for reports
 //                                                       (the formats of export/figure_format.h)
+//   qzview --export OUT --chart QUANTITIES --sweep [options] FILE...  figures against frequency
 // Options begin with "--" (or are -h and -V); "--opt=value" and "--opt value" are
 // alike; "--" ends them.
 #pragma once
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "analysis/impedance.h"
+#include "app/nec_source.h"
 #include "display/view_state.h"
+#include "export/chart_quantity.h"
 #include "export/figure_format.h"
 #include "export/figure_options.h"
 #include "platform/host/command_line.h"
@@ -38,6 +41,7 @@ struct ExportRequest {
   bool dbi = false;                    // the legend in dBi, as DB=dbi does
   bool figures = false;                // a table of the pattern figures under the plot
   FigureOptions figure;                // --title, --range, --angles, --dpi ... (figure_options.h)
+  std::vector<ChartQuantity> chart;    // --chart: the panels of a chart against frequency
 };
 
 struct ProgramOptions {
@@ -57,6 +61,12 @@ struct ProgramOptions {
   ExportRequest exportRequest;
   double lineImpedanceOhm = defaultLineImpedanceOhm;  // --z0, the line the SWR is taken on
   bool sweep = false;  // --sweep: the plot files are one antenna at several frequencies
+  // The view of NEC sources (decks and nec2c outputs): --frequency, --elevation,
+  // --azimuth, --polarization and --step; in the viewer the first view of the
+  // source named, with --report and --export the view of each source.
+  NecViewRequest nec;
+  bool everyFrequency = false;         // --frequency all
+  bool frequencyGiven = false;
 };
 
 // Throws UsageError with the reason.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/nec_source.h"
 #include "app/plot_file_selection.h"
 #include "colours/colour_scheme.h"
 #include "display/antenna_pages.h"
@@ -29,6 +30,8 @@ struct ProgramEnvironment {
   std::string dbVariable;   // DB
   std::string plotLibrary;  // PLTLIB
   std::string commandLine;  // the plot file named on the command line
+  NecViewRequest nec = {};  // the first view of a NEC source named there
+  bool headless = true;     // no window: the progress of a nec2c run goes to standard error
 };
 
 }  // namespace qz

@@ -5,13 +5,20 @@
 #include "analysis/figures_json.h"
 #include "analysis/figures_text.h"
 #include "app/named_plot_file.h"
+#include "app/nec_report.h"
 #include "platform/host/shown_text.h"
 
 namespace qz {
 namespace {
 
 // The figures of one file, or its entry with the viewer's message.
-FileFigures reportEntry(const std::string& name, const GainUnit& unit) {
+FileFigures reportEntry(const std::string& name, const GainUnit& unit, const ProgramOptions& options,
+                        std::ostream& errors) {
+  if (isNecName(name)) {
+    // A NEC source: every frequency unless --frequency names one.
+    const NecViewOptions view{options.nec, !options.nec.frequencyMhz};
+    return necFileFigures(name, view, unit, options.lineImpedanceOhm, errors);
+  }
   try {
     return fileFigures(name, readNamedPlotFile(name, unit));
   } catch (const UnreadablePlotFile& failure) {
@@ -61,7 +68,7 @@ int runReport(const ProgramOptions& options, const std::string& dbVariable, std:
   entries.reserve(options.files.size());
   bool allRead = true;
   for (const std::string& name : options.files) {
-    entries.push_back(reportEntry(name, unit));
+    entries.push_back(reportEntry(name, unit, options, errors));
     if (entries.back().failed()) {
       allRead = false;
       errors << "qzview: " << escapedText(name) << ": " << escapedText(*entries.back().error) << "\n";

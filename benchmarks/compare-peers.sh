@@ -34,6 +34,7 @@ empty="$build/benchmarks/empty_process"
 limit="$build/benchmarks/limit_picture"
 paired="$build/benchmarks/run_paired"
 waiter="$build/benchmarks/wait_x11_change"
+sender="$build/benchmarks/send_x11_key"
 closer="$build/tools/close_x11_window"
 # Debian's interpreter, which has python3-matplotlib, whatever python3 is first on PATH.
 python=/usr/bin/python3
@@ -76,8 +77,21 @@ gp_title=${title//\'/\'\'}
 help=$("$qzview" --help)
 has_export=false
 has_report=false
+has_chart=false
 [[ $help == *--export* ]] && has_export=true
 [[ $help == *--report* ]] && has_report=true
+[[ $help == *--chart* ]] && has_chart=true
+
+# A sweep of 200 plot files for the chart: one sample at 200 frequencies.
+chart_frequencies=200
+if $has_chart; then
+  mkdir -p chart-files
+  for i in $(seq 0 $((chart_frequencies - 1))); do
+    frequency=$(awk -v i="$i" 'BEGIN { printf "%.4f", 14 + i * 0.0015 }')
+    awk -v f="$frequency" 'NR == 3 { print f "\r"; next } { print }' "$root/samples/nec/dipole-sweep-14.000.plt" \
+      > "chart-files/$(printf '%03d' "$i").plt"
+  done
+fi
 
 # One command a line for run_paired: NAME, then the program and its arguments.
 command_line() {
@@ -109,6 +123,10 @@ mkdir -p "$work/limit" "$work/limit-exchange"
     command_line qzview-export-png "$qzview" --export "$work/export.png" "$sample"
     command_line qzview-export-svg "$qzview" --export "$work/export.svg" "$sample"
     command_line qzview-export-pdf "$qzview" --export "$work/export.pdf" "$sample"
+  fi
+  if $has_chart; then
+    command_line qzview-chart-png "$qzview" --export "$work/chart.png" --chart gain,fb,beamwidth,swr --sweep \
+      chart-files/*.plt
   fi
 } > one-picture.tsv
 
@@ -148,8 +166,8 @@ if $has_report; then
 fi
 
 echo "== One picture, whole processes: $rounds paired rounds (times in ms; x_NAME: median of the per-round ratios)"
-"$paired" --rounds "$rounds" --raw one-picture-raw.tsv --ratio-to empty --ratio-to limit --ratio-to qzview-final \
-  --ratio-to gnuplot-pngcairo --ratio-to gnuplot-svg --ratio-to gnuplot-pdfcairo one-picture.tsv | tee one-picture.txt
+"$paired" --rounds "$rounds" --raw one-picture-raw.tsv --ratio-to empty --ratio-to limit --ratio-to limit-exchange \
+  --ratio-to qzview-final --ratio-to gnuplot-pngcairo --ratio-to gnuplot-svg --ratio-to gnuplot-pdfcairo one-picture.tsv | tee one-picture.txt
 if cmp -s "$work/limit/final.png" "$work/qzview-final/final.png"; then
   echo "the limit program's final.png: the same bytes as QZVIEW's"
 else
@@ -204,8 +222,16 @@ window_round() {
   echo "memory $(awk '/^VmRSS/ { print $2 / 1024 }' "/proc/$app_pid/status") $(awk '/^Threads/ { print $2 }' "/proc/$app_pid/status")" >> "$log"
   window=$(xdotool search --pid "$app_pid" 2>/dev/null | head -n1)
   for _ in 1 2 3 4 5; do
-    line=$("$waiter" --settle 150 -- xdotool key --window "$window" p)
-    echo "key $(field last_ms <<< "$line") $(field exited_ms <<< "$line")" >> "$log"
+    if [ -x "$sender" ]; then
+      # Counted from the moment the XTest key left the sender (after XFlush).
+      line=$("$waiter" --settle 150 -- "$sender" "$window" p 2> "$work/sent.txt")
+      echo "key $(awk -v start="$(field started_at_ms <<< "$line")" -v last="$(field last_ms <<< "$line")" \
+        -v sent="$(field sent_at_ms < "$work/sent.txt")" 'BEGIN { print start + last - sent }') \
+        $(field exited_ms <<< "$line")" >> "$log"
+    else
+      line=$("$waiter" --settle 150 -- xdotool key --window "$window" p)
+      echo "key $(field last_ms <<< "$line") $(field exited_ms <<< "$line")" >> "$log"
+    fi
   done
   close_window "$window"
 }
@@ -225,7 +251,7 @@ window_summary() {
 echo
 echo "== The window under Xvfb: $window_rounds starts for each renderer, key P five times each"
 start_xvfb
-printf '%-18s %14s %14s %14s %10s %10s %8s\n' renderer picture_ms first_change_ms key_to_pic_ms xdotool_ms rss_MiB threads
+printf '%-18s %14s %14s %14s %10s %10s %8s\n' renderer picture_ms first_change_ms key_to_pic_ms key_prog_ms rss_MiB threads
 # As the program stands, and with SDL's hints for its software renderer, which
 # shows what that choice would give on a machine without a GPU.
 renderers=(default software software-no-accel)
@@ -265,12 +291,12 @@ ratio() {
     $1 == name && c { print $c }' one-picture.txt
 }
 for name in empty limit limit-exchange qzview-final qzview-headless qzview-export-svg qzview-export-pdf \
-            qzview-export-png gnuplot-svg gnuplot-pdfcairo gnuplot-pngcairo matplotlib-agg; do
+            qzview-export-png qzview-chart-png gnuplot-svg gnuplot-pdfcairo gnuplot-pngcairo matplotlib-agg; do
   median_ms=$(value one-picture.txt "$name" 2)
   [ -n "$median_ms" ] || continue
   target=""
   case "$name" in
-    qzview-final) target="at most 1.15x the limit: $(met "$(ratio "$name" limit)" 1.15)" ;;
+    qzview-final) target="at most 1.15x the limit: $(met "$(ratio "$name" limit)" 1.15); x$(ratio "$name" limit-exchange) the limit with the exchange" ;;
     qzview-export-svg) target="at most 0.5x gnuplot svg: $(met "$(ratio "$name" gnuplot-svg)" 0.5)" ;;
     qzview-export-pdf) target="at most 0.33x pdfcairo: $(met "$(ratio "$name" gnuplot-pdfcairo)" 0.334)" ;;
     qzview-export-png) target="at most 0.33x pngcairo: $(met "$(ratio "$name" gnuplot-pngcairo)" 0.334)" ;;
@@ -284,6 +310,7 @@ row "QZVIEW $copies P{Snap} against $copies P" "$redraw_ratio" x "" "" "at most 
 aspect_ratio=$(awk '$1 == "qzview-aspect" { print $7 }' aspect.txt)
 row "QZVIEW --snap-aspect against without" "$aspect_ratio" x "" "" "at most 3x:" "$(met "$aspect_ratio" 3)"
 $has_export || echo "QZVIEW --export PNG: not in this build"
+$has_chart || echo "QZVIEW --chart: not in this build"
 one=$(value snapshots.txt qzview-1-snapshot 2)
 many=$(value snapshots.txt "qzview-$copies-snapshots" 2)
 per_snapshot=$(awk -v a="$one" -v b="$many" -v n="$copies" 'BEGIN { print (b - a) / (n - 1) }')

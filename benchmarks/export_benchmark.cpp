@@ -1,11 +1,14 @@
 // The cost of one figure for reports: two plot files overlaid, normalised and
-// drawn at the default size, in each of the three formats; and one plot file
-// whose title is as long as a line may be, with its table of figures, whose
-// title must be fitted to the page.
+// drawn at the default size, in each of the three formats; one plot file whose
+// title is as long as a line may be, with its table of figures, whose title must
+// be fitted to the page; and a chart of a sweep of 200 frequencies against
+// frequency.
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/beam_plot.h"
+#include "export/chart_figure.h"
 #include "export/figure_document.h"
+#include "export/tests/chart_fixture.h"
 #include "plotdata/plot_file_loader.h"
 
 namespace qz {
@@ -41,6 +44,22 @@ BENCHMARK(longTitleFigure)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(oneFigure, svg, FigureFormat::Svg)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(oneFigure, pdf, FigureFormat::Pdf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(oneFigure, png, FigureFormat::Png)->Unit(benchmark::kMillisecond);
+
+// Four panels (gain, front-to-back, beamwidth, SWR) of one source at 200
+// frequencies, 800 x 750.
+void chart200(benchmark::State& state, FigureFormat format) {
+  const ChartModel model = buildChartModel(
+      {testing::resonantSweep("Bench", 200, 13.8, 14.6, 14.2)},
+      {ChartQuantity::Gain, ChartQuantity::FrontToBack, ChartQuantity::Beamwidth, ChartQuantity::Swr},
+      PatternCut::Azimuth, GainUnit{}, defaultLineImpedanceOhm);
+  for (auto _ : state) {
+    std::string bytes = renderChart(model, format, defaultChartSize(model));
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+
+BENCHMARK_CAPTURE(chart200, svg, FigureFormat::Svg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(chart200, png, FigureFormat::Png)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qz

@@ -4,7 +4,8 @@
  * unchanged for a settling time, so that a picture drawn in steps counts when it
  * is complete. Prints the times from the start of the command to the first and
  * to the last change, the command's process id, and its run time if it ended
- * (else -1); the command is left running.
+ * (else -1), and the moment it was started on the monotonic clock; the command is
+ * left running.
  * Usage: wait_x11_change [--settle MS] [--timeout MS] [--rows N] -- COMMAND [ARG...] */
 #define _POSIX_C_SOURCE 200809L /* clock_gettime, kill and posix_spawn under strict C */
 #include <X11/Xlib.h>
@@ -142,7 +143,8 @@ static int watch(Sampler* sampler, const Settings* settings, pid_t pid, double s
     kill(pid, SIGTERM);
     return 0;
   }
-  printf("first_ms=%.3f last_ms=%.3f pid=%d exited_ms=%.3f\n", firstChange, lastChange, (int)pid, exited);
+  printf("first_ms=%.3f last_ms=%.3f pid=%d exited_ms=%.3f started_at_ms=%.3f\n", firstChange, lastChange, (int)pid,
+         exited, start);
   return 1;
 }
 

@@ -106,6 +106,10 @@ void drawFigure(cairo_t* cr, const FigureModel& model, FigureSize size) {
 }
 
 std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSize size) {
+  return renderDrawing(format, size, [&](cairo_t* cr) { drawFigure(cr, model, size); });
+}
+
+std::string renderDrawing(FigureFormat format, FigureSize size, const std::function<void(cairo_t*)>& draw) {
   const ExportFormat& row = exportFormatOf(format);
   std::string bytes;
   Surface surface(row.surface(bytes, size.width, size.height));
@@ -113,7 +117,7 @@ std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSi
   {
     Context cr(cairo().create(surface.get()));
     if (row.image) hintFigureTextForRaster(cr.get());
-    drawFigure(cr.get(), model, size);
+    draw(cr.get());
     check(cairo().status(cr.get()));
   }
   if (row.image) {

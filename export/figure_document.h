@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,10 @@ class FigureError : public std::runtime_error {
 
 // The picture of width x height (pixels for PNG, points for SVG and PDF).
 std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSize size);
+
+// A picture of any drawing: `draw` paints on a cairo context whose surface is
+// `size` large; the result is encoded or finished as the format asks.
+std::string renderDrawing(FigureFormat format, FigureSize size, const std::function<void(cairo_t*)>& draw);
 
 // Draws the figure on a cairo context whose surface is `size` large.
 void drawFigure(cairo_t* cr, const FigureModel& model, FigureSize size);

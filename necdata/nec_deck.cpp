@@ -48,8 +48,8 @@ std::string patternCards(const CutRequest& request) {
   const int step = request.stepDeg;
   std::string cards;
   if (request.elevationDeg) {
-    const int phis = request.half ? 180 / step + 1 : 360 / step;
-    cards += patternCard(1, phis, 90 - *request.elevationDeg, 0, 0, step);
+    // The whole ring also for a half pattern, whose mirror image is checked.
+    cards += patternCard(1, 360 / step, 90 - *request.elevationDeg, 0, 0, step);
   }
   if (!request.elevationDeg || !request.azimuthDeg) {
     // The whole sphere, to find the direction of the greatest gain.

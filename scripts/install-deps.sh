@@ -12,7 +12,7 @@ set -euo pipefail
 runtime=(libsdl2-2.0-0 libpng16-16 zlib1g libcairo2 nec2c)
 # fonts-pc holds the PC ROM fonts whose glyphs FreeType rasterises at build time.
 build=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev
-       libfreetype-dev fonts-pc libsdl2-dev libcairo2-dev fonts-dejavu-core)
+       libfreetype-dev fonts-pc libsdl2-dev libcairo2-dev fonts-dejavu-core fontconfig)
 # dpkg-buildpackage (dpkg-dev) runs debian/rules with debhelper.
 package=(dpkg-dev debhelper)
 # Xvfb, xdotool and ImageMagick drive and capture the real window; libx11-dev
@@ -25,7 +25,7 @@ test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
       xvfb xdotool imagemagick poppler-utils librsvg2-bin clang libclang-rt-14-dev
       "${package[@]}" lintian desktop-file-utils appstream)
 # The peers the benchmark compares with, and what its window measurement uses.
-bench=(gnuplot-nox python3-matplotlib libx11-dev xvfb xdotool)
+bench=(gnuplot-nox python3-matplotlib libx11-dev libxtst-dev xvfb xdotool)
 
 usage() {
   echo "usage: install-deps.sh [runtime|build|package|test|bench]..." >&2

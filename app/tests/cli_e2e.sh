@@ -89,6 +89,17 @@ check "a target that cannot be written exits 1" test $? -eq 1 -a ! -e no
 check "naming it" grep -q "no/such/dir/fig.png" err.txt
 "$qzview" --export fig.gif "$samples/array.plt" 2>err.txt
 check "an unknown format is a usage error" test $? -eq 2
+# --chart: figures against frequency of plot files taken as a sweep.
+"$qzview" --export chart.png --chart gain,fb,swr --sweep "$samples/nec/dipole-sweep-"*.plt
+check "a chart exits 0" test $? -eq 0
+check "at 800 x 600" test "$(identify -format '%wx%h' chart.png)" = 800x600
+"$qzview" --export chart.pdf --chart r,x,takeoff --cut elevation --sweep --z0 75 --size 640x480 \
+  "$samples/nec/dipole-sweep-"*.plt
+check "a chart as PDF of one page" test "$(pdfinfo chart.pdf 2>/dev/null | sed -n 's/^Pages: *//p')" = 1
+"$qzview" --export nochart.png --chart swr "$samples/array.plt" 2>err.txt
+check "a chart of plot files without --sweep is a usage error" test $? -eq 2 -a ! -e nochart.png
+"$qzview" --export nochart.png --chart swr --sweep "$samples/array.plt" missing.plt 2>err.txt
+check "a chart with an unreadable file exits 1, writing nothing" test $? -eq 1 -a ! -e nochart.png
 "$qzview" --headless --snap-dir aspect --snap-aspect --keys '{Snap}' "$samples/array.plt"
 check "--snap-aspect writes the 4:3 pictures" test -s aspect/snap-01-4x3.png -a -s aspect/final-4x3.png
 check "at 1280 x 960" test "$(identify -format '%wx%h' aspect/snap-01-4x3.png)" = 1280x960

@@ -43,6 +43,16 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_TRUE(sweep.sweep);
   EXPECT_EQ(sweep.lineImpedanceOhm, 75.0);
   EXPECT_EQ(parseProgramOptions({"--report", "--z0", "12.5", "a.plt"}).lineImpedanceOhm, 12.5);
+  const ProgramOptions chart = parseProgramOptions(
+      {"--export", "c.pdf", "--chart", "swr,gain,r,x,swr,takeoff", "--sweep", "--z0", "75", "--cut", "elevation",
+       "--size", "800x600", "--dbi", "a.plt", "b.plt"});
+  EXPECT_EQ(chart.command, ProgramCommand::Export);
+  EXPECT_EQ(chart.exportRequest.chart, (std::vector<ChartQuantity>{ChartQuantity::Swr, ChartQuantity::Gain,
+                                                                   ChartQuantity::Impedance, ChartQuantity::Takeoff}))
+      << "each panel once, r and x one";
+  EXPECT_TRUE(chart.sweep);
+  EXPECT_EQ(chart.lineImpedanceOhm, 75.0);
+  EXPECT_TRUE(chart.exportRequest.view.elevationView);
   const ProgramOptions picture = parseProgramOptions({"--export", "out.SVG", "--cut", "elevation", "--plot",
                                                       "rectangular", "--scale=linear", "--cutoff", "30", "--size",
                                                       "640x480", "--dbi", "--figures", "a.plt"});
@@ -110,10 +120,22 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "a.png", "--cutoff", "0", "a"}, "--cutoff is 1 to 100 dB, not \"0\""},
       {{"--export", "a.png", "--size", "10x10", "a"}, "--size is WIDTHxHEIGHT, each 16 to 20000, not \"10x10\""},
       {{"--cut", "elevation", "a"},
-       "--cut, --plot, --scale, --cutoff, --size, --dbi and --figures go with --export"},
-      {{"--z0", "50", "a"}, "--z0 and --sweep go with --report"},
-      {{"--sweep", "a"}, "--z0 and --sweep go with --report"},
-      {{"--export", "a.png", "--sweep", "a"}, "--z0 and --sweep go with --report"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export"},
+      {{"--z0", "50", "a"}, "--z0 and --sweep go with --report or --export --chart"},
+      {{"--sweep", "a"}, "--z0 and --sweep go with --report or --export --chart"},
+      {{"--export", "a.png", "--sweep", "a"}, "--z0 and --sweep go with --report or --export --chart"},
+      {{"--chart", "swr", "a"}, "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export"},
+      {{"--export", "a.png", "--chart", "swr", "a"}, "--chart draws plot files as one sweep: it needs --sweep"},
+      {{"--export", "a.png", "--sweep", "--chart", "swr", "--plot", "polar", "a"},
+       "--plot, --scale, --cutoff and --figures do not go with --chart"},
+      {{"--export", "a.png", "--sweep", "--chart", "swr", "--figures", "a"},
+       "--plot, --scale, --cutoff and --figures do not go with --chart"},
+      {{"--export", "a.png", "--sweep", "--chart", "gain,vswr", "a"},
+       "--chart is a comma-separated list of gain, fb, fr, beamwidth, swr, r, x, takeoff, not \"vswr\""},
+      {{"--export", "a.png", "--sweep", "--chart", "gain,,swr", "a"},
+       "--chart is a comma-separated list of gain, fb, fr, beamwidth, swr, r, x, takeoff, not \"gain,,swr\""},
+      {{"--export", "a.png", "--sweep", "--chart=", "a"},
+       "--chart is a comma-separated list of gain, fb, fr, beamwidth, swr, r, x, takeoff, not \"\""},
       {{"--report", "--z0", "0", "a"}, "--z0 is a line impedance in ohms, more than 0 and at most 1000000, not \"0\""},
       {{"--report", "--z0", "-50", "a"},
        "--z0 is a line impedance in ohms, more than 0 and at most 1000000, not \"-50\""},

@@ -24,7 +24,8 @@ TEST(NecDeck, PatternCardsFollowTheRequest) {
   } cases[] = {
       {"elevation and azimuth: a ring and the elevation cut", {15.0, 30.0, 1, false},
        "RP 0 1 360 1000 75 0 0 1\nRP 0 181 1 1000 90 30 -1 0\nRP 0 91 2 1000 90 30 1 180\n"},
-      {"half at 2 degrees", {15.0, 30.0, 2, true}, "RP 0 1 91 1000 75 0 0 2\nRP 0 91 1 1000 90 30 -2 0\n"},
+      {"half at 2 degrees: the whole ring, for the check of its mirror image", {15.0, 30.0, 2, true},
+       "RP 0 1 180 1000 75 0 0 2\nRP 0 91 1 1000 90 30 -2 0\n"},
       {"azimuth only: the sphere for the greatest gain", {std::nullopt, 30.0, 2, false},
        "RP 0 91 180 1000 0 0 2 2\nRP 0 91 1 1000 90 30 -2 0\nRP 0 46 2 1000 90 30 2 180\n"},
       {"elevation only: the ring and the sphere for the beam's azimuth", {15.0, std::nullopt, 2, false},
@@ -40,8 +41,8 @@ TEST(NecDeck, SweepGetsAnFrCardAFrequency) {
   const CutRequest request{10.0, 0.0, 2, true};
   EXPECT_EQ(deckWithPatternCards("GW 1 5 0 0 0 0 0 1 0.001\nGE 0\nFR 0 2 0 0 14 0.15\nEN\n", request, {14, 14.15}),
             "GW 1 5 0 0 0 0 0 1 0.001\nGE 0\nFR 0 2 0 0 14 0.15\n"
-            "FR 0 1 0 0 14 0\nRP 0 1 91 1000 80 0 0 2\nRP 0 91 1 1000 90 0 -2 0\n"
-            "FR 0 1 0 0 14.15 0\nRP 0 1 91 1000 80 0 0 2\nRP 0 91 1 1000 90 0 -2 0\n"
+            "FR 0 1 0 0 14 0\nRP 0 1 180 1000 80 0 0 2\nRP 0 91 1 1000 90 0 -2 0\n"
+            "FR 0 1 0 0 14.15 0\nRP 0 1 180 1000 80 0 0 2\nRP 0 91 1 1000 90 0 -2 0\n"
             "EN\n");
 }
 

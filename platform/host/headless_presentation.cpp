@@ -35,10 +35,25 @@ void HeadlessPresentation::finish(const EmulatedDisplay& display) {
 void HeadlessPresentation::write(const EmulatedDisplay& display, const std::string& baseName) {
   if (!snapDirectory_ || !display.mode()) return;
   const std::string base = *snapDirectory_ + "/" + baseName;
-  // Encoded from the page itself: the picture needs no copy of the frame.
-  encoder_.write(base + ".png", display.visibleView(), Durability::Regenerable);
-  if (squarePictures_) writeSquarePixelPng(base + "-4x3.png", display.visibleView(), Durability::Regenerable);
+  // A screen that has not changed since the last picture (the final picture
+  // after a last snapshot, say) gives the same files: they are not encoded again.
+  const bool unchanged = encoded_ && encodedFrom_ == &display && encodedChange_ == display.changeCount();
+  if (!unchanged) {
+    // Encoded from the page itself: the picture needs no copy of the frame.
+    const FrameView view = display.visibleView();
+    encoded_ = false;
+    picture_ = encoder_.encode(view);
+    if (squarePictures_) squarePicture_ = encodeSquarePixelPng(view);
+    encoded_ = true;
+    encodedFrom_ = &display;
+    encodedChange_ = display.changeCount();
+  }
+  auto bytesOf = [](std::span<const std::uint8_t> bytes) {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  };
   try {
+    replaceFileWhole(base + ".png", bytesOf(picture_), Durability::Regenerable);
+    if (squarePictures_) replaceFileWhole(base + "-4x3.png", bytesOf(squarePicture_), Durability::Regenerable);
     replaceFileWhole(base + ".txt", textDump(display), Durability::Regenerable);
   } catch (const std::runtime_error& error) {
     throw HostError(error.what());

@@ -4,8 +4,11 @@
 // a square-pixel picture at 4:3 (DIR/snap-NN-4x3.png, DIR/final-4x3.png).
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/host/png_writer.h"
 #include "platform/machine/presentation.h"
@@ -26,6 +29,12 @@ class HeadlessPresentation : public Presentation {
   std::optional<std::string> snapDirectory_;
   bool squarePictures_;
   PalettePngEncoder encoder_;
+  // The last pictures encoded, and the screen and change they show.
+  bool encoded_ = false;
+  const EmulatedDisplay* encodedFrom_ = nullptr;
+  std::uint64_t encodedChange_ = 0;
+  std::span<const std::uint8_t> picture_;  // in encoder_'s buffer
+  std::vector<std::uint8_t> squarePicture_;
   int snapCount_ = 0;
   bool finished_ = false;
 };

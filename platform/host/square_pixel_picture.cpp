@@ -348,23 +348,23 @@ RgbPicture squarePixelPicture(const RenderedFrame& frame, int width, int height)
   return picture;
 }
 
-void writeSquarePixelPng(const std::string& path, const FrameView& frame, Durability durability) {
-  std::vector<std::uint8_t> bytes;
-  if (const std::optional<IndexedPicture> indexed = squarePixelIndexed(frame)) {
-    bytes = encodeIndexedPng(*indexed);
+std::vector<std::uint8_t> encodeSquarePixelPng(const FrameView& frame) {
+  if (const std::optional<IndexedPicture> indexed = squarePixelIndexed(frame)) return encodeIndexedPng(*indexed);
+  RenderedFrame copy;
+  copy.width = frame.width;
+  copy.height = frame.height;
+  const std::size_t size = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
+  if (frame.pixels != nullptr) {
+    copy.pixels.assign(frame.pixels, frame.pixels + size);
   } else {
-    RenderedFrame copy;
-    copy.width = frame.width;
-    copy.height = frame.height;
-    const std::size_t size = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
-    if (frame.pixels != nullptr) {
-      copy.pixels.assign(frame.pixels, frame.pixels + size);
-    } else {
-      copy.pixels.assign(size, 0);
-    }
-    copy.palette.assign(frame.palette.begin(), frame.palette.begin() + static_cast<std::ptrdiff_t>(frame.paletteSize));
-    bytes = encodeRgbPng(squarePixelPicture(copy));
+    copy.pixels.assign(size, 0);
   }
+  copy.palette.assign(frame.palette.begin(), frame.palette.begin() + static_cast<std::ptrdiff_t>(frame.paletteSize));
+  return encodeRgbPng(squarePixelPicture(copy));
+}
+
+void writeSquarePixelPng(const std::string& path, const FrameView& frame, Durability durability) {
+  const std::vector<std::uint8_t> bytes = encodeSquarePixelPng(frame);
   try {
     replaceFileWhole(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), durability);
   } catch (const std::runtime_error& error) {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/host/file_output.h"
 #include "platform/host/rgb_picture.h"
@@ -30,8 +32,11 @@ RgbPicture squarePixelPicture(const RenderedFrame& frame, int width = squarePict
 std::optional<IndexedPicture> squarePixelIndexed(const FrameView& frame, int width = squarePictureWidth,
                                                  int height = squarePictureHeight);
 
-// Writes the square-pixel picture of a frame: as a palette PNG where its colours
-// allow, else as RGB. Throws HostError naming the file.
+// The square-pixel picture of a frame as a PNG file's bytes: a palette PNG where
+// its colours allow, else RGB. Throws HostError.
+std::vector<std::uint8_t> encodeSquarePixelPng(const FrameView& frame);
+
+// Writes that picture. Throws HostError naming the file.
 void writeSquarePixelPng(const std::string& path, const FrameView& frame, Durability durability = Durability::Quick);
 
 }  // namespace qz

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 #include "necdata/nec_output.h"
@@ -37,8 +38,45 @@ std::vector<const FrequencyPattern*> choosePatterns(const NecRun& source, const 
   return all;
 }
 
+// A half pattern is mirrored about the X axis by the viewer: the other half of
+// the azimuth cut must match it, within 0.05 dB where it lies within 40 dB of the
+// peak, as written in hundredths; else the mirror would show a lobe that is not
+// there. Directions the pattern does not hold are not compared.
+void checkMirrorSymmetry(const PatternTable& table, const PatternCuts& cuts, const CutRequest& request) {
+  constexpr long largestDifference = 5;
+  constexpr long withinOfPeak = 4000;
+  constexpr long largestField = 9999;
+  const long reference = std::lround(referenceGain(cuts.azimuthGains) * 100);
+  const auto written = [&](double gain) {
+    if (gain <= noRadiationDb + 0.005) return largestField;
+    return std::min(largestField, reference - std::lround(gain * 100));
+  };
+  long worst = 0;
+  int worstAngle = 0;
+  for (std::size_t j = 1; j + 1 < cuts.azimuthGains.size(); ++j) {
+    const int angle = static_cast<int>(j) * request.stepDeg;
+    if (table.row(cuts.elevationDeg, 360 - angle) == nullptr) continue;
+    const long here = written(cuts.azimuthGains[j]);
+    const long mirrored = written(table.gain(cuts.elevationDeg, 360 - angle, request.polarization));
+    if (std::min(here, mirrored) > withinOfPeak) continue;
+    const long difference = std::labs(here - mirrored);
+    if (difference > worst) {
+      worst = difference;
+      worstAngle = angle;
+    }
+  }
+  if (worst > largestDifference) {
+    throw ConversionError("--half: the azimuth cut is not symmetric about the X axis: at " +
+                          std::to_string(worstAngle) + " and " + std::to_string(360 - worstAngle) +
+                          " degrees its gains differ by " + decimalText(static_cast<double>(worst) / 100) +
+                          " dB; a half pattern would show a mirror image that is not there");
+  }
+}
+
 PlotText plotTextOf(const FrequencyPattern& pattern, const std::string& title, const CutRequest& request) {
-  const PatternCuts cuts = extractCuts(pattern.rows, isFreeSpace(pattern.environment), request);
+  const PatternTable table(pattern.rows, isFreeSpace(pattern.environment));
+  const PatternCuts cuts = extractCuts(table, request);
+  if (request.half) checkMirrorSymmetry(table, cuts, request);
   const PlotHeader header{title, groundDescription(pattern.environment), *pattern.frequencyMhz};
   return {*pattern.frequencyMhz, plotFileText(header, cuts, cuts.azimuthDeg)};
 }

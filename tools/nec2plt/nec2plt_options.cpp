@@ -21,6 +21,7 @@ enum OptionCode : int {
   fromOutput,
   frequency,
   eachFrequency,
+  polarization,
 };
 
 constexpr const char* shortOptions = ":hV";  // ':' first: a missing value is told apart
@@ -35,6 +36,7 @@ const option longOptions[] = {
     {"from-output", required_argument, nullptr, fromOutput},
     {"frequency", required_argument, nullptr, frequency},
     {"each-frequency", no_argument, nullptr, eachFrequency},
+    {"polarization", required_argument, nullptr, polarization},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -87,6 +89,12 @@ void takeOption(int code, const std::string& value, CommandLine& line) {
     case eachFrequency:
       options.eachFrequency = true;
       break;
+    case polarization: {
+      const std::optional<Polarization> named = polarizationNamed(value);
+      if (!named) throw UsageError("--polarization is total, vertical, horizontal, rhcp or lhcp");
+      options.request.polarization = *named;
+      break;
+    }
     default:
       break;
   }
@@ -142,7 +150,8 @@ const char* const helpText =
     "  --elevation DEG     elevation of the azimuth cut (else where the gain is greatest)\n"
     "  --azimuth DEG       azimuth of the elevation cut (else where the azimuth cut peaks)\n"
     "  --step 1|2          degrees between points\n"
-    "  --half              half patterns, 0 to 180 degrees\n"
+    "  --half              half patterns, 0 to 180 degrees (of a cut symmetric about the X axis)\n"
+    "  --polarization P    the gain: total (default), vertical, horizontal, rhcp or lhcp\n"
     "  --frequency MHZ     one frequency of a sweep (else the first)\n"
     "  --each-frequency    a plot file for each frequency: OUT-FREQ.plt\n"
     "  --from-output FILE  a nec2c output made before, in place of the deck\n"

@@ -243,6 +243,46 @@ TEST(NumberedPicture, TakesTheFirstFreeNumber) {
   EXPECT_EQ(firstFreePictureName(""), "qzview-004.png") << "an empty folder name is the current folder";
 }
 
+// Each picture shows the screen as it is then, also when the pictures before
+// it showed the same screen or only its colours changed.
+TEST(HeadlessPresentation, EverySnapshotShowsTheScreenOfItsMoment) {
+  testing::ScratchDirectory scratch;
+  const std::filesystem::path dir = scratch.path() / "snaps";
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  HeadlessPresentation pictures(dir.string(), true);
+  std::vector<std::vector<std::uint8_t>> expected;
+  std::vector<std::vector<std::uint8_t>> expectedSquare;
+  auto snap = [&] {
+    pictures.snapshot(display);
+    expected.push_back(encodePalettePng(display.visibleFrame()));
+    expectedSquare.push_back(squarePixelPicture(display.visibleFrame()).rgb);
+  };
+  snap();
+  snap();  // the same screen
+  display.setForeground(14);
+  display.drawLine(10, 10, 300, 200);
+  snap();
+  display.setBackground(1);  // colour 0 shows blue: only the palette changes
+  snap();
+  display.setMode(DisplayMode::Ega, 0, 1);  // the other page shows
+  snap();
+  display.setMode(DisplayMode::Ega, 1, 1);
+  display.print("page 1");
+  snap();
+  pictures.finish(display);
+  expected.push_back(encodePalettePng(display.visibleFrame()));
+  expectedSquare.push_back(squarePixelPicture(display.visibleFrame()).rgb);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "snap-%02d", static_cast<int>(i + 1));
+    const std::string base = i + 1 == expected.size() ? "final" : name;
+    EXPECT_EQ(fileBytes(dir / (base + ".png")), expected[i]) << base;
+    EXPECT_TRUE(decodedPng(fileBytes(dir / (base + "-4x3.png"))).rgb == expectedSquare[i]) << base;
+  }
+  EXPECT_NE(fileBytes(dir / "snap-03.png"), fileBytes(dir / "snap-04.png")) << "the background changed";
+}
+
 TEST(HeadlessPresentation, SquarePicturesBesideEverySnapshot) {
   testing::ScratchDirectory scratch;
   const std::filesystem::path dir = scratch.path() / "snaps";

@@ -47,6 +47,21 @@ TEST(CommandLine, DefaultsLeaveTheCutsToTheGreatestGain) {
   EXPECT_FALSE(line.options.eachFrequency);
 }
 
+TEST(CommandLine, APolarizationByItsName) {
+  const struct {
+    const char* name;
+    Polarization polarization;
+  } cases[] = {{"total", Polarization::Total},          {"vertical", Polarization::Vertical},
+               {"horizontal", Polarization::Horizontal}, {"rhcp", Polarization::RightCircular},
+               {"lhcp", Polarization::LeftCircular}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(parseCommandLine({"--polarization", c.name, "d.nec", "o.plt"}).options.request.polarization,
+              c.polarization)
+        << c.name;
+  }
+  EXPECT_EQ(parseCommandLine({"d.nec", "o.plt"}).options.request.polarization, Polarization::Total);
+}
+
 TEST(CommandLine, AnOptionMayBeShortenedWhileItIsTheOnlyOneSoBegun) {
   EXPECT_TRUE(parseCommandLine({"--each", "d.nec", "o.plt"}).options.eachFrequency);
 }
@@ -89,6 +104,7 @@ TEST(CommandLine, UsageErrorsSayWhy) {
       {{"--half=yes", "d.nec", "o.plt"}, "--half takes no value"},
       {{"d.nec", "o.plt", "--title"}, "--title needs a value"},
       {{"--step", "3", "d.nec", "o.plt"}, "--step is 1 or 2"},
+      {{"--polarization", "RHCP", "d.nec", "o.plt"}, "--polarization is total, vertical, horizontal, rhcp or lhcp"},
       {{"--elevation", "95", "d.nec", "o.plt"}, "--elevation lies between -90 and 90"},
       {{"--azimuth", "east", "d.nec", "o.plt"}, "--azimuth needs a number, not \"east\""},
       {{"--azimuth=", "d.nec", "o.plt"}, "--azimuth needs a number, not \"\""},

@@ -371,3 +371,71 @@ TEST(Nec2plt, GroundOfADamagedOutputIsOneLineOfThePlotFile) {
 
 }  // namespace
 }  // namespace qz::nec
+
+namespace qz::nec {
+namespace {
+
+// A free-space pattern at 1 degree: the ring at the horizon with gain(phi), and
+// the elevation cut at azimuth 0 (and 180), flat at 0 dBi. Each row's vertical
+// gain is 1.00 dBi and its horizontal none.
+std::string ringOutput(const std::function<double(int)>& gain) {
+  std::string rows;
+  for (int phi = 0; phi < 360; ++phi) rows += testing::patternRowText(90, phi, gain(phi));
+  for (int theta = 0; theta <= 180; ++theta) {
+    if (theta == 90) continue;
+    rows += testing::patternRowText(theta, 0, 0) + testing::patternRowText(theta, 180, 0);
+  }
+  return testing::necOutput("FREE SPACE", rows);
+}
+
+TEST(Nec2plt, AHalfPatternMustBeSymmetricAboutTheXAxis) {
+  qz::testing::ScratchDirectory scratch;
+  const struct {
+    const char* what;
+    std::function<double(int)> gain;
+    std::string message;  // "" when it is written
+  } cases[] = {
+      {"symmetric", [](int phi) { return 5 * std::cos(phi * M_PI / 180); }, ""},
+      {"0.05 dB apart is within", [](int phi) { return phi == 30 ? 3.05 : phi == 330 ? 3.0 : 0.0; }, ""},
+      {"a lobe on one side only", [](int phi) { return phi == 60 ? 2.0 : 0.0; },
+       "--half: the azimuth cut is not symmetric about the X axis: at 60 and 300 degrees its gains differ by 2 dB; "
+       "a half pattern would show a mirror image that is not there"},
+      {"the largest difference is named", [](int phi) { return phi == 20 ? 0.5 : phi == 300 ? -3.0 : 0.0; },
+       "--half: the azimuth cut is not symmetric about the X axis: at 60 and 300 degrees its gains differ by 3 dB; "
+       "a half pattern would show a mirror image that is not there"},
+      {"deep nulls are not compared", [](int phi) { return phi == 90 ? -50.0 : phi == 270 ? -60.0 : 0.0; }, ""},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = scratch.path() / "ring.out";
+    std::ofstream(file) << ringOutput(c.gain);
+    ConversionOptions options;
+    options.fromOutput = file.string();
+    options.request = {0.0, 0.0, 1, true};
+    const std::string message = testing::messageOf([&] { convertToPlotText(options); });
+    EXPECT_EQ(message, c.message.empty() ? "no error" : c.message) << c.what;
+  }
+}
+
+TEST(Nec2plt, APolarizationWritesItsOwnGains) {
+  qz::testing::ScratchDirectory scratch;
+  const fs::path file = scratch.path() / "ring.out";
+  std::ofstream(file) << ringOutput([](int phi) { return phi == 0 ? 4.0 : 3.0; });
+  ConversionOptions options;
+  options.fromOutput = file.string();
+  options.request = {0.0, 0.0, 1, false};
+  const AntennaPlot total = loadText(convertToPlotText(options));
+  EXPECT_FLOAT_EQ(total.azimuthReferenceGain, 4.0f);
+  EXPECT_FLOAT_EQ(total.azimuthCut[10], -1.0f);
+  options.request.polarization = Polarization::Vertical;
+  const AntennaPlot vertical = loadText(convertToPlotText(options));
+  EXPECT_FLOAT_EQ(vertical.azimuthReferenceGain, 1.0f) << "the reference is the vertical gain's own peak";
+  EXPECT_FLOAT_EQ(vertical.azimuthCut[10], 0.0f);
+  options.request.polarization = Polarization::Horizontal;
+  EXPECT_EQ(testing::messageOf([&] { convertToPlotText(options); }), "a cut of the pattern has no radiation at all");
+  options.request.polarization = Polarization::RightCircular;
+  EXPECT_EQ(testing::messageOf([&] { convertToPlotText(options); }),
+            "the pattern has no E(theta) and E(phi) columns, which the RHCP gain is computed from");
+}
+
+}  // namespace
+}  // namespace qz::nec

@@ -1,0 +1,50 @@
+// NEC sources (decks and nec2c outputs) for --report and --export: the plots of
+// the frequencies asked for, each made as the screen makes it, and the report's
+// entry of a run with every frequency's ground, polarisation, cuts, sources and
+// impedance.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "analysis/file_figures.h"
+#include "app/nec_source.h"
+#include "plotdata/antenna_plot.h"
+#include "plotdata/gain_unit.h"
+
+namespace qz {
+
+struct NecViewOptions {
+  NecViewRequest request;
+  bool everyFrequency = false;  // else the one asked for, or the first
+};
+
+struct NecFrequencyPlot {
+  const nec::FrequencyPattern* pattern;
+  AntennaPlot plot;
+  double elevationDeg;  // of its azimuth cut
+  double azimuthDeg;    // of its elevation cut
+};
+
+// A run opened for a command without screen: a deck's run says on `errors` how
+// far it is when it takes over a second.
+std::shared_ptr<NecSource> openNecForCommand(const std::string& name, const NecViewOptions& options,
+                                             std::ostream& errors);
+
+// The plots of the frequencies asked for; without --elevation or --azimuth each
+// frequency's cuts lie where the defaults put them at that frequency. Throws
+// nec::ConversionError.
+std::vector<NecFrequencyPlot> necFrequencyPlots(NecSource& source, const NecViewOptions& options,
+                                                const GainUnit& unit);
+
+// The report's entry of a NEC source, or its error entry; `errors` has the
+// progress of a long run.
+FileFigures necFileFigures(const std::string& name, const NecViewOptions& options, const GainUnit& unit,
+                           double lineImpedanceOhm, std::ostream& errors);
+
+// The watch of a run without screen: a line on `errors` each second once it has
+// run for one.
+NecRunWatch progressOnStandardError(std::ostream& errors);
+
+}  // namespace qz

@@ -1,0 +1,129 @@
+// NEC sources for --report and --export: the entry of a run with each
+// frequency's ground, polarisation and cuts (and a plot file's entry beside it as
+// it always was), the view options, and the errors of a view the data lacks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/export_command.h"
+#include "app/report_command.h"
+#include "app/tests/nec_output_maker.h"
+#include "testsupport/plot_file_builder.h"
+#include "testsupport/scratch_directory.h"
+
+namespace qz {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NecReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ofstream(dir / "beam.out", std::ios::binary) << testing::syntheticOutput(testing::twoFrequencies);
+    std::ofstream(dir / "round.plt", std::ios::binary) << testing::plotFileText("Round", "FREE SPACE", 750, 360);
+  }
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+  int report(std::vector<std::string> arguments) {
+    out.str("");
+    errors.str("");
+    arguments.insert(arguments.begin(), "--report");
+    return runReport(parseProgramOptions(arguments), "", out, errors);
+  }
+  static std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  }
+  testing::ScratchDirectory scratch;
+  const fs::path dir = scratch.path();
+  std::ostringstream out, errors;
+};
+
+TEST_F(NecReport, ARunIsOneEntryWithItsFrequencies) {
+  ASSERT_EQ(report({"--format", "json", path("beam.out"), path("round.plt")}), 0) << errors.str();
+  const std::string json = out.str();
+  EXPECT_NE(json.find("{\"file\": \"" + path("beam.out") + "\", \"title\": \"Synthetic beam\", \"kind\": \"nec\""),
+            std::string::npos)
+      << json;
+  EXPECT_EQ(count(json, "\"frequency_mhz\": 14.0, \"ground\": \"PERFECT GROUND\", \"polarization\": \"total\""), 1u);
+  EXPECT_EQ(count(json, "\"frequency_mhz\": 14.35, \"ground\": \"PERFECT GROUND\", \"polarization\": \"total\""), 1u);
+  EXPECT_EQ(count(json, "\"impedance_ohm\": {\"r\": 71.938, \"x\": -9.8254}"), 2u) << "each frequency's source";
+  EXPECT_EQ(count(json, "{\"cut\": \"azimuth\", \"elevation_deg\": 20.0,"), 2u) << "each frequency's default cut";
+  EXPECT_EQ(count(json, "{\"cut\": \"elevation\", \"azimuth_deg\": 0.0,"), 1u);
+  EXPECT_EQ(count(json, "{\"cut\": \"elevation\", \"azimuth_deg\": 40.0,"), 1u) << "the beam of 14.35 MHz";
+  EXPECT_NE(json.find("{\"file\": \"" + path("round.plt") + "\", \"title\": \"Round\", \"ground\": \"FREE SPACE\", "
+                      "\"frequency_mhz\": "),
+            std::string::npos)
+      << "a plot file's entry as before";
+}
+
+TEST_F(NecReport, TheViewOptionsChooseFrequencyCutsAndPolarization) {
+  const struct {
+    std::vector<std::string> options;
+    std::vector<std::string> parts;  // each once
+  } cases[] = {
+      {{"--frequency", "14.35"}, {"\"frequency_mhz\": 14.35", "\"azimuth_deg\": 40.0"}},
+      {{"--frequency", "14.3502"}, {"\"frequency_mhz\": 14.35"}},  // within nec2c's five digits
+      {{"--elevation", "30", "--frequency", "14"}, {"\"elevation_deg\": 30.0"}},
+      {{"--azimuth", "90", "--frequency", "14"}, {"\"azimuth_deg\": 90.0"}},
+      {{"--polarization", "vertical", "--frequency", "14"}, {"\"polarization\": \"vertical\""}},
+      {{"--polarization", "lhcp", "--frequency", "14"}, {"\"polarization\": \"lhcp\""}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), {"--format", "json", path("beam.out")});
+    ASSERT_EQ(report(arguments), 0) << c.options.front() << errors.str();
+    EXPECT_EQ(count(out.str(), "\"frequency_mhz\""), 1u) << c.options.front();
+    for (const std::string& part : c.parts) EXPECT_EQ(count(out.str(), part), 1u) << part << "\n" << out.str();
+  }
+}
+
+TEST_F(NecReport, AViewTheDataLacksIsTheEntrysError) {
+  std::ofstream(dir / "plain.out", std::ios::binary)
+      << testing::syntheticOutput(testing::twoFrequencies, 2, false);
+  const struct {
+    std::vector<std::string> arguments;
+    std::string error;
+  } cases[] = {
+      {{"--frequency", "7", path("beam.out")},
+       "there is no pattern at 7 MHz; there are patterns at 14.000, 14.350 MHz"},
+      {{"--elevation", "-10", path("beam.out")}, "the pattern at 14.000 MHz has no azimuth cut at elevation -10"},
+      {{"--polarization", "rhcp", path("plain.out")},
+       "the pattern has no E(theta) and E(phi) columns, which the RHCP gain is computed from"},
+      {{path("missing.out")}, "missing.out: No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), {"--format", "json"});
+    EXPECT_EQ(report(arguments), 1) << c.error;
+    EXPECT_NE(out.str().find("\"error\": \"" + c.error + "\""), std::string::npos) << out.str();
+    EXPECT_EQ(errors.str(), "qzview: " + c.arguments.back() + ": " + c.error + "\n");
+  }
+}
+
+TEST_F(NecReport, CsvRowsNameThePolarizationOfEachFrequency) {
+  ASSERT_EQ(report({"--format", "csv", "--polarization", "horizontal", path("beam.out")}), 0);
+  EXPECT_EQ(count(out.str(), ",horizontal,71.938,-9.8254,"), 4u) << out.str();
+}
+
+TEST_F(NecReport, AnExportOverlaysTheFrequenciesAskedFor) {
+#ifndef QZVIEW_EXPORT_BUILT
+  GTEST_SKIP() << "built without --export";
+#endif
+  const std::string svg = path("fig.svg");
+  ASSERT_EQ(runExport(parseProgramOptions({"--export", svg, "--frequency", "all", path("beam.out")}), "", errors), 0)
+      << errors.str();
+  std::ifstream in(svg);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("<svg"), std::string::npos);
+  EXPECT_EQ(runExport(parseProgramOptions({"--export", path("bad.svg"), "--frequency", "9", path("beam.out")}), "",
+                      errors),
+            1);
+  EXPECT_FALSE(fs::exists(path("bad.svg"))) << "nothing written";
+}
+
+}  // namespace
+}  // namespace qz

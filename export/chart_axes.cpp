@@ -1,0 +1,68 @@
+#include "export/chart_axes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qz {
+namespace {
+
+constexpr double swrTop = 10.0;
+constexpr double padShare = 0.03;
+
+// The round step nearest to `rough`: 1, 2, 2.5 or 5 times a power of ten.
+double roundStep(double rough) {
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
+    if (rough <= factor * power * 1.0000001) return factor * power;
+  }
+  return 10.0 * power;
+}
+
+int decimalsOf(double step) {
+  int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+  const double scaled = step * std::pow(10.0, decimals);
+  if (std::fabs(scaled - std::round(scaled)) > 1e-6) ++decimals;  // 2.5, 0.25
+  return decimals;
+}
+
+}  // namespace
+
+double AxisScale::fraction(double value) const {
+  if (logarithmic) return (std::log10(value) - std::log10(low)) / (std::log10(high) - std::log10(low));
+  return (value - low) / (high - low);
+}
+
+AxisScale linearScale(double low, double high, int wantedTicks, bool padded) {
+  if (!(high > low)) {
+    const double widen = std::max(std::fabs(low) * 0.01, padded ? 0.01 : 1.0);
+    low -= widen;
+    high += widen;
+  }
+  const double step = roundStep((high - low) / std::max(wantedTicks, 1));
+  AxisScale scale;
+  scale.decimals = decimalsOf(step);
+  if (padded) {
+    const double pad = (high - low) * padShare;
+    scale.low = low - pad;
+    scale.high = high + pad;
+  } else {
+    scale.low = std::floor(low / step + 1e-9) * step;
+    scale.high = std::ceil(high / step - 1e-9) * step;
+  }
+  for (double k = std::ceil(scale.low / step - 1e-9); k * step <= scale.high + step * 1e-9; k += 1) {
+    scale.ticks.push_back(k * step == 0 ? 0.0 : k * step);
+  }
+  return scale;
+}
+
+AxisScale swrScale() {
+  AxisScale scale;
+  scale.low = 1;
+  scale.high = swrTop;
+  scale.ticks = {1, 1.5, 2, 3, 5, 10};
+  scale.decimals = 1;
+  scale.logarithmic = true;
+  return scale;
+}
+
+}  // namespace qz

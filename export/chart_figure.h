@@ -1,0 +1,27 @@
+// A chart against frequency as a figure for reports: a panel per quantity,
+// stacked on a shared frequency axis, each source's values joined by a line in
+// its colour and dashes with a marker at each computed frequency, a legend of
+// the sources, and for SWR a logarithmic scale from 1 to 10 with lines at 1.5, 2
+// and 3.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "export/chart_model.h"
+#include "export/figure_format.h"
+#include "export/figure_layout.h"
+
+namespace qz {
+
+// 800 x 600 for up to three panels, 150 higher for each further one.
+FigureSize defaultChartSize(const ChartModel& model);
+
+// Draws the chart on a cairo context whose surface is `size` large.
+void drawChart(cairo_t* cr, const ChartModel& model, FigureSize size);
+
+// The picture of width x height (pixels for PNG, points for SVG and PDF).
+std::string renderChart(const ChartModel& model, FigureFormat format, FigureSize size);
+
+}  // namespace qz

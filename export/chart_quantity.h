@@ -1,0 +1,26 @@
+// The quantities a chart against frequency draws, one panel each, and their
+// names on the command line: gain, fb, fr, beamwidth, swr, r and x (both the
+// impedance panel) and takeoff.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qz {
+
+enum class ChartQuantity { Gain, FrontToBack, FrontToRear, Beamwidth, Swr, Impedance, Takeoff };
+
+// The quantity of a name; nothing for a name that is none.
+std::optional<ChartQuantity> chartQuantityNamed(std::string_view name);
+
+// The names a list may hold, "gain, fb, fr, beamwidth, swr, r, x, takeoff".
+std::string chartQuantityNames();
+
+// The panels of a comma-separated list, in its order, each once (r and x are one
+// panel). Nothing when a name is none or the list is empty; `badName` then holds
+// the name (empty for an empty list).
+std::optional<std::vector<ChartQuantity>> chartQuantitiesOf(std::string_view list, std::string& badName);
+
+}  // namespace qz

@@ -1,0 +1,215 @@
+// Charts against frequency: round scales, the values each panel plots, where a
+// value lands on the logarithmic SWR scale, clipping beyond it, and every format
+// opening with each source in its colour.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "export/chart_axes.h"
+#include "export/chart_figure.h"
+#include "export/chart_model.h"
+#include "export/plot_figure.h"
+#include "export/tests/chart_fixture.h"
+#include "export/tests/figure_fixture.h"
+#include "testsupport/scratch_directory.h"
+
+namespace qz {
+namespace {
+
+using testing::Pixels;
+
+TEST(ChartAxes, LinearScalesHaveRoundTicks) {
+  struct ScaleCase {
+    double low, high;
+    int wanted;
+    bool padded;
+    std::vector<double> ticks;
+    double scaleLow, scaleHigh;
+    int decimals;
+  };
+  const ScaleCase cases[] = {
+      {4.9, 5.02, 3, false, {4.9, 4.95, 5.0, 5.05}, 4.9, 5.05, 2},
+      {-46.0, 77.0, 4, false, {-50, 0, 50, 100}, -50, 100, 0},
+      {86.1, 87.4, 3, false, {86.0, 86.5, 87.0, 87.5}, 86.0, 87.5, 1},
+      {0.0, 0.0, 2, false, {-1, 0, 1}, -1, 1, 0},
+      {14.0, 14.3, 6, true, {14.0, 14.05, 14.1, 14.15, 14.2, 14.25, 14.3}, 13.991, 14.309, 2},
+      {7.1, 7.1, 4, true, {7.05, 7.1, 7.15}, 7.02474, 7.17526, 2},
+  };
+  for (const ScaleCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.low << " to " << c.high);
+    const AxisScale scale = linearScale(c.low, c.high, c.wanted, c.padded);
+    ASSERT_EQ(scale.ticks.size(), c.ticks.size());
+    for (std::size_t i = 0; i < c.ticks.size(); ++i) EXPECT_NEAR(scale.ticks[i], c.ticks[i], 1e-9);
+    EXPECT_NEAR(scale.low, c.scaleLow, 1e-5);
+    EXPECT_NEAR(scale.high, c.scaleHigh, 1e-5);
+    EXPECT_EQ(scale.decimals, c.decimals);
+    EXPECT_LE(scale.low, c.low);
+    EXPECT_GE(scale.high, c.high);
+  }
+}
+
+TEST(ChartAxes, SwrIsLogarithmicFrom1To10) {
+  const AxisScale scale = swrScale();
+  EXPECT_EQ(scale.fraction(1), 0.0);
+  EXPECT_EQ(scale.fraction(10), 1.0);
+  EXPECT_NEAR(scale.fraction(std::sqrt(10.0)), 0.5, 1e-12);
+  EXPECT_NEAR(scale.fraction(2), std::log10(2.0), 1e-12);
+  EXPECT_EQ(scale.ticks, (std::vector<double>{1, 1.5, 2, 3, 5, 10}));
+}
+
+TEST(ChartQuantities, ListsOfNames) {
+  std::string bad;
+  EXPECT_EQ(chartQuantitiesOf("gain,fb,fr,beamwidth,swr,r,x,takeoff", bad),
+            (std::vector<ChartQuantity>{ChartQuantity::Gain, ChartQuantity::FrontToBack, ChartQuantity::FrontToRear,
+                                        ChartQuantity::Beamwidth, ChartQuantity::Swr, ChartQuantity::Impedance,
+                                        ChartQuantity::Takeoff}));
+  EXPECT_EQ(chartQuantitiesOf("x", bad), (std::vector<ChartQuantity>{ChartQuantity::Impedance}));
+  EXPECT_FALSE(chartQuantitiesOf("Gain", bad)) << "names are lower case";
+  EXPECT_EQ(bad, "Gain");
+  EXPECT_FALSE(chartQuantitiesOf("swr,", bad));
+  EXPECT_EQ(bad, "");
+}
+
+GainUnit dbi() {
+  GainUnit unit;
+  unit.gainUnit = "dBi";
+  unit.gainUnitOffset = 0;
+  return unit;
+}
+
+TEST(ChartModel, EachPanelPlotsItsFigure) {
+  const FileFigures sweep = testing::resonantSweep("D", 3, 14.0, 14.4, 14.2);
+  const ChartModel byAzimuth = buildChartModel({sweep}, {}, PatternCut::Azimuth, GainUnit{}, 50);
+  const FrequencyFigures& resonance = byAzimuth.sources.front().frequencies[1];
+  EXPECT_NEAR(*chartValue(byAzimuth, ChartQuantity::Gain, ChartPart::Main, resonance), 0.0, 1e-12) << "in dBd";
+  EXPECT_EQ(chartValue(byAzimuth, ChartQuantity::Impedance, ChartPart::Main, resonance), 73.0);
+  EXPECT_NEAR(*chartValue(byAzimuth, ChartQuantity::Impedance, ChartPart::Reactance, resonance), 0.0, 1e-12);
+  EXPECT_NEAR(*chartValue(byAzimuth, ChartQuantity::Swr, ChartPart::Main, resonance), 1.46, 1e-12);
+  EXPECT_EQ(chartValue(byAzimuth, ChartQuantity::FrontToRear, ChartPart::Main, resonance), 15.0);
+  EXPECT_NEAR(*chartValue(byAzimuth, ChartQuantity::Takeoff, ChartPart::Main, resonance), 30.0, 1e-12)
+      << "the take-off angle is the elevation cut's, whichever cut the chart shows";
+  EXPECT_EQ(panelCaption(byAzimuth, ChartQuantity::Swr), "SWR (50 \u03a9)");
+  EXPECT_EQ(panelCaption(buildChartModel({sweep}, {}, PatternCut::Azimuth, dbi(), 37.5), ChartQuantity::Swr),
+            "SWR (37.5 \u03a9)");
+  EXPECT_EQ(panelCaption(buildChartModel({sweep}, {}, PatternCut::Azimuth, dbi(), 50), ChartQuantity::Gain),
+            "Gain, dBi");
+
+  FrequencyFigures bare;
+  bare.frequencyMhz = 14.0;
+  for (const ChartQuantity q : {ChartQuantity::Gain, ChartQuantity::Swr, ChartQuantity::Impedance,
+                                ChartQuantity::Beamwidth, ChartQuantity::Takeoff}) {
+    EXPECT_FALSE(chartValue(byAzimuth, q, ChartPart::Main, bare)) << "nothing where the figure does not exist";
+  }
+}
+
+TEST(ChartModel, FrequenciesWithoutANumberAreLeftOut) {
+  FileFigures sweep = testing::resonantSweep("D", 3, 14.0, 14.4, 14.2);
+  sweep.frequencies[1].frequencyMhz.reset();
+  const ChartModel model = buildChartModel({sweep}, {ChartQuantity::Swr}, PatternCut::Azimuth, GainUnit{}, 50);
+  EXPECT_EQ(model.sources.front().frequencies.size(), 2u);
+  EXPECT_EQ(chartFacts(model), "Azimuth cut \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE");
+}
+
+// The rows of the panel frames: rows whose greys darker than the grid run
+// across most of the picture (the dashed SWR levels cover less).
+std::vector<int> frameRows(const Pixels& pixels) {
+  const auto darkGrey = [](std::uint32_t rgb) {
+    const int r = static_cast<int>(rgb >> 16 & 0xFF), g = static_cast<int>(rgb >> 8 & 0xFF),
+              b = static_cast<int>(rgb & 0xFF);
+    return std::abs(r - g) < 8 && std::abs(g - b) < 8 && r < 190;
+  };
+  std::vector<int> rows;
+  for (int y = 0; y < pixels.height; ++y) {
+    int count = 0;
+    for (int x = 0; x < pixels.width; ++x) count += darkGrey(pixels.at(x, y));
+    if (count > pixels.width * 8 / 10) rows.push_back(y);
+  }
+  return rows;
+}
+
+// A sweep whose SWR is `ratio` at every frequency.
+FileFigures flatSwr(double ratio) {
+  FileFigures sweep = testing::resonantSweep("S", 5, 7.0, 7.2, 7.1);
+  for (FrequencyFigures& f : sweep.frequencies) f.swr = ratio;
+  return sweep;
+}
+
+std::optional<Pixels> swrChart(double ratio) {
+  const ChartModel model = buildChartModel({flatSwr(ratio)}, {ChartQuantity::Swr}, PatternCut::Azimuth, dbi(), 50);
+  return testing::decodedPng(renderChart(model, FigureFormat::Png, {800, 600}));
+}
+
+TEST(ChartFigure, AnSwrLiesOnItsLogarithmicScale) {
+  const TraceColour blue = traceStyle(0).colour;
+  for (const double ratio : {1.2, 2.0, 5.0}) {
+    SCOPED_TRACE(ratio);
+    const std::optional<Pixels> pixels = swrChart(ratio);
+    ASSERT_TRUE(pixels);
+    const std::vector<int> rows = frameRows(*pixels);
+    ASSERT_GE(rows.size(), 2u);
+    const double top = rows.front(), bottom = rows.back();
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < pixels->height; ++y) {
+      for (int x = 0; x < pixels->width; ++x) {
+        if (y > top + 2 && testing::near(pixels->at(x, y), blue)) {
+          sum += y;
+          ++count;
+        }
+      }
+    }
+    ASSERT_GT(count, 0);
+    EXPECT_NEAR(sum / count, bottom - std::log10(ratio) * (bottom - top), 3.0);
+  }
+}
+
+TEST(ChartFigure, AnSwrBeyond10IsCutAtTheTopOfItsPanel) {
+  const std::optional<Pixels> pixels = swrChart(40.0);
+  ASSERT_TRUE(pixels);
+  const std::vector<int> rows = frameRows(*pixels);
+  ASSERT_GE(rows.size(), 2u);
+  const TraceColour blue = traceStyle(0).colour;
+  for (int y = rows.front() + 8; y < pixels->height; ++y) {
+    for (int x = 0; x < pixels->width; ++x) ASSERT_FALSE(testing::near(pixels->at(x, y), blue)) << x << "," << y;
+  }
+}
+
+TEST(ChartFigure, EveryFormatOpensWithEachSourceInItsColour) {
+  const std::vector<FileFigures> sweeps = {testing::resonantSweep("A", 21, 13.8, 14.6, 14.2),
+                                           testing::resonantSweep("B", 9, 13.9, 14.5, 14.35, 1.0)};
+  const ChartModel model = buildChartModel(
+      sweeps, {ChartQuantity::Swr, ChartQuantity::Impedance, ChartQuantity::Gain}, PatternCut::Azimuth, dbi(), 50);
+  const FigureSize size = defaultChartSize(model);
+  EXPECT_EQ(size.width, 800);
+  EXPECT_EQ(size.height, 600);
+  for (const FigureFormat format : {FigureFormat::Png, FigureFormat::Pdf, FigureFormat::Svg}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    const std::string bytes = renderChart(model, format, size);
+    std::optional<Pixels> pixels;
+    if (format == FigureFormat::Png) {
+      pixels = testing::decodedPng(bytes);
+    } else {
+      const char* tool = format == FigureFormat::Pdf ? "pdftoppm" : "rsvg-convert";
+      if (!testing::haveTool(tool)) GTEST_SKIP() << tool << " is not installed";
+      testing::ScratchDirectory scratch;
+      const std::filesystem::path in = scratch.path() / "chart", out = scratch.path() / "chart.png";
+      std::ofstream(in, std::ios::binary) << bytes;
+      const std::string command = format == FigureFormat::Pdf
+                                      ? "pdftoppm -png -r 72 -singlefile " + in.string() + " " + in.string()
+                                      : "rsvg-convert --dpi-x 72 --dpi-y 72 -o " + out.string() + " " + in.string();
+      ASSERT_EQ(std::system(command.c_str()), 0);
+      pixels = testing::decodedPng(testing::fileText(out));
+    }
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->width, 800);
+    EXPECT_EQ(pixels->height, 600);
+    EXPECT_EQ(frameRows(*pixels).size() >= 6, true) << "three panels, each framed";
+    for (std::size_t i = 0; i < sweeps.size(); ++i) EXPECT_GT(testing::countNear(*pixels, traceStyle(i).colour), 200);
+  }
+  ChartModel more = model;
+  more.panels.push_back(ChartQuantity::Takeoff);
+  EXPECT_EQ(defaultChartSize(more).height, 750);
+}
+
+}  // namespace
+}  // namespace qz
