@@ -106,10 +106,11 @@ void drawFigure(cairo_t* cr, const FigureModel& model, FigureSize size) {
 }
 
 std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSize size) {
-  return renderDrawing(format, size, [&](cairo_t* cr) { drawFigure(cr, model, size); });
+  return renderDrawing(format, size, [&](cairo_t* cr) { drawFigure(cr, model, size); }, model.options.dpi);
 }
 
-std::string renderDrawing(FigureFormat format, FigureSize size, const std::function<void(cairo_t*)>& draw) {
+std::string renderDrawing(FigureFormat format, FigureSize size, const std::function<void(cairo_t*)>& draw,
+                          std::optional<int> dotsPerInch) {
   const ExportFormat& row = exportFormatOf(format);
   std::string bytes;
   Surface surface(row.surface(bytes, size.width, size.height));
@@ -122,7 +123,8 @@ std::string renderDrawing(FigureFormat format, FigureSize size, const std::funct
   }
   if (row.image) {
     try {
-      const std::vector<std::uint8_t> png = withResolution(encodeRgbPng(rgbPictureOf(surface.get())), model.options.dpi);
+      std::vector<std::uint8_t> png = encodeRgbPng(rgbPictureOf(surface.get()));
+      if (dotsPerInch) png = withResolution(std::move(png), *dotsPerInch);
       bytes.assign(png.begin(), png.end());
     } catch (const HostError& error) {
       throw FigureError(error.what());
