@@ -21,7 +21,9 @@ constexpr std::size_t labelWidth = 16;
 
 // `value` rounded to `decimals` places, without the sign of a negative zero.
 std::string fixedText(double value, int decimals) {
-  std::array<char, 64> text{};
+  // Room for the largest double in fixed notation (309 digits) with a sign, a
+  // point and the decimals: a cut angle of the file's may be as large as that.
+  std::array<char, 400> text{};
   const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
   std::string result(text.data(), written.ptr);
   if (result.front() == '-' && result.find_first_not_of("-0.") == std::string::npos) result.erase(0, 1);

@@ -1,9 +1,11 @@
 #include "app/cursor_readout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "analysis/figure_numbers.h"
+#include "app/nec_source.h"
 #include "display/pattern_cursor.h"
 #include "platform/machine/code_page_437.h"
 
@@ -47,6 +49,18 @@ std::string frameLine(int left, int right, const std::string& label = {}) {
   return static_cast<char>(left) + inner + static_cast<char>(right);
 }
 
+// The polarisation of a NEC source's gains, as the box and the title bar name it.
+std::string polarisationText(nec::Polarization polarisation) {
+  switch (polarisation) {
+    case nec::Polarization::Total: return "Total";
+    case nec::Polarization::Vertical: return "Vertical";
+    case nec::Polarization::Horizontal: return "Horiz.";
+    case nec::Polarization::RightCircular: return "RHCP";
+    case nec::Polarization::LeftCircular: return "LHCP";
+  }
+  return "Total";
+}
+
 std::string cutName(PatternCut cut) { return cut == PatternCut::Azimuth ? "Az" : "El"; }
 
 std::string angleText(const CursorReadout& r) {
@@ -70,6 +84,7 @@ CursorReadout cursorReadout(const Antenna& shown, const Antenna& other, bool com
   const AntennaPlot& zero = shown.offsets.forCut(view.elevationView) == 0 ? shown.plot : other.plot;
   r.relativeHundredths = absoluteDbi - referenceHundredths(zero, r.cut);
   r.absoluteHundredths = absoluteDbi - unitHundredths;
+  if (shown.nec) r.polarisation = polarisationText(shown.nec->polarization);
   r.comparison = comparison;
   if (comparison) {
     const ShownPlot theirs = prepareShownPlot(other, shown, view, mode);
@@ -86,6 +101,11 @@ std::vector<std::string> readoutBoxLines(const CursorReadout& r) {
   std::string angle = angleText(r);
   angle.resize(innerWidth, ' ');
   lines.push_back(bar + angle + bar);
+  if (!r.polarisation.empty()) {
+    std::string polarisation = r.polarisation;
+    polarisation.resize(innerWidth, ' ');
+    lines.push_back(bar + polarisation + bar);
+  }
   lines.push_back(framed(gainText(r.relativeHundredths, "dB", false, innerWidth)));
   lines.push_back(framed(gainText(r.absoluteHundredths, r.unit, false, innerWidth)));
   if (r.comparison) {
@@ -104,7 +124,8 @@ std::string readoutLine(const CursorReadout& r) {
   constexpr std::size_t unlimited = 64;
   char angle[16];
   std::snprintf(angle, sizeof angle, "%d", r.angleDeg);
-  std::string line = cutName(r.cut) + " " + angle + degreeSign + "  " + gainText(r.relativeHundredths, "dB", false, unlimited) +
+  std::string line = cutName(r.cut) + " " + angle + degreeSign + (r.polarisation.empty() ? "" : " " + r.polarisation) +
+                     "  " + gainText(r.relativeHundredths, "dB", false, unlimited) +
                      "  " + gainText(r.absoluteHundredths, r.unit, false, unlimited);
   if (r.comparison) {
     const std::optional<double> diff = r.differenceHundredths();
@@ -114,30 +135,57 @@ std::string readoutLine(const CursorReadout& r) {
   return utf8FromCp437(line);
 }
 
+namespace {
+
+// Whether any cell the box would cover holds a character.
+bool coversText(const TextCells& text, const TextCell& place, int rows) {
+  for (int row = place.row; row < place.row + rows && row <= textRows; ++row) {
+    for (int column = place.column; column < place.column + readoutBoxWidth && column <= textColumns; ++column) {
+      const std::uint8_t code = text.at(row, column);
+      if (code != ' ' && code != 0) return true;
+    }
+  }
+  return false;
+}
+
+long litPixelsUnder(const EmulatedDisplay& display, int page, const TextCell& place, int rows) {
+  const DisplayModeShape& shape = shapeOf(*display.mode());
+  long lit = 0;
+  const int bottom = std::min((place.row - 1 + rows) * shape.cellHeight, display.height());
+  for (int y = (place.row - 1) * shape.cellHeight; y < bottom; ++y) {
+    for (int x = (place.column - 1) * shape.cellWidth; x < (place.column - 1 + readoutBoxWidth) * shape.cellWidth; ++x) {
+      lit += display.pixelAt(page, x, y) != 0;
+    }
+  }
+  return lit;
+}
+
+}  // namespace
+
 TextCell readoutBoxPlace(const ShownPlot& plot, int angleDeg, int rows, const EmulatedDisplay& display, int page) {
   constexpr TextCell polar{14, 1};
   if (plot.polarPlot) return polar;
   constexpr int topRow = 3;
   constexpr int bottomRow = 21;
   const TextCell places[] = {{topRow, 8}, {topRow, 20}, {bottomRow + 1 - rows, 20}, {bottomRow + 1 - rows, 32}};
-  const DisplayModeShape& shape = shapeOf(*display.mode());
-  const int cursorColumn = cursorPixelColumn(plot, angleDeg) / shape.cellWidth + 1;
+  const int cursorColumn = cursorPixelColumn(plot, angleDeg) / shapeOf(*display.mode()).cellWidth + 1;
+  // The places clear of the cursor line and of every text, the one over the
+  // fewest lit pixels; failing that, any place clear of the line.
   std::optional<TextCell> best;
   long bestLit = 0;
-  for (const TextCell& place : places) {
-    if (cursorColumn >= place.column && cursorColumn < place.column + readoutBoxWidth) continue;
-    long lit = 0;
-    for (int y = (place.row - 1) * shape.cellHeight; y < (place.row - 1 + rows) * shape.cellHeight; ++y) {
-      for (int x = (place.column - 1) * shape.cellWidth; x < (place.column - 1 + readoutBoxWidth) * shape.cellWidth; ++x) {
-        lit += display.pixelAt(page, x, y) != 0;
+  for (bool clearOfText : {true, false}) {
+    for (const TextCell& place : places) {
+      if (cursorColumn >= place.column && cursorColumn < place.column + readoutBoxWidth) continue;
+      if (clearOfText && coversText(display.textOf(page), place, rows)) continue;
+      const long lit = litPixelsUnder(display, page, place, rows);
+      if (!best || lit < bestLit) {
+        best = place;
+        bestLit = lit;
       }
     }
-    if (!best || lit < bestLit) {
-      best = place;
-      bestLit = lit;
-    }
+    if (best) return *best;
   }
-  return *best;
+  return places[0];
 }
 
 }  // namespace qz

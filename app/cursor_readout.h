@@ -1,6 +1,7 @@
 // The readout of the pattern cursor: the angle, the gain relative to the page's
 // 0 dB and the absolute gain in the legend's unit, in comparison mode also the
-// other antenna's absolute gain there and the difference. It stands in a small
+// other antenna's absolute gain there and the difference, and on a NEC source
+// the polarisation whose gain the page shows. It stands in a small
 // box in the help box's frame style where it covers no text of the page and no
 // other box, and, in one line, in the window's title bar.
 #pragma once
@@ -27,6 +28,7 @@ struct CursorReadout {
   bool comparison = false;
   std::optional<double> otherAbsoluteHundredths;  // nothing where the other has no point
   std::string unit;
+  std::string polarisation;  // of a NEC source: the gain it shows; empty for a plot file
 
   std::optional<double> differenceHundredths() const {
     if (!otherAbsoluteHundredths) return std::nullopt;

@@ -6,6 +6,7 @@
 #include "app/nec_report.h"
 #include "export/chart_figure.h"
 #include "export/figure_document.h"
+#include "export/figure_marks.h"
 #include "platform/host/file_output.h"
 #include "platform/host/shown_text.h"
 
@@ -26,21 +27,39 @@ int writePicture(const std::string& path, const std::function<std::string()>& re
   return 0;
 }
 
-// --chart: the plot files as one sweep, its figures against frequency.
+// --chart: figures against frequency. Each NEC source is a source of the chart
+// with its frequencies (every one, unless --frequency names one); the plot files
+// together are one, in the place of the first of them.
 int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& errors) {
   const ExportRequest& request = options.exportRequest;
+  std::vector<FileFigures> sources;
   std::vector<NamedFigures> files;
+  std::optional<std::size_t> sweepPlace;
   for (const std::string& name : options.files) {
+    if (isNecName(name)) {
+      const NecViewOptions view{options.nec, !options.nec.frequencyMhz};
+      FileFigures entry = necFileFigures(name, view, unit, options.lineImpedanceOhm, errors);
+      if (entry.failed()) {
+        errors << "qzview: " << escapedText(name) << ": " << escapedText(*entry.error) << "\n";
+        return 1;
+      }
+      sources.push_back(std::move(entry));
+      continue;
+    }
     try {
       files.push_back({name, fileFigures(name, readNamedPlotFile(name, unit))});
     } catch (const UnreadablePlotFile& failure) {
       errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.what()) << "\n";
       return 1;
     }
+    if (!sweepPlace) {
+      sweepPlace = sources.size();
+      sources.emplace_back();
+    }
   }
+  if (sweepPlace) sources[*sweepPlace] = plotSweep(files, options.lineImpedanceOhm);
   const PatternCut cut = request.view.elevationView ? PatternCut::Elevation : PatternCut::Azimuth;
-  const ChartModel model =
-      buildChartModel({plotSweep(files, options.lineImpedanceOhm)}, request.chart, cut, unit, options.lineImpedanceOhm);
+  const ChartModel model = buildChartModel(sources, request.chart, cut, unit, options.lineImpedanceOhm);
   const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),
                                                     static_cast<double>(request.size->height)}
                                        : defaultChartSize(model);
@@ -98,7 +117,9 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
   // A PNG's texts are sized in points of a screen's 96 pixels per inch, as web
   // pages size them, whatever resolution --dpi writes into the file.
   figure.devicePerPoint = request.format == FigureFormat::Png ? 96.0 / 72.0 : 1.0;
-  const FigureModel model = buildFigureModel(plots, request.view, unit, request.figures, figure);
+  FigureModel model = buildFigureModel(plots, request.view, unit, request.figures, figure);
+  model.markers = figureMarkers(plots, model, request.markersDeg);
+  model.beamEdges = request.beamEdges;
   const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),
                                                     static_cast<double>(request.size->height)}
                                        : defaultFigureSize(model);

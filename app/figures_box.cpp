@@ -100,6 +100,17 @@ std::vector<std::string> figuresBoxLines(const CutFigures& shown, const std::opt
   return lines;
 }
 
+std::vector<std::string> feedPointRows(const Impedance& impedance, double lineImpedanceOhm) {
+  const std::string ohm(1, static_cast<char>(234));  // Ω in code page 437
+  char line[32];
+  std::snprintf(line, sizeof line, "%g", lineImpedanceOhm);
+  const std::optional<double> ratio = standingWaveRatio(impedance, lineImpedanceOhm);
+  return {padded("R, " + ohm, labelWidth) + cell(impedance.resistanceOhm, 2),
+          padded("X, " + ohm, labelWidth) + cell(impedance.reactanceOhm, 2),
+          padded("SWR (" + std::string(line) + " " + ohm + ")", labelWidth) +
+              cell(ratio ? std::optional(reportedRatio(*ratio)) : std::nullopt, 2)};
+}
+
 void drawFiguresBox(EmulatedDisplay& display, const ColourSelector& colours, const std::vector<std::string>& lines) {
   colours.selectHelpColour();
   int row = 2;

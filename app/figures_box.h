@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/cut_figures.h"
+#include "analysis/impedance.h"
 #include "colours/colour_scheme.h"
 #include "platform/machine/emulated_display.h"
 #include "plotdata/gain_unit.h"
@@ -21,6 +22,10 @@ namespace qz {
 // rule, and widen the box where they need it.
 std::vector<std::string> figuresBoxLines(const CutFigures& shown, const std::optional<CutFigures>* other,
                                          const GainUnit& unit, const std::vector<std::string>& view = {});
+
+// The rows of a feed point for the box's view lines: its resistance and
+// reactance in ohms and its SWR on the line, "SWR (50 Ω)", "none" where |G| >= 1.
+std::vector<std::string> feedPointRows(const Impedance& impedance, double lineImpedanceOhm);
 
 void drawFiguresBox(EmulatedDisplay& display, const ColourSelector& colours, const std::vector<std::string>& lines);
 

@@ -10,6 +10,7 @@
 #include "app/headless_run.h"
 #include "app/report_command.h"
 #include "app/window_presentation.h"
+#include "platform/host/ending_signals.h"
 #include "platform/host/host_error.h"
 #include "app/program_options.h"
 #include "platform/host/shown_text.h"
@@ -39,16 +40,20 @@ const std::string& helpText() {
     "  --format FORMAT       of the report: text (default), json or csv\n"
     "  --sweep               the plot files are one antenna at several frequencies: one sweep\n"
     "                        in frequency order (--report, --chart)\n"
-    "  --z0 OHMS             the line the SWR is taken on (default 50)\n"
+    "  --z0 OHMS             the line the SWR is taken on (default 50; also of the M box of a NEC source)\n"
     "  --export OUT FILE...  draw the view of plot files into " + qz::exportExtensionList("OUT", ", ", " or ") +
     " (no screen)\n"
     "  --cut azimuth|elevation, --plot polar|rectangular, --scale log|linear, --cutoff DB (1 to 100),\n"
     "  --size WxH, --dbi, --figures: the view --export draws (default azimuth, polar, log, 50)\n"
+    "  --marker DEG          with --export: a marker at an angle of the cut with every trace's gain\n"
+    "                        there (repeatable; negative angles + 360)\n"
+    "  --beam-edges          with --export: ticks at each trace's peak and -3 dB edges, with angles\n"
+    "  --chart QUANTITIES    with --export: a chart against frequency of NEC sources (plot files\n"
+    "                        with --sweep), a panel each of gain, fb, fr, beamwidth, swr, r, x\n"
+    "                        (r and x one panel), takeoff\n"
     "  --title TEXT, --subtitle TEXT, --range DB (polar), --ring-step DB, --angles nec|compass|math,\n"
     "  --from -180 (rectangular), --no-normalize, --both-cuts, --dpi N (PNG), --font-size PT:\n"
     "  the figure's own options\n"
-    "  --chart QUANTITIES    with --export and --sweep: a chart against frequency, a panel each of\n"
-    "                        gain, fb, fr, beamwidth, swr, r, x (r and x one panel), takeoff\n"
     "NEC-2 sources (FILE.nec decks run through nec2c, FILE.out nec2c outputs) also take:\n"
     "  --frequency MHZ|all   the frequency (--report: all by default; --export all: a trace each)\n"
     "  --elevation DEG       elevation of the azimuth cut;  --azimuth DEG  azimuth of the elevation cut\n"
@@ -85,6 +90,7 @@ int runCommand(const qz::ProgramOptions& options) {
   qz::ProgramEnvironment environment{environmentValue("DB"), environmentValue("PLTLIB"), options.plotFile};
   environment.nec = options.nec;
   environment.headless = options.headless;
+  environment.lineImpedanceOhm = options.lineImpedanceOhm;
   switch (options.command) {
     case qz::ProgramCommand::ShowHelp:
       std::cout << qz::usageLine() << "\n\n" << helpText();
@@ -113,6 +119,7 @@ constexpr int heapTopPadBytes = 1 << 20;
 
 int main(int argc, char** argv) {
   mallopt(M_TOP_PAD, heapTopPadBytes);
+  qz::endOnSignals("qzview");
   try {
     return runCommand(qz::parseProgramOptions(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const qz::UsageError& error) {

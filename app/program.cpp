@@ -10,6 +10,7 @@
 #include "app/help_box.h"
 #include "app/nec_commands.h"
 #include "app/nec_report.h"
+#include "app/nec_source.h"
 #include "colours/colour_file.h"
 #include "display/normalization.h"
 #include "display/overlay.h"
@@ -23,6 +24,17 @@ namespace {
 
 // The modes tried at start, best first.
 constexpr DisplayMode modeAttempts[] = {DisplayMode::Ega, DisplayMode::Hercules, DisplayMode::Cga};
+
+// The feed point of a NEC source at the frequency shown (its first source), for
+// the M box; nothing for a plot file or a run without sources.
+std::vector<std::string> feedPointLines(const Antenna& antenna, double lineImpedanceOhm) {
+  const NecSource* source = antenna.nec.get();
+  if (source == nullptr) return {};
+  const std::vector<nec::SourceParameters>& sources = source->run.output.patterns[source->frequency].sources;
+  if (sources.empty()) return {};
+  const std::complex<double> z = sources.front().impedance;
+  return feedPointRows(Impedance{z.real(), z.imag()}, lineImpedanceOhm);
+}
 
 }  // namespace
 
@@ -233,9 +245,11 @@ void Program::toggleFiguresBox() {
   if (pages.comparisonMode && (cut == PatternCut::Azimuth || pages.other().plot.hasElevationCut())) {
     other = cutFigures(pages.other().plot, cut);
   }
+  std::vector<std::string> view = feedPointLines(pages.shown(), environment_.lineImpedanceOhm);
+  const std::vector<std::string> necView = necViewLines(pages.shown(), state_.view.elevationView);
+  view.insert(view.end(), necView.begin(), necView.end());
   drawFiguresBox(display_, colourSelector(),
-                 figuresBoxLines(shown, pages.comparisonMode ? &other : nullptr, state_.unit,
-                                 necViewLines(pages.shown(), state_.view.elevationView)));
+                 figuresBoxLines(shown, pages.comparisonMode ? &other : nullptr, state_.unit, view));
   pages.shown().figuresBoxShown = true;
 }
 

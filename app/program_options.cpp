@@ -3,9 +3,13 @@
 #include <getopt.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "app/nec_source.h"
+#include "export/figure_marks.h"
 
 namespace qz {
 namespace {
@@ -14,7 +18,7 @@ namespace {
 enum OptionId : int {
   headlessId = 256, adapterId, keysId, keysFileId, snapDirId, snapAspectId, printerId, reportId, formatId,
   exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId, chartId, frequencyId,
-  elevationId, azimuthId, polarizationId, stepId,
+  elevationId, azimuthId, polarizationId, stepId, markerId, beamEdgesId,
   // The figure's own options (an addition to the view's).
   titleId, subtitleId, rangeId, ringStepId, anglesId, fromId, noNormalizeId, bothCutsId, dpiId, fontSizeId,
 };
@@ -34,6 +38,7 @@ const option longOptions[] = {
     {"frequency", required_argument, nullptr, frequencyId},
     {"elevation", required_argument, nullptr, elevationId}, {"azimuth", required_argument, nullptr, azimuthId},
     {"polarization", required_argument, nullptr, polarizationId}, {"step", required_argument, nullptr, stepId},
+    {"marker", required_argument, nullptr, markerId}, {"beam-edges", no_argument, nullptr, beamEdgesId},
     {"title", required_argument, nullptr, titleId},
     {"subtitle", required_argument, nullptr, subtitleId}, {"range", required_argument, nullptr, rangeId},
     {"ring-step", required_argument, nullptr, ringStepId}, {"angles", required_argument, nullptr, anglesId},
@@ -60,14 +65,46 @@ T oneOf(const std::string& option, const std::string& value,
   throw UsageError("--" + option + " is " + names + ", not \"" + value + "\"");
 }
 
+// A plain decimal number: digits, with a fraction after a point or not; no
+// sign, exponent, hexadecimal, blank or other text.
+bool isPlainDecimal(const std::string& text) {
+  const std::size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+  const auto digits = [](const std::string& part) {
+    return std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); });
+  };
+  return digits(whole) && digits(fraction) && !(whole.empty() && fraction.empty());
+}
+
 float cutoffOf(const std::string& value) {
+  const double number = isPlainDecimal(value) ? std::strtod(value.c_str(), nullptr) : 0;
+  if (!(number >= 1 && number <= 100)) throw UsageError("--cutoff is 1 to 100 dB, not \"" + value + "\"");
+  return -static_cast<float>(number);
+}
+
+// The bounds of a picture: no side over that of an A0 page at 300 dots per
+// inch, nor more pixels than such a page; and room enough for the texts.
+constexpr long largestSide = 14043;
+constexpr long mostPixels = 140000000;
+constexpr long narrowestPicture = 200;
+constexpr long lowestPicture = 150;
+
+// A side of --size: one to five digits, nothing else.
+std::optional<long> sideOf(const std::string& text) {
+  if (text.empty() || text.size() > 5 ||
+      !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    return std::nullopt;
+  }
+  return std::stol(text);
+}
+
+double markerOf(const std::string& value) {
   char* end = nullptr;
   const double number = std::strtod(value.c_str(), &end);
-  const double magnitude = std::fabs(number);
-  if (value.empty() || *end != '\0' || !(magnitude >= 1 && magnitude <= 100)) {
-    throw UsageError("--cutoff is 1 to 100 dB, not \"" + value + "\"");
-  }
-  return -static_cast<float>(magnitude);
+  const std::optional<double> angle = value.empty() || *end != '\0' ? std::nullopt : markerAngleOf(number);
+  if (!angle) throw UsageError("--marker is an angle from -360 to 360 degrees, not \"" + value + "\"");
+  return *angle;
 }
 
 // A number of `option` from `lowest` to `highest`; with `anySign` its sign is
@@ -86,15 +123,17 @@ double numberOf(const std::string& option, const std::string& value, double lowe
 }
 
 PictureSize sizeOf(const std::string& value) {
-  int width = 0, height = 0;
-  char rest = 0;
-  const bool matched = std::sscanf(value.c_str(), "%dx%d%c", &width, &height, &rest) == 2 ||
-                       std::sscanf(value.c_str(), "%dX%d%c", &width, &height, &rest) == 2;
-  constexpr int largest = 20000;
-  if (!matched || width < 16 || height < 16 || width > largest || height > largest) {
-    throw UsageError("--size is WIDTHxHEIGHT, each 16 to 20000, not \"" + value + "\"");
+  const std::size_t cross = value.find_first_of("xX");
+  const std::optional<long> width = cross == std::string::npos ? std::nullopt : sideOf(value.substr(0, cross));
+  const std::optional<long> height = cross == std::string::npos ? std::nullopt : sideOf(value.substr(cross + 1));
+  if (!width || !height) throw UsageError("--size is WIDTHxHEIGHT, not \"" + value + "\"");
+  if (*width < narrowestPicture || *height < lowestPicture) {
+    throw UsageError("--size is at least 200x150, not \"" + value + "\"");
   }
-  return {width, height};
+  if (*width > largestSide || *height > largestSide || *width * *height > mostPixels) {
+    throw UsageError("--size is at most 14043 a side and 140000000 pixels (A0 at 300 dpi), not \"" + value + "\"");
+  }
+  return {static_cast<int>(*width), static_cast<int>(*height)};
 }
 
 // A characteristic impedance: a positive number of ohms, at most a megohm.
@@ -218,6 +257,8 @@ void takeExportOption(ExportRequest& request, Given& given, int id, const std::s
     case dbiId: request.dbi = true; break;
     case figuresId: request.figures = true; break;
     case chartId: request.chart = chartOf(value); given.chart = true; break;
+    case markerId: request.markersDeg.push_back(markerOf(value)); break;
+    case beamEdgesId: request.beamEdges = true; break;
     default:
       given.figureOption = true;
       takeFigureOption(request.figure, id, value);
@@ -238,6 +279,7 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
       break;
     case exportId: given.exportPicture = true; takeExportPath(options.exportRequest, value); break;
     case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId: case chartId:
+    case markerId: case beamEdgesId:
     case titleId: case subtitleId: case rangeId: case ringStepId: case anglesId: case fromId:
     case noNormalizeId: case bothCutsId: case dpiId: case fontSizeId:
       takeExportOption(options.exportRequest, given, id, value);
@@ -259,9 +301,10 @@ void checkViewer(ProgramOptions& options, const Given& given, const std::vector<
                      "--dpi and --font-size go with --export");
   }
   if (given.exportOption) {
-    throw UsageError("--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export");
+    throw UsageError(
+        "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export");
   }
-  if (given.z0 || given.sweep) throw UsageError("--z0 and --sweep go with --report or --export --chart");
+  if (given.sweep) throw UsageError("--sweep goes with --report or --export --chart");
   if (options.keys && options.keysFile) throw UsageError("--keys and --keys-file exclude each other");
   if (given.keyScript && !options.headless) {
     throw UsageError("a key script needs --headless; the window reads the real keyboard");
@@ -299,12 +342,21 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
   if (given.viewerOption) throw UsageError(std::string(command) + " draws no screen: no viewer options with it");
   if (given.report && given.exportOption) throw UsageError("the picture options go with --export");
   if (given.exportPicture && given.format) throw UsageError("--format goes with --report");
-  if (given.exportPicture && !given.chart && (given.z0 || given.sweep)) {
-    throw UsageError("--z0 and --sweep go with --report or --export --chart");
+  if (given.exportPicture && !given.chart && given.sweep) {
+    throw UsageError("--sweep goes with --report or --export --chart");
   }
+  if (given.exportPicture && !given.chart && given.z0) throw UsageError("--z0 does not go with an --export of the view");
   if (given.chart && given.viewOption) throw UsageError("--plot, --scale, --cutoff and --figures do not go with --chart");
   if (given.chart && given.figureOption) throw UsageError("the pattern figure's options do not go with --chart");
-  if (given.chart && !given.sweep) throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
+  const bool plotFiles =
+      std::any_of(positional.begin(), positional.end(), [](const std::string& name) { return !isNecName(name); });
+  if (given.chart && !given.sweep && plotFiles) {
+    throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
+  }
+  const ExportRequest& request = options.exportRequest;
+  if (given.chart && (!request.markersDeg.empty() || request.beamEdges)) {
+    throw UsageError("--marker and --beam-edges mark a view of the plot files, not --chart");
+  }
   if (positional.empty()) throw UsageError(std::string(command) + " needs at least one plot file");
   if (given.exportPicture) checkFigureOptions(options.exportRequest, given);
   options.command = given.report ? ProgramCommand::Report : ProgramCommand::Export;
@@ -316,15 +368,15 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
 const std::string& usageLine() {
   static const std::string line =
       "usage: qzview [--headless] [--adapter ega|hercules|cga|none] [--keys TEXT | --keys-file FILE] "
-      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [NEC options] [plotfile] | "
+      "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [--z0 OHMS] [NEC options] [plotfile] | "
       "--report [--format text|json|csv] [--z0 OHMS] [--sweep] [NEC options] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
-      "[--cutoff DB] [--size WxH] [--dbi] [--figures] [--title TEXT] [--subtitle TEXT] [--range DB] "
-      "[--ring-step DB] [--angles nec|compass|math] [--from -180] [--no-normalize] [--both-cuts] [--dpi N] "
-      "[--font-size PT] [NEC options] FILE... | "
-      "--export " + exportExtensionList("OUT", "|", "|") + " --chart QUANTITIES --sweep [--cut azimuth|elevation] "
-      "[--size WxH] [--dbi] [--z0 OHMS] FILE... | --help | --version; "
+      "[--cutoff DB] [--size WxH] [--dbi] [--figures] [--marker DEG]... [--beam-edges] [--title TEXT] "
+      "[--subtitle TEXT] [--range DB] [--ring-step DB] [--angles nec|compass|math] [--from -180] [--no-normalize] "
+      "[--both-cuts] [--dpi N] [--font-size PT] [NEC options] FILE... | "
+      "--export " + exportExtensionList("OUT", "|", "|") + " --chart QUANTITIES [--sweep] [--cut azimuth|elevation] "
+      "[--size WxH] [--dbi] [--z0 OHMS] [NEC options] FILE... | --help | --version; "
       "NEC options: [--frequency MHZ|all] [--elevation DEG] [--azimuth DEG] "
       "[--polarization total|vertical|horizontal|rhcp|lhcp] [--step 1|2]";
   return line;

@@ -41,6 +41,8 @@ struct ExportRequest {
   bool dbi = false;                    // the legend in dBi, as DB=dbi does
   bool figures = false;                // a table of the pattern figures under the plot
   FigureOptions figure;                // --title, --range, --angles, --dpi ... (figure_options.h)
+  std::vector<double> markersDeg;      // --marker, each from 0 to below 360
+  bool beamEdges = false;              // --beam-edges
   std::vector<ChartQuantity> chart;    // --chart: the panels of a chart against frequency
 };
 

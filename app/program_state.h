@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/impedance.h"
 #include "app/nec_source.h"
 #include "app/plot_file_selection.h"
 #include "colours/colour_scheme.h"
@@ -32,6 +33,7 @@ struct ProgramEnvironment {
   std::string commandLine;  // the plot file named on the command line
   NecViewRequest nec = {};  // the first view of a NEC source named there
   bool headless = true;     // no window: the progress of a nec2c run goes to standard error
+  double lineImpedanceOhm = defaultLineImpedanceOhm;  // --z0: the line of the SWR the M box shows
 };
 
 }  // namespace qz

@@ -233,6 +233,15 @@ window_round() {
       echo "key $(field last_ms <<< "$line") $(field exited_ms <<< "$line")" >> "$log"
     fi
   done
+  # The cursor: key Right shows it (in the rectangular plot that the five P left),
+  # then the mouse moves it along the plot, each move drawing only its layer.
+  # Both sent by xdotool, counted from xdotool's start.
+  line=$("$waiter" --settle 150 -- xdotool key --window "$window" Right)
+  echo "cursor $(field last_ms <<< "$line") $(field exited_ms <<< "$line")" >> "$log"
+  for x in 300 340 380 420 460; do
+    line=$("$waiter" --settle 150 -- xdotool mousemove --window "$window" "$x" 300)
+    echo "pointer $(field last_ms <<< "$line") $(field exited_ms <<< "$line")" >> "$log"
+  done
   close_window "$window"
 }
 
@@ -245,13 +254,16 @@ window_summary() {
        "$(awk '$1 == "key" { print $2 }' "$log" | median)" \
        "$(awk '$1 == "key" { print $3 }' "$log" | median)" \
        "$(awk '$1 == "memory" { print $2 }' "$log" | median)" \
-       "$(awk '$1 == "memory" { print $3 }' "$log" | median)"
+       "$(awk '$1 == "memory" { print $3 }' "$log" | median)" \
+       "$(awk '$1 == "cursor" { print $2 }' "$log" | median)" \
+       "$(awk '$1 == "pointer" { print $2 }' "$log" | median)"
 }
 
 echo
-echo "== The window under Xvfb: $window_rounds starts for each renderer, key P five times each"
+echo "== The window under Xvfb: $window_rounds starts for each renderer, key P five times each, then Right and five moves of the pointer"
 start_xvfb
-printf '%-18s %14s %14s %14s %10s %10s %8s\n' renderer picture_ms first_change_ms key_to_pic_ms key_prog_ms rss_MiB threads
+printf '%-18s %14s %14s %14s %10s %10s %8s %10s %10s\n' renderer picture_ms first_change_ms key_to_pic_ms key_prog_ms \
+  rss_MiB threads right_ms pointer_ms
 # As the program stands, and with SDL's hints for its software renderer, which
 # shows what that choice would give on a machine without a GPU.
 renderers=(default software software-no-accel)
@@ -266,8 +278,9 @@ for renderer in "${renderers[@]}"; do
   window_round /dev/null
   for _ in $(seq "$window_rounds"); do window_round "$log"; done
   unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
-  read -r first mapped key xdo rss threads <<< "$(window_summary "$log")"
-  printf '%-18s %14.1f %14.1f %14.1f %10.1f %10.1f %8s\n' "$renderer" "$first" "$mapped" "$key" "$xdo" "$rss" "$threads"
+  read -r first mapped key xdo rss threads cursor pointer <<< "$(window_summary "$log")"
+  printf '%-18s %14.1f %14.1f %14.1f %10.1f %10.1f %8s %10.1f %10.1f\n' "$renderer" "$first" "$mapped" "$key" "$xdo" \
+    "$rss" "$threads" "$cursor" "$pointer"
   echo "$renderer $first $mapped $key $xdo $rss $threads" >> window.txt
 done
 

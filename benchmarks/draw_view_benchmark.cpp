@@ -1,8 +1,10 @@
-// drawView for each mode and plot kind, on a pattern with structure in every degree.
+// drawView for each mode and plot kind, on a pattern with structure in every
+// degree; and what one move of the mouse draws instead: the cursor layer only.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "app/cursor_commands.h"
 #include "display/tests/display_fixture.h"
 
 namespace qz {
@@ -33,6 +35,29 @@ BENCHMARK_CAPTURE(drawViewIn, hercules_polar, DisplayMode::Hercules, true);
 BENCHMARK_CAPTURE(drawViewIn, hercules_rectangular, DisplayMode::Hercules, false);
 BENCHMARK_CAPTURE(drawViewIn, cga_polar, DisplayMode::Cga, true);
 BENCHMARK_CAPTURE(drawViewIn, cga_rectangular, DisplayMode::Cga, false);
+
+// The mouse moving over the plot, one data angle at a time: the cursor layer
+// taken off and drawn again at the new angle, line and readout.
+void cursorMoveIn(benchmark::State& state, DisplayMode mode, bool polar) {
+  DisplayFixture f(mode);
+  f.pages.first().plot = lobedPlot();
+  f.view.polarPlot = polar;
+  drawView(f.screen);
+  const GainUnit unit;
+  const PixelRect plot = selectPlotViewport(mode, polar);
+  int step = 0;
+  for (auto _ : state) {
+    const int x = plot.left + 8 + (step++ % 64) * 4;
+    followPointer(f.screen, PointerEvent{PointerEvent::Kind::Move, x, plot.top + 20});
+    refreshCursorLayers(f.screen, unit, true);
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK_CAPTURE(cursorMoveIn, ega_polar, DisplayMode::Ega, true);
+BENCHMARK_CAPTURE(cursorMoveIn, ega_rectangular, DisplayMode::Ega, false);
+BENCHMARK_CAPTURE(cursorMoveIn, hercules_polar, DisplayMode::Hercules, true);
+BENCHMARK_CAPTURE(cursorMoveIn, cga_rectangular, DisplayMode::Cga, false);
 
 }  // namespace
 }  // namespace qz

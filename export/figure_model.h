@@ -45,6 +45,13 @@ struct FigureTrace {
   std::string megahertz() const;
 };
 
+// A marker of --marker: an angle of the cut and each trace's absolute gain
+// there in the unit of the legends; nothing where a trace has no point there.
+struct FigureMarker {
+  double angleDeg = 0;
+  std::vector<std::optional<double>> gains;  // by trace
+};
+
 struct FigureModel {
   FigureOptions options;
   // With --both-cuts, the elevation cut's figure beside this azimuth one: the
@@ -54,6 +61,8 @@ struct FigureModel {
   GainUnit unit;
   std::vector<FigureTrace> traces;
   bool figuresTable = false;
+  std::vector<FigureMarker> markers;
+  bool beamEdges = false;  // ticks at each trace's peak and -3 dB edges
   // The angle span of the page: 360 when any trace is a full circle or axis.
   int angleSpan = 360;
   // The trace whose reference is the strongest, the one "0 dB = " names;

@@ -62,7 +62,9 @@ std::string legendFacts(const FigureModel& model, const FigureTrace& trace) {
 std::string traceFacts(const FigureTrace& trace) { return joined({trace.cutCaption, trace.frequency, trace.ground}); }
 
 std::string fixedNumber(double value, int decimals) {
-  std::array<char, 64> text{};
+  // Room for the largest double in fixed notation (309 digits) with a sign, a
+  // point and the decimals: a cut angle of the file's may be as large as that.
+  std::array<char, 400> text{};
   const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
   std::string result(text.data(), written.ptr);
   if (result.front() == '-' && result.find_first_not_of("-0.") == std::string::npos) result.erase(0, 1);

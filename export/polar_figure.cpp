@@ -10,6 +10,7 @@
 #include "display/polar_plot.h"
 #include "display/scales_and_labels.h"
 #include "export/cairo_library.h"
+#include "export/figure_marks.h"
 #include "export/figure_texts.h"
 #include "export/plot_figure.h"
 
@@ -193,6 +194,7 @@ void drawPolarPlot(const FigureCanvas& canvas, const FigureModel& model, const B
     for (const WorldPoint& p : polarTracePoints(trace)) points.push_back(map.device(oriented(model, p)));
     strokeTrace(canvas, points, i);
   }
+  drawPolarMarks(canvas, model, map.frame);
 }
 
 }  // namespace qz

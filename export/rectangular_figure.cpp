@@ -8,6 +8,7 @@
 #include "display/rectangular_plot.h"
 #include "display/scales_and_labels.h"
 #include "export/cairo_library.h"
+#include "export/figure_marks.h"
 #include "export/figure_texts.h"
 #include "export/plot_figure.h"
 
@@ -157,6 +158,7 @@ void drawRectangularPlot(const FigureCanvas& canvas, const FigureModel& model, c
     strokeTrace(canvas, points, i);
   }
   cairo().restore(cr);
+  drawRectangularMarks(canvas, model, map.frame, map.window);
 }
 
 void drawPlot(const FigureCanvas& canvas, const FigureModel& model, const Box& plot) {

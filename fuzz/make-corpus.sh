@@ -12,7 +12,8 @@ corpus="$root/fuzz/corpus"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -d "$corpus" ] && find "$corpus" -type f ! -name 'finding-*' -delete
-for h in plot_file program key_script colour_file escp_reader nec_deck nec_output; do mkdir -p "$corpus/$h"; done
+for h in plot_file program key_script colour_file escp_reader nec_deck nec_output nec_source figures_writers \
+         figure_export; do mkdir -p "$corpus/$h"; done
 
 # Plot files: the samples and a few small ones of each shape the reader knows.
 cp "$root"/samples/*.plt "$corpus/plot_file/"
@@ -41,8 +42,10 @@ printf 'T\nREAL GROUND\n7\n10\n1e3\n2\n 1.5 -2\n' >"$corpus/plot_file/small-odd-
 # Key scripts, alone and (after an adapter byte and a line feed) with a plot file.
 scripts=('PLP{Enter}{F1}Y-30{Enter}{Esc}' 'L{Enter}LP{Enter}{S-F10}{PrtSc}{Esc}' '123456S{F1}1{Esc}'
          'Afuzzed.plt{Enter}Cfuzzed.plt{Enter}N {Enter}N{Esc}' 'Cnone.plt{Enter}{Esc}{Esc}' 'X{F10}{Up}{Left}{Snap}Q'
-         'PY{Backspace}-99{Enter}{Tab}{LBrace}{Space}{Esc}')
-i=0
+         'PY{Backspace}-99{Enter}{Tab}{LBrace}{Space}{Esc}'
+         '{Right}{C-Right}{Left}P{C-Left}{Enter}{Right}{End}{Left}Cfuzzed.plt{Enter}{Right}N {C-Right}{S-F10}M{Esc}'
+         'M{PgUp}{PgDn}{Home}{End}{C-Left}{C-Right}{F11}{F12}MO{Up}{Down}{Esc}'
+         'Cfuzzed.plt{Enter}O{Right}{Right}{C-Right}M{Left}PO{End}{Esc}')i=0
 for s in "${scripts[@]}"; do
   printf '%s' "$s" >"$corpus/key_script/script-$i.txt"
   i=$((i + 1))
@@ -94,4 +97,24 @@ for deck in "$root"/samples/nec/*.nec; do
 done
 # Two outputs whole, so the cuts can be taken from them.
 for name in dipole-free dipole-ground; do { printf "${whole[$name]}"; cat "$work/$name.out"; } >"$corpus/nec_output/$name-whole"; done
+# qzview's reading of the same outputs as NEC sources (the first byte picks the
+# polarisation, step and cut angles).
+cp "$corpus"/nec_output/* "$corpus/nec_source/"
+
+# The figures writers and the export take their strings from the front of the
+# input, each ended by a backslash and a blank, and their choices from the end:
+# a name, a plot file, another name and plot file, then bytes that pick.
+fuzzed_pair() {  # NAME1 PLOT1 NAME2 PLOT2 CHOICES(printf)
+  printf '%s\\ ' "$1"; cat "$2"; printf '\\ %s\\ ' "$3"; cat "$4"; printf '\\ '; printf "$5"
+}
+i=0
+for plot in "$root"/samples/*.plt "$root"/samples/nec/*.plt; do
+  other=$(ls "$root"/samples/*.plt | sed -n "$((i % 4 + 1))p")
+  names=("$(basename "$plot")" '=HYPERLINK("http://x","y").plt' $'two\nlines\e[31m.plt' $'\xff\xfe-name.plt')
+  fuzzed_pair "${names[$((i % 4))]}" "$plot" "$(basename "$other")" "$other" '\x01\x02\x03' \
+    >"$corpus/figures_writers/pair-$i"
+  fuzzed_pair "${names[$(((i + 1) % 4))]}" "$plot" "$(basename "$other")" "$other" "\\x$(printf '%02x' $((i * 37 % 256)))\\x5a\\x02" \
+    >"$corpus/figure_export/pair-$i"
+  i=$((i + 1))
+done
 du -sh "$corpus"

@@ -1,7 +1,10 @@
 // Fuzzes nec2plt's reading of a NEC-2 card deck: its comment, the frequencies of
 // its sweep and the deck handed to nec2c. The first byte picks the cut request,
 // the rest is the deck. A finding is a crash, a sanitizer report, any failure but
-// ConversionError, or a deck for nec2c that does not end with its one EN card.
+// ConversionError, a sweep frequency that is not a finite number above 0 (nec2c
+// would compute NaN at it without end), or a deck for nec2c that does not end
+// with its one EN card.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (sweep.size() > static_cast<std::size_t>(qz::nec::mostSweepFrequencies)) std::abort();
+  for (double frequency : sweep) {
+    if (!std::isfinite(frequency) || frequency <= 0) std::abort();
+  }
   checkEndsOnce(qz::nec::deckWithPatternCards(deck, request, sweep.size() > 1 ? sweep : std::vector<double>{}));
   return 0;
 }

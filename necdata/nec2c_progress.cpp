@@ -12,6 +12,28 @@ namespace {
 constexpr std::size_t longestLine = 4096;
 constexpr std::size_t mostBytesALook = std::size_t{16} << 20;
 
+// Whether a word of the line is NaN as C's printf writes it ("nan", "-NAN"),
+// alone or as the imaginary part of a complex number ("NANj").
+bool holdsNotANumber(const std::string& line) {
+  std::istringstream in(line);
+  std::string word;
+  while (in >> word) {
+    std::size_t start = word.front() == '-' || word.front() == '+' ? 1 : 0;
+    std::string rest = word.substr(start);
+    if (!rest.empty() && (rest.back() == 'j' || rest.back() == 'J')) rest.pop_back();
+    if (rest.size() == 3 && (rest[0] | 0x20) == 'n' && (rest[1] | 0x20) == 'a' && (rest[2] | 0x20) == 'n') return true;
+  }
+  return false;
+}
+
+// The line with its runs of blanks made one, for a message.
+std::string squeezed(const std::string& line) {
+  std::istringstream in(line);
+  std::string word, out;
+  while (in >> word) out += (out.empty() ? "" : " ") + word;
+  return out;
+}
+
 }  // namespace
 
 Nec2cProgress::Nec2cProgress(std::filesystem::path output) : output_(std::move(output)), lines_(longestLine) {}
@@ -36,7 +58,11 @@ void Nec2cProgress::look() {
 
 void Nec2cProgress::takeLine(const std::string& line) {
   const std::size_t mark = line.find("FREQUENCY :");
-  if (mark == std::string::npos) return;
+  if (mark == std::string::npos) {
+    // The comments nec2c echoes come before the first frequency; only numbers follow it.
+    if (frequenciesReached_ > 0 && !notANumber_ && holdsNotANumber(line)) notANumber_ = squeezed(line);
+    return;
+  }
   ++frequenciesReached_;
   std::istringstream in(line.substr(mark + std::string_view("FREQUENCY :").size()));
   double value = 0;

@@ -1,5 +1,6 @@
 // How far a running nec2c has come, read from the part of its output file that
-// it has written so far: the frequency of its last frequency heading. Each look
+// it has written so far: the frequency of its last frequency heading, and
+// whether it has printed NaN. Each look
 // reads only what was added since the one before, a bounded amount at a time.
 #pragma once
 
@@ -21,6 +22,9 @@ class Nec2cProgress {
 
   std::optional<double> frequencyMhz() const { return frequencyMhz_; }
   int frequenciesReached() const { return frequenciesReached_; }
+  // The first line after a frequency heading that holds NaN, blanks squeezed:
+  // nec2c then computes on without end or writes patterns of no numbers.
+  const std::optional<std::string>& notANumber() const { return notANumber_; }
 
  private:
   void takeLine(const std::string& line);
@@ -31,6 +35,7 @@ class Nec2cProgress {
   bool readable_ = true;  // false once the output stops looking like nec2c's
   std::optional<double> frequencyMhz_;
   int frequenciesReached_ = 0;
+  std::optional<std::string> notANumber_;
 };
 
 // "nec2c is still running (15 s), at 14.150 MHz (2 of 3)": the frequency when

@@ -94,8 +94,17 @@ pid_t startNec2c(const std::string& program, const RunFiles& files) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, files.messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  // A process group of its own: a signal to the caller's group (Ctrl-C in a
+  // terminal) reaches nec2c only as the caller passes it on, so that one the
+  // caller ignores (as under nohup) leaves nec2c running too, whatever
+  // handlers nec2c installs itself.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned == ENOENT) {
     throw ConversionError(program +
@@ -103,6 +112,12 @@ pid_t startNec2c(const std::string& program, const RunFiles& files) {
   }
   if (spawned != 0) throw ConversionError("cannot start " + program + ": " + std::strerror(spawned));
   return pid;
+}
+
+// nec2c prints NaN where a deck leaves nothing to compute with; it then runs
+// without end, or writes patterns of no numbers.
+ConversionError notANumber(const std::string& program, const std::string& line) {
+  return ConversionError(program + " computed NaN (not a number) and was stopped: " + line);
 }
 
 // nec2c while it runs: left on a failure of the wait itself, it is killed and
@@ -139,7 +154,8 @@ int waitForNec2c(RunningChild& child, const RunFiles& files, const Nec2cRun& run
   const pid_t pid = child.pid();
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  Clock::time_point nextReport = start + (run.watch ? watchInterval : progressInterval);
+  Clock::time_point nextLook = start + watchInterval;
+  Clock::time_point nextReport = start + progressInterval;
   Nec2cProgress progress(files.output);
   for (;;) {
     siginfo_t info{};
@@ -148,24 +164,24 @@ int waitForNec2c(RunningChild& child, const RunFiles& files, const Nec2cRun& run
     }
     if (info.si_pid == pid) break;
     const Clock::time_point now = Clock::now();
-    if (run.watch) {
-      if (now >= nextReport) {
-        progress.look();
-        nextReport = now + watchInterval;
+    if (now >= nextLook) {
+      progress.look();
+      nextLook = now + watchInterval;
+      if (progress.notANumber()) {
+        signals.stopForwarding();
+        throw notANumber(run.program, *progress.notANumber());
       }
+    }
+    if (run.watch) {
       const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
       if (!run.watch(progress, static_cast<long>(elapsed))) throw RunCancelled();
-      pause(pollInterval);
-      continue;
-    }
-    if (now >= nextReport) {
-      progress.look();
+    } else if (now >= nextReport) {
       const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - start).count();
       (run.progress ? *run.progress : std::cerr) << run.caller << ": " << progressLine(seconds, progress, run.frequencyCount)
                                                  << std::endl;
       nextReport = now + progressInterval;
     }
-    pause(std::min<Clock::duration>(pollInterval, nextReport - now));
+    pause(pollInterval);
   }
   signals.stopForwarding();
   int status = 0;
@@ -173,6 +189,9 @@ int waitForNec2c(RunningChild& child, const RunFiles& files, const Nec2cRun& run
     if (errno != EINTR) throw ConversionError("lost track of " + run.program);
   }
   child.reaped();
+  // What came after the last look, as the run ended.
+  progress.look();
+  if (progress.notANumber() && !signals.caught()) throw notANumber(run.program, *progress.notANumber());
   return status;
 }
 

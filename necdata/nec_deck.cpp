@@ -38,6 +38,51 @@ std::vector<std::string> cardFields(const std::string& line, std::size_t count) 
   return fields;
 }
 
+// One FR card's sweep: FR IFRQ NFRQ I3 I4 FMHZ DELFRQ, where IFRQ 1 multiplies
+// by DELFRQ and anything else adds it; a count below 1 is one frequency.
+struct Sweep {
+  bool multiplying = false;
+  long count = 1;
+  double first = 0;
+  double step = 0;
+};
+
+Sweep sweepOf(const std::string& card) {
+  const std::vector<std::string> fields = cardFields(card, 6);
+  Sweep sweep;
+  sweep.multiplying = std::strtol(fields[0].c_str(), nullptr, 10) == 1;
+  sweep.count = std::max(1L, std::strtol(fields[1].c_str(), nullptr, 10));
+  sweep.first = std::strtod(fields[4].c_str(), nullptr);
+  sweep.step = std::strtod(fields[5].c_str(), nullptr);
+  return sweep;
+}
+
+// The frequencies of a sweep in order, repeats included, as far as nec2plt
+// computes one (mostSweepFrequencies).
+std::vector<double> sweepFrequencies(const Sweep& sweep) {
+  const long count = std::min(sweep.count, mostSweepFrequencies);
+  std::vector<double> frequencies;
+  frequencies.reserve(static_cast<std::size_t>(count));
+  double frequency = sweep.first;
+  for (long k = 0; k < count; ++k) {
+    frequencies.push_back(frequency);
+    frequency = sweep.multiplying ? frequency * sweep.step : sweep.first + static_cast<double>(k + 1) * sweep.step;
+  }
+  return frequencies;
+}
+
+// At a frequency that is not a finite number above 0, nec2c computes NaN and
+// never ends; such a card is refused before nec2c runs.
+void checkFrequencies(const std::string& card, const Sweep& sweep) {
+  for (double frequency : sweepFrequencies(sweep)) {
+    if (std::isfinite(frequency) && frequency > 0) continue;
+    char value[48];
+    std::snprintf(value, sizeof value, "%g", frequency);
+    throw ConversionError("the FR card \"" + card + "\" gives the frequency " + value +
+                          " MHz; a frequency must be a finite number above 0");
+  }
+}
+
 std::string frequencyCard(double frequencyMhz) {
   char text[64];
   std::snprintf(text, sizeof text, "FR 0 1 0 0 %.10g 0\n", frequencyMhz);
@@ -70,27 +115,24 @@ std::vector<double> deckFrequencies(const std::string& deck) {
   std::istringstream in(deck);
   std::string line, lastCard;
   while (std::getline(in, line)) {
-    if (cardName(line) == "FR") lastCard = line;
+    if (cardName(line) != "FR") continue;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Every FR card of the deck, not only the sweep's, sets a frequency that
+    // nec2c may compute at.
+    checkFrequencies(line, sweepOf(line));
+    lastCard = line;
   }
   if (lastCard.empty()) return {};
-  // FR IFRQ NFRQ I3 I4 FMHZ DELFRQ: IFRQ 1 multiplies by DELFRQ, else adds it.
-  const std::vector<std::string> fields = cardFields(lastCard, 6);
-  const bool multiplying = std::strtol(fields[0].c_str(), nullptr, 10) == 1;
-  const long count = std::max(1L, std::strtol(fields[1].c_str(), nullptr, 10));
-  const double first = std::strtod(fields[4].c_str(), nullptr);
-  const double step = std::strtod(fields[5].c_str(), nullptr);
-  if (count > mostSweepFrequencies) {
-    throw ConversionError("the FR card asks for " + std::to_string(count) + " frequencies; nec2plt takes at most " +
-                          std::to_string(mostSweepFrequencies));
+  const Sweep sweep = sweepOf(lastCard);
+  if (sweep.count > mostSweepFrequencies) {
+    throw ConversionError("the FR card asks for " + std::to_string(sweep.count) +
+                          " frequencies; nec2plt takes at most " + std::to_string(mostSweepFrequencies));
   }
-  // A hash set finds the repeats, so the largest sweep takes no quadratic time;
-  // it compares as == does (0 and -0 are one frequency, NaN never repeats).
+  // A hash set finds the repeats, so the largest sweep takes no quadratic time.
   std::vector<double> frequencies;
   std::unordered_set<double> seen;
-  double frequency = first;
-  for (long k = 0; k < count; ++k) {
+  for (double frequency : sweepFrequencies(sweep)) {
     if (seen.insert(frequency).second) frequencies.push_back(frequency);
-    frequency = multiplying ? frequency * step : first + static_cast<double>(k + 1) * step;
   }
   return frequencies;
 }

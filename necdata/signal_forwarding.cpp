@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/host/ending_signals.h"
+
 namespace qz::nec {
 namespace {
 
@@ -15,19 +17,6 @@ extern "C" void forwardSignal(int signalNumber) {
   caughtSignal = signalNumber;
   const pid_t child = childProcess;
   if (child > 0) ::kill(child, signalNumber);
-}
-
-[[noreturn]] void endBySignal(int signalNumber) {
-  struct sigaction defaultAction {};
-  defaultAction.sa_handler = SIG_DFL;
-  sigemptyset(&defaultAction.sa_mask);
-  ::sigaction(signalNumber, &defaultAction, nullptr);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, signalNumber);
-  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  ::raise(signalNumber);
-  std::_Exit(128 + signalNumber);  // not reached: the default action of these signals ends the program
 }
 
 }  // namespace

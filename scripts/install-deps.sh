@@ -18,11 +18,12 @@ package=(dpkg-dev debhelper)
 # Xvfb, xdotool and ImageMagick drive and capture the real window; libx11-dev
 # builds the small program that closes it. poppler-utils and librsvg2-bin turn
 # exported PDF and SVG figures into pictures. clang with its runtime libraries
-# (libFuzzer, the sanitizers) builds the fuzz harnesses. The package's test
+# (libFuzzer, the sanitizers) builds the fuzz harnesses; the harnesses read the
+# figures' JSON with nlohmann-json and the exported SVG with libxml2. The package's test
 # builds it with debhelper, checks it with lintian, and validates the desktop
 # entry (desktop-file-utils) and the AppStream metadata (appstream).
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
-      xvfb xdotool imagemagick poppler-utils librsvg2-bin clang libclang-rt-14-dev
+      xvfb xdotool imagemagick poppler-utils librsvg2-bin clang libclang-rt-14-dev nlohmann-json3-dev libxml2-dev
       "${package[@]}" lintian desktop-file-utils appstream)
 # The peers the benchmark compares with, and what its window measurement uses.
 bench=(gnuplot-nox python3-matplotlib libx11-dev libxtst-dev xvfb xdotool)

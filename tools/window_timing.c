@@ -2,8 +2,9 @@
  * the program's start to its first picture (the first time the window shows
  * anything but black), and from a key sent to the window to the changed
  * picture; then reads the program's resident memory and threads from /proc and
- * ends it with Escape. Prints one line of numbers.
- * Usage: window_timing KEYSYM COMMAND [ARGS...]   e.g. window_timing p qzview a.plt */
+ * ends it with Escape. Prints one line of numbers. Instead of a key,
+ * pointer:X,Y moves the mouse pointer to (X, Y) in the window.
+ * Usage: window_timing KEYSYM|pointer:X,Y COMMAND [ARGS...]   e.g. window_timing p qzview a.plt */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -110,6 +111,13 @@ static void sendKey(Display* display, Window window, KeySym keysym) {
   XFlush(display);
 }
 
+/* Moves the pointer as the mouse would: the server sends the window the
+ * crossing and motion events of a real move. */
+static void movePointer(Display* display, Window window, int x, int y) {
+  XWarpPointer(display, None, window, 0, 0, 0, 0, x, y);
+  XFlush(display);
+}
+
 static long statusField(pid_t pid, const char* field) {
   char path[64];
   char line[256];
@@ -144,7 +152,7 @@ static Window firstPicture(Display* display, double start) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: window_timing KEYSYM COMMAND [ARGS...]\n");
+    fprintf(stderr, "usage: window_timing KEYSYM|pointer:X,Y COMMAND [ARGS...]\n");
     return 2;
   }
   Display* display = XOpenDisplay(NULL);
@@ -175,8 +183,14 @@ int main(int argc, char** argv) {
   const unsigned long long before = pictureHash(display, window, &nonBlack);
   const long residentKb = statusField(child, "VmRSS:");
   const long threads = statusField(child, "Threads:");
+  int pointerX = 0, pointerY = 0;
+  const int pointer = sscanf(argv[1], "pointer:%d,%d", &pointerX, &pointerY) == 2;
   const double keySent = nowMs();
-  sendKey(display, window, XStringToKeysym(argv[1]));
+  if (pointer) {
+    movePointer(display, window, pointerX, pointerY);
+  } else {
+    sendKey(display, window, XStringToKeysym(argv[1]));
+  }
   while (pictureHash(display, window, &nonBlack) == before && nowMs() - keySent < giveUpMs) {
   }
   const double keyMs = nowMs() - keySent;

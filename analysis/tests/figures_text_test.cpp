@@ -71,6 +71,21 @@ TEST(FiguresText, ASweepIsATableOfEachCutWithARowPerFrequency) {
 
 TEST(FiguresText, NoFilesIsNoText) { EXPECT_EQ(formatText({}), ""); }
 
+// A cut angle may be as large as a double goes; the caption shows all its
+// digits (it once showed the bytes of a buffer too small for them).
+TEST(FiguresText, AHugeCutAngleIsWrittenWhole) {
+  FileFigures loaded = testing::sampleFigures().front();
+  loaded.cuts.resize(1);
+  loaded.cuts.front().cutAngleDeg = 1e300;
+  const std::string text = formatText({loaded});
+  const std::size_t caption = text.find("  Azimuth cut at 1");
+  ASSERT_NE(caption, std::string::npos) << text;
+  const std::size_t digits = caption + std::string("  Azimuth cut at ").size();
+  EXPECT_EQ(text.find_first_not_of("0123456789", digits), digits + 301) << text;
+  EXPECT_EQ(text.substr(digits + 301, 15), ".0\xC2\xB0 elevation,");
+  EXPECT_EQ(text.find('\0'), std::string::npos);
+}
+
 // A name or header line from outside stays on its own line and sends no
 // control sequence to the terminal that shows the report.
 TEST(FiguresText, NamesAndLinesFromOutsideAreEscaped) {

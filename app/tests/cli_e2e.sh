@@ -96,6 +96,10 @@ check "at 800 x 600" test "$(identify -format '%wx%h' chart.png)" = 800x600
 "$qzview" --export chart.pdf --chart r,x,takeoff --cut elevation --sweep --z0 75 --size 640x480 \
   "$samples/nec/dipole-sweep-"*.plt
 check "a chart as PDF of one page" test "$(pdfinfo chart.pdf 2>/dev/null | sed -n 's/^Pages: *//p')" = 1
+if command -v nec2c >/dev/null; then
+  "$qzview" --export necchart.svg --chart swr,r --step 2 "$samples/nec/dipole-sweep.nec" 2>err.txt
+  check "a chart of a NEC deck's sweep" test $? -eq 0 -a -s necchart.svg
+fi
 "$qzview" --export nochart.png --chart swr "$samples/array.plt" 2>err.txt
 check "a chart of plot files without --sweep is a usage error" test $? -eq 2 -a ! -e nochart.png
 "$qzview" --export nochart.png --chart swr --sweep "$samples/array.plt" missing.plt 2>err.txt

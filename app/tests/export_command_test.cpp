@@ -92,11 +92,11 @@ TEST_F(ExportCommand, AReadOnlyFolderRefusesThePicture) {
 }
 
 TEST_F(ExportCommand, TheSizeAndTheUnitOfTheLegend) {
-  ASSERT_EQ(run({"--export", path("sized.png"), "--size", "321x123", path("a.plt")}), 0) << errors.str();
+  ASSERT_EQ(run({"--export", path("sized.png"), "--size", "321x163", path("a.plt")}), 0) << errors.str();
   // The PNG header: width and height, big-endian, at bytes 16 and 20.
   const std::string header = fileStart("sized.png", 24);
   EXPECT_EQ(static_cast<unsigned char>(header[18]) * 256 + static_cast<unsigned char>(header[19]), 321);
-  EXPECT_EQ(static_cast<unsigned char>(header[22]) * 256 + static_cast<unsigned char>(header[23]), 123);
+  EXPECT_EQ(static_cast<unsigned char>(header[22]) * 256 + static_cast<unsigned char>(header[23]), 163);
   ASSERT_EQ(run({"--export", path("dbi.png"), "--dbi", path("a.plt")}), 0);
   ASSERT_EQ(run({"--export", path("db.png"), path("a.plt")}, "DBI"), 0);
   ASSERT_EQ(run({"--export", path("dbd.png"), path("a.plt")}), 0);

@@ -38,6 +38,16 @@ check "  one usage line" one_usage_line
 expect "empty snapshot folder name" 2 "$qzview" --headless --snap-dir '' array.plt
 check "  one usage line" one_usage_line
 
+# Pictures too large for memory or too small for their texts, and cutoffs that
+# are not one decimal number from 1 to 100, are usage errors.
+for bad in "--size 20000x16" "--size 20000x20000" "--size 14044x9000" "--size 199x600" "--cutoff -5" \
+           "--cutoff 0x10" "--cutoff 1e1" "--cutoff 101"; do
+  # shellcheck disable=SC2086
+  expect "$bad" 2 "$qzview" --export big.png $bad array.plt
+  check "  one usage line" one_usage_line
+  check "  and no picture" test ! -e big.png
+done
+
 mkdir -p blocked/snap-01.png
 expect "a folder where a snapshot goes" 1 "$qzview" --headless --snap-dir blocked --keys '{Snap}' array.plt
 check "  the message names the picture" grep -q '^qzview: blocked/snap-01.png: cannot write' err.txt
@@ -96,6 +106,51 @@ check "  is UTF-8" test "$(sed -n 2p out.txt | cut -d, -f1)" = $'\xef\xbf\xbd\xe
 sed '1s/.*//' array.plt > $'\xff.plt'
 expect "a figure of an untitled file whose name is not UTF-8" 0 "$qzview" --export untitled.png $'\xff.plt'
 check "  is written" test -s untitled.png
+
+# Outputs that are FIFOs or devices: no reader is a failure at once; a reader
+# that takes nothing fails after the stall limit, which the tests lower from
+# 10 seconds; the FIFO stays a FIFO. Standard output is not limited.
+mkfifo stall.svg stall.prn
+big_figure=(--export stall.svg --figures array.plt "$samples/yagi.plt")
+expect "a figure into a FIFO without a reader" 1 "$qzview" "${big_figure[@]}"
+check "  says so" test "$(head -n1 err.txt)" = "qzview: stall.svg: cannot write: no program reads it"
+exec 3<>stall.svg
+expect "a figure into a FIFO whose reader takes nothing" 1 env QZVIEW_STALL_LIMIT_MS=300 "$qzview" "${big_figure[@]}"
+check "  times out and says so" test "$(head -n1 err.txt)" = "qzview: stall.svg: cannot write: it took nothing for 0.3 seconds"
+exec 3<&-
+check "  the FIFO stays a FIFO" test -p stall.svg
+exec 3<>stall.prn
+expect "a printer FIFO whose reader takes nothing" 3 env QZVIEW_STALL_LIMIT_MS=300 "$qzview" --headless --printer stall.prn --snap-dir p4 --keys '{S-F10}{S-F10}{S-F10}' "$samples/yagi.plt"
+check "  is a time-out" test "$(final_row p4 2)" = " LPT1timeout"
+exec 3<&-
+expect "a report into a pipe read late" 0 env QZVIEW_STALL_LIMIT_MS=1 bash -c "\"$qzview\" --report --format json array.plt \"$samples/yagi.plt\" | { sleep 0.5; cat >/dev/null; }"
+
+# Signals end the program with one line, by the same signal (the shell sees
+# 128 + n); one ignored at start stays ignored.
+for signal in TERM INT HUP; do
+  exec 3<>stall.svg
+  set -m
+  "$qzview" "${big_figure[@]}" 2>err.txt &
+  runner=$!
+  set +m
+  sleep 0.5
+  kill -s "$signal" "$runner"
+  { wait "$runner"; } 2>/dev/null
+  status=$?
+  exec 3<&-
+  check "SIG$signal ends qzview as the signal does" test "$status" -eq $((128 + $(kill -l "$signal")))
+  check "  saying interrupted, only" test "$(head -n1 err.txt)" = "qzview: interrupted"
+  check "  leaving no temporary file" no_temporary_files
+done
+exec 3<>stall.svg
+QZVIEW_STALL_LIMIT_MS=1500 bash -c 'trap "" HUP; exec "$@"' - "$qzview" "${big_figure[@]}" 2>err.txt &
+runner=$!
+sleep 0.5
+kill -s HUP "$runner"
+{ wait "$runner"; } 2>/dev/null
+check "an ignored SIGHUP stays ignored: the figure goes on to its time-out" test $? -eq 1
+check "  and says so" test "$(head -n1 err.txt)" = "qzview: stall.svg: cannot write: it took nothing for 1.5 seconds"
+exec 3<&-
 
 expect "help on standard output" 0 "$qzview" -h
 check "  says how to use it" grep -q '^usage: qzview' out.txt

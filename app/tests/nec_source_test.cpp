@@ -118,6 +118,24 @@ TEST_F(NecSourceScreen, WithoutFieldsTheCircularPolarizationsArePassedOver) {
   EXPECT_EQ(caption(1), "20° elevation");
 }
 
+// The cursor's readout names the polarisation whose gains the page shows, and
+// at the peak reads the page's 0 dB, the gain the legend gives.
+TEST_F(NecSourceScreen, TheCursorReadoutNamesThePolarisationShown) {
+  ASSERT_EQ(run.run("{Right}{Snap}V{Snap}", "beam.out"), 0);
+  const std::string bar = "\u2502";
+  EXPECT_EQ(run.snapRow(0, 16), bar + "Total    " + bar);
+  EXPECT_EQ(run.snapRow(1, 16), bar + "Vertical " + bar);
+  for (std::size_t snap : {0u, 1u}) {
+    EXPECT_EQ(run.snapRow(snap, 17), bar + "  0.00 dB" + bar) << snap;
+    const std::string legend = legendRow(snap);  // "0 dB = G dBd", then the frequency
+    const std::string gain = legend.substr(7, legend.find(" dBd") - 7);
+    const std::string absolute = run.snapRow(snap, 18);
+    EXPECT_NE(absolute.find(gain + " dBd"), std::string::npos) << absolute << " against " << legend;
+  }
+  EXPECT_NE(run.presentation.readouts.back().find(" Vertical  0.00 dB"), std::string::npos)
+      << run.presentation.readouts.back();
+}
+
 TEST_F(NecSourceScreen, TheFiguresBoxNamesTheViewOfTheRun) {
   ASSERT_EQ(run.run("{PgDn}V{Down}M{Snap}", "beam.out"), 0);
   // 18 degrees: the vertical beam's 20 less a step.
@@ -126,6 +144,29 @@ TEST_F(NecSourceScreen, TheFiguresBoxNamesTheViewOfTheRun) {
   for (const char* part : {"14.350 MHz, 2 of 2", "--frequency 14.35", "--elevation 18", "--polarization vertical"}) {
     EXPECT_NE(box.find(part), std::string::npos) << part << "\n" << box;
   }
+}
+
+TEST_F(NecSourceScreen, TheFiguresBoxGivesTheFeedPointAndItsSwr) {
+  // The source's 71.938 - j9.8254 ohms: SWR 1.49 on 50 ohms, 1.15 on 75.
+  struct LineCase {
+    double ohms;
+    const char* swrRow;
+  };
+  for (const LineCase& c : {LineCase{50, "SWR (50 \u03a9)         1.49"}, LineCase{75, "SWR (75 \u03a9)         1.15"}}) {
+    ProgramRun line;
+    line.lineImpedanceOhm = c.ohms;
+    line.writeFile("beam.out", syntheticOutput(twoFrequencies));
+    ASSERT_EQ(line.run("M{Snap}", "beam.out"), 0);
+    std::string box;
+    for (int row = 1; row <= 25; ++row) box += line.snapRow(0, row) + "\n";
+    for (const char* part : {"R, \u03a9              71.94", "X, \u03a9              -9.83", c.swrRow}) {
+      EXPECT_NE(box.find(part), std::string::npos) << part << "\n" << box;
+    }
+  }
+  ProgramRun plot;
+  plot.writeFile("dip.plt", plotFileText("Dipole", "FREE SPACE", 215, 360));
+  ASSERT_EQ(plot.run("M{Snap}", "dip"), 0);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(plot.snapRow(0, row).find("SWR"), std::string::npos) << "a plot file";
 }
 
 TEST_F(NecSourceScreen, WhatCannotBeShownSaysWhyAndAsksAgain) {

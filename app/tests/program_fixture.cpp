@@ -58,8 +58,9 @@ int ProgramRun::run(const std::string& script, const std::string& commandLine, A
   auto keyboard = std::make_unique<ScriptKeyboard>(parseKeyScript(script));
   keyboard->setSnapHandler([this] { presentation.snapshot(*display_); });
   keyboard_ = std::move(keyboard);
-  program_ = std::make_unique<Program>(*display_, *keyboard_, presentation, printer,
-                                       ProgramEnvironment{db, pltlib, commandLine});
+  ProgramEnvironment environment{db, pltlib, commandLine};
+  environment.lineImpedanceOhm = lineImpedanceOhm;
+  program_ = std::make_unique<Program>(*display_, *keyboard_, presentation, printer, std::move(environment));
   return program_->run();
 }
 

@@ -43,6 +43,7 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_TRUE(sweep.sweep);
   EXPECT_EQ(sweep.lineImpedanceOhm, 75.0);
   EXPECT_EQ(parseProgramOptions({"--report", "--z0", "12.5", "a.plt"}).lineImpedanceOhm, 12.5);
+  EXPECT_EQ(parseProgramOptions({"--z0", "75", "beam.nec"}).lineImpedanceOhm, 75.0) << "the M box of a NEC source";
   const ProgramOptions chart = parseProgramOptions(
       {"--export", "c.pdf", "--chart", "swr,gain,r,x,swr,takeoff", "--sweep", "--z0", "75", "--cut", "elevation",
        "--size", "800x600", "--dbi", "a.plt", "b.plt"});
@@ -53,6 +54,8 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_TRUE(chart.sweep);
   EXPECT_EQ(chart.lineImpedanceOhm, 75.0);
   EXPECT_TRUE(chart.exportRequest.view.elevationView);
+  EXPECT_EQ(parseProgramOptions({"--export", "c.svg", "--chart", "swr", "a.nec", "b.OUT"}).exportRequest.chart.size(), 1u)
+      << "NEC sources are sweeps of their own";
   const ProgramOptions picture = parseProgramOptions({"--export", "out.SVG", "--cut", "elevation", "--plot",
                                                       "rectangular", "--scale=linear", "--cutoff", "30", "--size",
                                                       "640x480", "--dbi", "--figures", "a.plt"});
@@ -69,6 +72,34 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_EQ(request.size->height, 480);
   EXPECT_TRUE(request.dbi);
   EXPECT_TRUE(request.figures);
+  EXPECT_TRUE(request.markersDeg.empty());
+  EXPECT_FALSE(request.beamEdges);
+  const ExportRequest marked =
+      parseProgramOptions({"--export", "m.png", "--marker", "45", "--marker=-30", "--marker", "12.5", "--beam-edges", "a.plt"})
+          .exportRequest;
+  EXPECT_EQ(marked.markersDeg, (std::vector<double>{45, 330, 12.5}));
+  EXPECT_TRUE(marked.beamEdges);
+}
+
+TEST(ProgramOptions, PictureSizesAndCutoffsAtTheirBounds) {
+  const struct {
+    const char* size;
+    int width, height;
+  } sizes[] = {{"200x150", 200, 150}, {"14043x9969", 14043, 9969}, {"9969X14043", 9969, 14043},
+               {"14043x200", 14043, 200}, {"0800x0600", 800, 600}};
+  for (const auto& c : sizes) {
+    const ProgramOptions options = parseProgramOptions({"--export", "a.png", "--size", c.size, "a.plt"});
+    ASSERT_TRUE(options.exportRequest.size) << c.size;
+    EXPECT_EQ(options.exportRequest.size->width, c.width) << c.size;
+    EXPECT_EQ(options.exportRequest.size->height, c.height) << c.size;
+  }
+  const std::pair<const char*, float> cutoffs[] = {{"1", -1.0f}, {"100", -100.0f}, {"100.0", -100.0f},
+                                                   {"12.5", -12.5f}, {"30.", -30.0f}, {"050", -50.0f}};
+  for (const auto& [text, cutoff] : cutoffs) {
+    EXPECT_EQ(parseProgramOptions({"--export", "a.png", "--cutoff", text, "a.plt"}).exportRequest.view.gainCutoff,
+              cutoff)
+        << text;
+  }
 }
 
 TEST(ProgramOptions, TheFiguresOwnOptions) {
@@ -118,13 +149,54 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "png", "a"}, "--export writes .svg, .pdf or .png, not \"png\""},
       {{"--export", "a.svg.bak", "a"}, "--export writes .svg, .pdf or .png, not \"a.svg.bak\""},
       {{"--export", "a.png", "--cutoff", "0", "a"}, "--cutoff is 1 to 100 dB, not \"0\""},
-      {{"--export", "a.png", "--size", "10x10", "a"}, "--size is WIDTHxHEIGHT, each 16 to 20000, not \"10x10\""},
+      {{"--export", "a.png", "--size", "10x10", "a"}, "--size is at least 200x150, not \"10x10\""},
+      // A side over that of an A0 page at 300 dpi, or more pixels than it, would
+      // take gigabytes; one too small leaves no room for the texts.
+      {{"--export", "a.png", "--size", "20000x16", "a"}, "--size is at least 200x150, not \"20000x16\""},
+      {{"--export", "a.png", "--size", "199x150", "a"}, "--size is at least 200x150, not \"199x150\""},
+      {{"--export", "a.png", "--size", "200x149", "a"}, "--size is at least 200x150, not \"200x149\""},
+      {{"--export", "a.png", "--size", "14044x200", "a"},
+       "--size is at most 14043 a side and 140000000 pixels (A0 at 300 dpi), not \"14044x200\""},
+      {{"--export", "a.png", "--size", "200x14044", "a"},
+       "--size is at most 14043 a side and 140000000 pixels (A0 at 300 dpi), not \"200x14044\""},
+      {{"--export", "a.png", "--size", "14043x9970", "a"},
+       "--size is at most 14043 a side and 140000000 pixels (A0 at 300 dpi), not \"14043x9970\""},
+      {{"--export", "a.png", "--size", "20000x20000", "a"},
+       "--size is at most 14043 a side and 140000000 pixels (A0 at 300 dpi), not \"20000x20000\""},
+      {{"--export", "a.png", "--size", "+800x600", "a"}, "--size is WIDTHxHEIGHT, not \"+800x600\""},
+      {{"--export", "a.png", "--size", "800x-600", "a"}, "--size is WIDTHxHEIGHT, not \"800x-600\""},
+      {{"--export", "a.png", "--size", " 800x600", "a"}, "--size is WIDTHxHEIGHT, not \" 800x600\""},
+      {{"--export", "a.png", "--size", "800x600px", "a"}, "--size is WIDTHxHEIGHT, not \"800x600px\""},
+      {{"--export", "a.png", "--size", "800", "a"}, "--size is WIDTHxHEIGHT, not \"800\""},
+      {{"--export", "a.png", "--size", "0x800x600", "a"}, "--size is WIDTHxHEIGHT, not \"0x800x600\""},
+      {{"--export", "a.png", "--size", "99999999999x600", "a"}, "--size is WIDTHxHEIGHT, not \"99999999999x600\""},
+      // One decimal number from 1 to 100: no sign, hexadecimal, exponent or other text.
+      {{"--export", "a.png", "--cutoff", "-5", "a"}, "--cutoff is 1 to 100 dB, not \"-5\""},
+      {{"--export", "a.png", "--cutoff", "+5", "a"}, "--cutoff is 1 to 100 dB, not \"+5\""},
+      {{"--export", "a.png", "--cutoff", "0x10", "a"}, "--cutoff is 1 to 100 dB, not \"0x10\""},
+      {{"--export", "a.png", "--cutoff", "1e1", "a"}, "--cutoff is 1 to 100 dB, not \"1e1\""},
+      {{"--export", "a.png", "--cutoff", "30dB", "a"}, "--cutoff is 1 to 100 dB, not \"30dB\""},
+      {{"--export", "a.png", "--cutoff", " 30", "a"}, "--cutoff is 1 to 100 dB, not \" 30\""},
+      {{"--export", "a.png", "--cutoff", "100.5", "a"}, "--cutoff is 1 to 100 dB, not \"100.5\""},
+      {{"--export", "a.png", "--cutoff", "0.99", "a"}, "--cutoff is 1 to 100 dB, not \"0.99\""},
+      {{"--export", "a.png", "--cutoff", "inf", "a"}, "--cutoff is 1 to 100 dB, not \"inf\""},
+      {{"--export", "a.png", "--cutoff", ".", "a"}, "--cutoff is 1 to 100 dB, not \".\""},
       {{"--cut", "elevation", "a"},
-       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export"},
-      {{"--z0", "50", "a"}, "--z0 and --sweep go with --report or --export --chart"},
-      {{"--sweep", "a"}, "--z0 and --sweep go with --report or --export --chart"},
-      {{"--export", "a.png", "--sweep", "a"}, "--z0 and --sweep go with --report or --export --chart"},
-      {{"--chart", "swr", "a"}, "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures and --chart go with --export"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export"},
+      {{"--beam-edges", "a"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export"},
+      {{"--export", "a.png", "--marker", "north", "a"}, "--marker is an angle from -360 to 360 degrees, not \"north\""},
+      {{"--export", "a.png", "--marker", "400", "a"}, "--marker is an angle from -360 to 360 degrees, not \"400\""},
+      {{"--export", "a.png", "--marker=", "a"}, "--marker is an angle from -360 to 360 degrees, not \"\""},
+      {{"--export", "a.png", "--sweep", "--chart", "swr", "--marker", "10", "a"},
+       "--marker and --beam-edges mark a view of the plot files, not --chart"},
+      {{"--export", "a.png", "--sweep", "--chart", "gain", "--beam-edges", "a"},
+       "--marker and --beam-edges mark a view of the plot files, not --chart"},
+      {{"--sweep", "a"}, "--sweep goes with --report or --export --chart"},
+      {{"--export", "a.png", "--sweep", "a"}, "--sweep goes with --report or --export --chart"},
+      {{"--export", "a.png", "--z0", "75", "a"}, "--z0 does not go with an --export of the view"},
+      {{"--chart", "swr", "a"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export"},
       {{"--export", "a.png", "--chart", "swr", "a"}, "--chart draws plot files as one sweep: it needs --sweep"},
       {{"--export", "a.png", "--sweep", "--chart", "swr", "--plot", "polar", "a"},
        "--plot, --scale, --cutoff and --figures do not go with --chart"},

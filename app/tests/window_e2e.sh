@@ -185,4 +185,16 @@ check_step 3 "a click keeps the cursor when the pointer leaves"
 xdotool keydown --window "$window" Escape
 wait "$app_pid" || fail "exit code after Esc was $?"
 app_pid=""
-echo "16 passed, 0 failed"
+
+# SIGTERM ends the window program as the signal does (not as a closed window),
+# with one line on standard error.
+start_window bash -c "exec \"$qzview\" array.plt 2>term-errors.txt"
+settled_shot "$work/ignored.png"
+kill -TERM "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 143 ] || fail "exit code after SIGTERM was $status"
+[ "$(cat term-errors.txt)" = "qzview: interrupted" ] || fail "SIGTERM said: $(cat term-errors.txt)"
+echo "ok 11 - SIGTERM ends the window program by the signal"
+echo "17 passed, 0 failed"

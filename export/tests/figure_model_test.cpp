@@ -172,6 +172,12 @@ TEST(FigureTexts, NumbersWithMinusSignsAndNoNegativeZero) {
   EXPECT_EQ(fixedNumber(-2.125, 2), "\u22122.12");
   EXPECT_EQ(fixedNumber(-0.001, 2), "0.00");
   EXPECT_EQ(fixedNumber(12.34, 1), "12.3");
+  // A cut angle of a file's may be any double: every digit, never a buffer's bytes.
+  const std::string huge = fixedNumber(1e300, 1);
+  EXPECT_EQ(huge.size(), 303u) << huge;
+  EXPECT_EQ(huge.find_first_not_of("0123456789"), 301u) << huge;
+  EXPECT_EQ(huge.substr(301), ".0");
+  EXPECT_EQ(fixedNumber(-1.7976931348623157e308, 2).size(), std::string("\u2212").size() + 309 + 3);
   EXPECT_EQ(withMinusSigns("0 dB = -1.20 dBd, -x"), "0 dB = \u22121.20 dBd, -x");
   EXPECT_EQ(readableNumbers("0 dB = .00 dBd"), "0 dB = 0.00 dBd");
   EXPECT_EQ(readableNumbers("0 dB = -.50 dBd"), "0 dB = \u22120.50 dBd");

@@ -72,10 +72,53 @@ TEST(Nec2cRunnerDeathTest, ASignalEndsTheRunWithoutLeavingAnything) {
         runNec2c("EN\n", {program.string()});
         std::exit(0);
       },
-      ::testing::KilledBySignal(SIGTERM), "");
+      ::testing::KilledBySignal(SIGTERM), "^interrupted\n$");
   EXPECT_TRUE(fs::is_empty(temporary)) << "the scratch directory is gone";
   EXPECT_TRUE(fs::exists(scratch.path() / "fake.pid")) << "nec2c ran";
   EXPECT_FALSE(processExists(scratch.path() / "fake.pid")) << "nec2c got the signal too";
+}
+
+// nec2c goes on without end, or writes patterns of no numbers, once it has
+// printed NaN: the run is stopped and says where, and nec2c is gone.
+TEST(Nec2cRunner, ARunThatPrintsNaNIsStoppedAndReported) {
+  const std::string nanOutput =
+      "printf '  NUMERICAL ELECTROMAGNETICS CODE (nec2c)\\n    FREQUENCY : 0.0000E+00 MHz\\n"
+      "      COMPLEX DIELECTRIC CONSTANT:        -NAN       -INFj\\n' >\"$out\"";
+  for (const char* after : {"exec sleep 30", "exit 0", "exit 1"}) {
+    qz::testing::ScratchDirectory scratch;
+    const fs::path program = standIn(scratch.path(), nanOutput + "\n" + after);
+    try {
+      runNec2c("EN\n", {program.string()});
+      ADD_FAILURE() << "no error after " << after;
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(std::string(error.what()), program.string() +
+                                               " computed NaN (not a number) and was stopped: COMPLEX DIELECTRIC "
+                                               "CONSTANT: -NAN -INFj")
+          << after;
+    }
+    EXPECT_FALSE(processExists(scratch.path() / "fake.pid")) << after;
+  }
+}
+
+TEST(Nec2cProgress, NaNCountsOnlyAsANumberAfterTheFirstFrequency) {
+  const struct {
+    const char* text;
+    bool notANumber;
+  } cases[] = {
+      {"  COMMENTS\n  NAN of a comment\n    FREQUENCY : 1.4E+01 MHz\n  1 16 1.0E+00 0.0E+00\n", false},
+      {"    FREQUENCY : 1.4E+01 MHz\n  1 16 -NAN NAN\n", true},
+      {"    FREQUENCY : 1.4E+01 MHz\n  IMPEDANCE nan +nanj\n", true},
+      {"    FREQUENCY : 1.4E+01 MHz\n  DIELECTRIC  1.3E+01  NANj\n", true},
+      {"    FREQUENCY : 1.4E+01 MHz\n  NANOSECONDS BANANA -INFj 1.0E+00\n", false},
+  };
+  for (const auto& c : cases) {
+    qz::testing::ScratchDirectory scratch;
+    const fs::path output = scratch.path() / "deck.out";
+    std::ofstream(output, std::ios::binary) << c.text;
+    Nec2cProgress progress(output);
+    progress.look();
+    EXPECT_EQ(progress.notANumber().has_value(), c.notANumber) << c.text;
+  }
 }
 
 TEST(Nec2cProgress, ReadsTheLastFrequencyHeadingSoFar) {

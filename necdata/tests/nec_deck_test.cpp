@@ -62,7 +62,6 @@ TEST(NecDeck, FrequenciesOfTheSweep) {
       {"FR\t0\t2\t0\t0\t3.5\t0.5\n", {3.5, 4.0}},
       {"FR 0 2 0 0 3.5 0.5\nXQ\nFR 0 1 0 0 28 0\n", {28}},
       {"FR 0 3 0 0 14 0\n", {14}},
-      {"FR 0 2\n", {0}},
   };
   for (const auto& c : cases) {
     const Frequencies got = deckFrequencies(c.deck);
@@ -76,7 +75,40 @@ TEST(NecDeck, TheLargestSweepKeepsEachFrequencyOnceInOrder) {
   ASSERT_EQ(linear.size(), 10000u);
   for (std::size_t i = 0; i < linear.size(); ++i) ASSERT_EQ(linear[i], static_cast<double>(i + 1));
   EXPECT_EQ(deckFrequencies("FR 1 10000 0 0 7 1\n"), std::vector<double>{7});
-  EXPECT_EQ(deckFrequencies("FR 1 10000 0 0 7 -1\n"), (std::vector<double>{7, -7}));
+  EXPECT_EQ(deckFrequencies("FR 1 10000 0 0 7 0.9999\n").size(), 10000u);
+}
+
+// At a frequency that is not a finite number above 0 nec2c computes NaN and
+// never ends: the deck is refused before it runs, naming the card, whether
+// the card starts there or its steps reach there, and whichever FR card it is.
+TEST(NecDeck, FrequenciesThatAreNotFiniteAndPositiveAreRefused) {
+  const struct {
+    const char* deck;
+    const char* message;
+  } cases[] = {
+      {"FR 0 1 0 0 0 0\n", "the FR card \"FR 0 1 0 0 0 0\" gives the frequency 0 MHz"},
+      {"FR 0 2\n", "the FR card \"FR 0 2\" gives the frequency 0 MHz"},
+      {"FR 0 3 0 0 14.2 -7.1\n", "the FR card \"FR 0 3 0 0 14.2 -7.1\" gives the frequency 0 MHz"},
+      {"FR 0 4 0 0 14.2 -7.2\r\n", "the FR card \"FR 0 4 0 0 14.2 -7.2\" gives the frequency -0.2 MHz"},
+      {"FR 1 3 0 0 14.2 0\n", "the FR card \"FR 1 3 0 0 14.2 0\" gives the frequency 0 MHz"},
+      {"FR 1 10000 0 0 7 -1\n", "the FR card \"FR 1 10000 0 0 7 -1\" gives the frequency -7 MHz"},
+      {"FR 1 3 0 0 1e300 1e10\n", "the FR card \"FR 1 3 0 0 1e300 1e10\" gives the frequency inf MHz"},
+      {"FR 1 3 0 0 1e-300 1e-100\n", "the FR card \"FR 1 3 0 0 1e-300 1e-100\" gives the frequency 0 MHz"},
+      {"FR 0 1 0 0 -14 0\n", "the FR card \"FR 0 1 0 0 -14 0\" gives the frequency -14 MHz"},
+      {"FR 0 1 0 0 nan 0\n", "the FR card \"FR 0 1 0 0 nan 0\" gives the frequency nan MHz"},
+      {"FR 0 1 0 0 inf 0\n", "the FR card \"FR 0 1 0 0 inf 0\" gives the frequency inf MHz"},
+      {"FR 0 1 0 0 0 0\nFR 0 1 0 0 14.2 0\n", "the FR card \"FR 0 1 0 0 0 0\" gives the frequency 0 MHz"},
+      {"fr 0 1 0 0 14.2 0\nfr 0 2 0 0 0 0\n", "the FR card \"fr 0 2 0 0 0 0\" gives the frequency 0 MHz"},
+  };
+  for (const auto& c : cases) {
+    try {
+      deckFrequencies(c.deck);
+      ADD_FAILURE() << "no error for " << c.deck;
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(std::string(error.what()), std::string(c.message) + "; a frequency must be a finite number above 0")
+          << c.deck;
+    }
+  }
 }
 
 TEST(NecDeck, AnEndlessSweepIsRefused) {

@@ -1,6 +1,7 @@
 #include "platform/host/file_output.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace qz {
@@ -72,14 +74,23 @@ void forgetPending(int slot) {
   if (slot >= 0) pendingUsed[slot].store(false);
 }
 
-// An existing device or FIFO, written directly.
+// How long a stall limit is, for a message: "10 seconds", "0.05 seconds".
+std::string secondsText(std::chrono::milliseconds limit) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(limit.count()) / 1000);
+  return std::string(text) + (limit == std::chrono::seconds(1) ? " second" : " seconds");
+}
+
+// An existing device or FIFO, written directly: one that no program reads
+// fails at once, and one that takes nothing for the stall limit fails then.
 void writeSpecialFile(const std::string& name, std::string_view bytes) {
   const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0 && errno == ENXIO) throw FileWriteError(name, "no program reads it", ENXIO);
   if (fd < 0) fail(errno, name);
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  const int error = writeAll(fd, bytes.data(), bytes.size());
+  const std::chrono::milliseconds limit = outputStallLimit();
+  const int error = writeAllWithin(fd, bytes.data(), bytes.size(), limit);
   const bool closed = ::close(fd) == 0;
+  if (error == ETIMEDOUT) throw FileWriteError(name, "it took nothing for " + secondsText(limit), ETIMEDOUT);
   if (error != 0) fail(error, name);
   if (!closed) fail(errno, name);
 }
@@ -105,6 +116,39 @@ int writeAll(int fd, const void* data, std::size_t size) {
     done += static_cast<std::size_t>(written);
   }
   return 0;
+}
+
+int writeAllWithin(int fd, const void* data, std::size_t size, std::chrono::milliseconds stallLimit) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t written = ::write(fd, bytes + done, size - done);
+    if (written > 0) {
+      done += static_cast<std::size_t>(written);
+      continue;
+    }
+    if (written == 0) return ENOSPC;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN) return errno;
+    pollfd waiting{fd, POLLOUT, 0};
+    const int ready = ::poll(&waiting, 1, static_cast<int>(stallLimit.count()));
+    if (ready == 0) return ETIMEDOUT;
+    if (ready < 0 && errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+std::chrono::milliseconds outputStallLimit() {
+  static const std::chrono::milliseconds limit = [] {
+    const char* text = std::getenv(stallLimitVariable);
+    if (text == nullptr || *text < '0' || *text > '9') return defaultStallLimit;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    constexpr long longest = 24L * 60 * 60 * 1000;
+    if (*end != '\0' || value < 1 || value > longest) return defaultStallLimit;
+    return std::chrono::milliseconds(value);
+  }();
+  return limit;
 }
 
 PathKind pathKindOf(const std::string& path) {

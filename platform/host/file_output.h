@@ -4,6 +4,7 @@
 // file behind; only regular files are ever replaced.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,18 @@ namespace qz {
 // Writes every byte to an open descriptor, going on after interruptions and
 // short writes. Returns 0, or the errno value of the failure.
 int writeAll(int fd, const void* data, std::size_t size);
+
+// The same for a descriptor opened without waiting (O_NONBLOCK): one that takes
+// nothing for `stallLimit` gives ETIMEDOUT, so that a stalled reader of a FIFO
+// or a device that never gets ready cannot hang the program.
+int writeAllWithin(int fd, const void* data, std::size_t size, std::chrono::milliseconds stallLimit);
+
+// How long a FIFO or device named as an output may take nothing before the
+// write fails: 10 seconds, or the milliseconds of QZVIEW_STALL_LIMIT_MS (1 to a
+// day), which tests set lower.
+inline constexpr std::chrono::milliseconds defaultStallLimit{10000};
+inline constexpr const char* stallLimitVariable = "QZVIEW_STALL_LIMIT_MS";
+std::chrono::milliseconds outputStallLimit();
 
 // What stands at a path, following symbolic links.
 enum class PathKind { Missing, RegularFile, Directory, Other };
@@ -81,7 +94,9 @@ void replaceFileWhole(const std::string& path, std::string_view bytes, Durabilit
 // Writes a program's output file: "-" is standard output; a new name or a regular
 // file is replaced whole; a device or FIFO that exists is written directly and
 // stays what it is (opened without waiting: a FIFO that no program reads fails
-// at once); a directory is refused. Throws FileWriteError.
+// at once, one whose reader takes nothing for outputStallLimit() fails then);
+// a directory is refused. Standard output blocks as long as its reader likes.
+// Throws FileWriteError.
 void writeOutputFile(const std::string& name, std::string_view bytes, Durability durability = Durability::Quick);
 
 // Removes the temporary files of every ReplacingFile not yet committed. Safe in

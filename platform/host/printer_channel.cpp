@@ -1,7 +1,6 @@
 #include "platform/host/printer_channel.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 #include <cstring>
 
 #include "platform/host/errno_mapping.h"
+#include "platform/host/file_output.h"
 #include "platform/machine/qz_error.h"
 
 namespace qz {
@@ -37,26 +37,6 @@ int openFailureNumber(int errnoValue) {
   }
 }
 
-// Writes every byte to a descriptor opened without waiting; a destination that
-// takes nothing for `stallLimit` gives ETIMEDOUT. Returns 0 or the errno value.
-int writeWithin(int fd, const std::vector<std::uint8_t>& bytes, std::chrono::milliseconds stallLimit) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (written > 0) {
-      done += static_cast<std::size_t>(written);
-      continue;
-    }
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && errno != EAGAIN) return errno;
-    pollfd waiting{fd, POLLOUT, 0};
-    const int ready = ::poll(&waiting, 1, static_cast<int>(stallLimit.count()));
-    if (ready == 0) return ETIMEDOUT;
-    if (ready < 0 && errno != EINTR) return errno;
-  }
-  return 0;
-}
-
 }  // namespace
 
 void DevicePrinterChannel::send(const std::vector<std::uint8_t>& bytes) {
@@ -66,7 +46,7 @@ void DevicePrinterChannel::send(const std::vector<std::uint8_t>& bytes) {
     throw QzError(openFailureNumber(error), FailLocation::PrinterOpen,
                   "printer " + path_ + ": " + std::strerror(error), printerDeviceName);
   }
-  if (const int error = writeWithin(fd, bytes, stallLimit_); error != 0) {
+  if (const int error = writeAllWithin(fd, bytes.data(), bytes.size(), stallLimit_); error != 0) {
     ::close(fd);
     printerFailure(error, FailLocation::PrinterWrite, path_);
   }

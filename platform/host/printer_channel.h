@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/file_output.h"
+
 namespace qz {
 
 inline constexpr const char* printerDeviceName = "LPT1";
@@ -24,9 +26,8 @@ class PrinterChannel {
 // The printer destination named by a path: a file, or a device such as /dev/lp0.
 class DevicePrinterChannel : public PrinterChannel {
  public:
-  static constexpr std::chrono::milliseconds defaultStallLimit{10000};
-
-  explicit DevicePrinterChannel(std::string path, std::chrono::milliseconds stallLimit = defaultStallLimit)
+  // The stall limit is that of every output named on the command line.
+  explicit DevicePrinterChannel(std::string path, std::chrono::milliseconds stallLimit = outputStallLimit())
       : path_(std::move(path)), stallLimit_(stallLimit) {}
   void send(const std::vector<std::uint8_t>& bytes) override;
   const std::string& path() const { return path_; }

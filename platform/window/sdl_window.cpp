@@ -71,6 +71,9 @@ void quietenDesktopServices() {
 // Starts SDL's video with the first screen driver that works. SDL left to itself
 // would settle on a driver that draws into memory when no screen answers.
 void startVideo(const SdlFunctions& sdl) {
+  // SDL would turn SIGINT and SIGTERM into a quit event, and the program would
+  // end as if the window were closed (status 0); they end it as a signal.
+  sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   quietenDesktopServices();
   std::vector<std::string> available;
   for (int i = 0; i < sdl.GetNumVideoDrivers(); ++i) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/ending_signals.h"
 #include "platform/host/shown_text.h"
 #include "tools/nec2plt/conversion.h"
 #include "tools/nec2plt/nec2plt_options.h"
@@ -41,6 +42,7 @@ void writePlots(const qz::nec::ConversionOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qz::endOnSignals("nec2plt");
   qz::nec::CommandLine line;
   try {
     line = qz::nec::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -2,9 +2,13 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
+
+#include "platform/host/file_output.h"
 
 namespace qz::nec {
 namespace {
@@ -100,7 +104,31 @@ void takeOption(int code, const std::string& value, CommandLine& line) {
   }
 }
 
-void takeFileNames(const std::vector<std::string>& names, ConversionOptions& options) {
+// The last component of a path: what follows its last "/".
+std::string lastComponent(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// OUT is a name the plot file is written under, never one that reads as an
+// option (unless it came after "--"); with --each-frequency it is the stem of
+// regular files, so not standard output, a device, a FIFO or a folder.
+void checkPlotPath(const ConversionOptions& options, bool afterOptionsEnd) {
+  const std::string& path = options.plotPath;
+  if (path.empty()) throw UsageError("the plot file name is empty");
+  const std::string name = lastComponent(path);
+  if (!afterOptionsEnd && path != standardOutputName && !name.empty() && name.front() == '-') {
+    throw UsageError("the plot file name \"" + path + "\" reads as an option; put -- before it");
+  }
+  if (!options.eachFrequency) return;
+  if (path == standardOutputName) throw UsageError("--each-frequency writes files; - is standard output");
+  const PathKind kind = pathKindOf(path);
+  if (name.empty() || kind == PathKind::Directory) {
+    throw UsageError("--each-frequency writes files named after OUT; \"" + path + "\" is a folder");
+  }
+  if (kind == PathKind::Other) {
+    throw UsageError("--each-frequency writes files named after OUT; \"" + path + "\" is no regular file");
+  }
+}
+
+void takeFileNames(const std::vector<std::string>& names, ConversionOptions& options, bool plotPathAfterOptionsEnd) {
   if (options.fromOutput.empty()) {
     if (names.size() != 2) throw UsageError("a deck and a plot file name are needed");
     options.deckPath = names[0];
@@ -111,9 +139,24 @@ void takeFileNames(const std::vector<std::string>& names, ConversionOptions& opt
   if (options.frequencyMhz && options.eachFrequency) {
     throw UsageError("--frequency and --each-frequency exclude each other");
   }
-  if (options.eachFrequency && options.plotPath == standardOutputName) {
-    throw UsageError("--each-frequency writes files; - is standard output");
-  }
+  checkPlotPath(options, plotPathAfterOptionsEnd);
+}
+
+// Whether the last word of the command line that getopt_long left (the plot
+// file name) stood after the "--" that ended the options. getopt_long moves
+// the words about, so the words are told apart by where they are stored.
+bool lastNameAfterOptionsEnd(const std::vector<char*>& argv, int firstName, int count,
+                             const std::vector<const char*>& values, const std::vector<std::string>& words) {
+  if (firstName < 2 || firstName >= count) return false;
+  const char* end = argv[static_cast<std::size_t>(firstName - 1)];
+  if (std::string_view(end) != "--" || std::find(values.begin(), values.end(), end) != values.end()) return false;
+  const auto where = [&words](const char* word) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (words[i].data() == word) return i;
+    }
+    return words.size();
+  };
+  return where(argv[static_cast<std::size_t>(count - 1)]) > where(end);
 }
 
 }  // namespace
@@ -125,6 +168,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   CommandLine line;
+  std::vector<const char*> values;  // where option values are stored
   opterr = 0;
   optind = 0;  // 0, not 1: getopt_long starts afresh for each command line
   const int count = static_cast<int>(words.size());
@@ -138,9 +182,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (code == '?' || code == ':') {
       throw UsageError(refusedOptionReason(code, argv[static_cast<std::size_t>(optind - 1)], optopt, longOptions));
     }
+    if (optarg) values.push_back(optarg);
     takeOption(code, optarg ? optarg : "", line);
   }
-  takeFileNames(std::vector<std::string>(argv.begin() + optind, argv.begin() + count), line.options);
+  takeFileNames(std::vector<std::string>(argv.begin() + optind, argv.begin() + count), line.options,
+                lastNameAfterOptionsEnd(argv, optind, count, values, words));
   return line;
 }
 

@@ -22,7 +22,7 @@ usage_start='usage: nec2plt [options] (DECK.nec | --from-output FILE) OUT.plt  (
 expect() {
   local status=$1 stream=$2 text=$3
   shift 3
-  "$nec2plt" "$@" >out.txt 2>err.txt
+  timeout 20 "$nec2plt" "$@" >out.txt 2>err.txt
   local got=$?
   check "$* ends with $status" test "$got" -eq "$status"
   check "$* writes \"$text\"" grep -qF -- "$text" "$stream.txt"
@@ -46,6 +46,21 @@ expect 2 err "(a deck and a plot file name are needed)" a.nec
 expect 2 err "(--frequency and --each-frequency exclude each other)" --frequency 14 --each-frequency a.nec b.plt
 expect 2 err "(--each-frequency writes files; - is standard output)" --each-frequency a.nec -
 check "a usage error writes no file" test ! -e b.plt
+
+# Output names: never one that reads as an option unless after --, and with
+# --each-frequency the stem of regular files.
+mkdir outdir
+expect 2 err "(the plot file name is empty)" "$vertical" ''
+expect 2 err "(the plot file name is empty)" --each-frequency "$sweep" ''
+expect 2 err '(the plot file name "outdir/-x.plt" reads as an option; put -- before it)' "$vertical" outdir/-x.plt
+expect 2 err '(the plot file name "outdir/-x.plt" reads as an option; put -- before it)' "$vertical" outdir/-x.plt --
+expect 2 err '(the plot file name "outdir/-x.plt" reads as an option; put -- before it)' --title -- "$vertical" outdir/-x.plt
+expect 2 err '(--each-frequency writes files named after OUT; "/dev/null" is no regular file)' --each-frequency "$sweep" /dev/null
+expect 2 err '(--each-frequency writes files named after OUT; "outdir" is a folder)' --each-frequency "$sweep" outdir
+expect 2 err '(--each-frequency writes files named after OUT; "outdir/" is a folder)' --each-frequency "$sweep" outdir/
+check "none of them writes a file" test -z "$(ls -A outdir)" -a ! -e ./-14.000.plt -a ! -e /dev/null-14.000.plt
+"$nec2plt" --elevation 10 "$vertical" -- outdir/-x.plt
+check "after -- such a name is written" test -s outdir/-x.plt
 
 "$nec2plt" --title=x --elevation=10 "$vertical" eq.plt
 check "--opt=value is taken" test "$(head -n1 eq.plt | tr -d '\r')" = x
@@ -114,6 +129,23 @@ fake() {
 }
 heading='printf "  NUMERICAL ELECTROMAGNETICS CODE (nec2c)\\n  FREQUENCY : 1.4150E+01 MHz\\n" >"$out"'
 
+# Frequencies that are not finite and above 0 would keep nec2c computing NaN
+# for ever: refused before nec2c runs, naming the card.
+fake 'touch "$out.ran"; exec sleep 60'
+for card in "FR 0 1 0 0 0 0" "FR 0 3 0 0 14.2 -7.1" "FR 1 3 0 0 14.2 0" "FR 0 1 0 0 nan 0"; do
+  sed "s/^FR .*/$card/" "$sweep" > nofreq.nec
+  PATH=$work/fake:$PATH timeout 20 "$nec2plt" nofreq.nec nofreq.plt 2>err.txt
+  check "$card: refused" test $? -eq 1
+  check "$card: naming the card" grep -qF "nec2plt: the FR card \"$card\" gives the frequency" err.txt
+  check "$card: before nec2c runs" test ! -e fake.pid
+done
+# A deck whose frequency nec2c computes NaN at, the real nec2c: stopped and said.
+sed "s/^FR .*/FR 0 1 0 0 1e-30 0/" "$sweep" > nan.nec
+timeout 20 "$nec2plt" nan.nec nan.plt 2>err.txt
+check "a run that computes NaN is stopped" test $? -eq 1
+check "and says so" grep -q "^nec2plt: nec2c computed NaN (not a number) and was stopped: " err.txt
+check "leaving no plot file" test ! -e nan.plt
+
 # A slow run: nec2c answers once nec2plt has said that it is still running.
 fake "$heading
 i=0; while ! grep -q 'still running' '$work/err.txt' && [ \$i -lt 600 ]; do sleep 0.1; i=\$((i+1)); done"
@@ -141,6 +173,39 @@ for signal in TERM HUP; do
   check "SIG$signal leaves no scratch folder" test -z "$(ls -A tmp)"
   check "SIG$signal leaves no plot file" test ! -e sig.plt
 done
+
+# Ctrl-C in a terminal: SIGINT to the process group (a job of its own here).
+# nec2plt passes it on, removes its scratch folder and ends by it, with one line.
+set -m
+PATH=$work/fake:$PATH "$nec2plt" "$vertical" sig.plt 2>err.txt &
+runner=$!
+set +m
+i=0
+while [ ! -s fake.pid ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+sleep 0.2
+kill -INT -- "-$runner"
+{ wait "$runner"; } 2>/dev/null
+status=$?
+check "SIGINT to the group ends nec2plt as the signal does" test "$status" -eq 130
+check "SIGINT to the group says interrupted, only" test "$(cat err.txt)" = "nec2plt: interrupted"
+check "SIGINT to the group ends nec2c" eval '! kill -0 "$(cat fake.pid)" 2>/dev/null'
+check "SIGINT to the group leaves no scratch folder" test -z "$(ls -A tmp)"
+
+# SIGINT ignored (a job started in the background, or under nohup): it stays
+# ignored by nec2plt and by nec2c, which would catch it itself, so the run ends
+# as it would have. A run of the real nec2c of a few seconds.
+printf 'CM slow dipole\nCE\nGW 1 1601 0 -5.2 10 0 5.2 10 0.001\nGE 0\nEX 0 1 801 0 1 0\nFR 0 1 0 0 14 0\nEN\n' >slow.nec
+fake "exec $(command -v nec2c) \"\$@\""
+PATH=$work/fake:$PATH setsid "$nec2plt" --elevation 10 --azimuth 0 slow.nec slow.plt 2>err.txt &
+runner=$!
+i=0
+while [ ! -s fake.pid ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+sleep 0.3
+kill -INT -- "-$runner" 2>/dev/null
+{ wait "$runner"; } 2>/dev/null
+status=$?
+check "an ignored SIGINT leaves the run going" test "$status" -eq 0
+check "and its plot file written" test -s slow.plt
 check "no run left a scratch folder" test -z "$(ls -A tmp)"
 
 summary

@@ -1,0 +1,78 @@
+// Fuzzes the export: up to four fuzzed plot files (names and titles of any
+// bytes) made into a figure of every kind of view, drawn as SVG at a fuzzed
+// size within the bounds of --size, and the SVG read back by libxml2. A
+// finding is a crash, a sanitizer report, a failure to draw, or an SVG that is
+// not well-formed XML with an svg element at its root.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/figure_document.h"
+#include "export/figure_model.h"
+#include "platform/machine/qz_error.h"
+#include "plotdata/gain_unit.h"
+#include "plotdata/plot_file_loader.h"
+
+namespace {
+
+constexpr std::size_t mostPlots = 4;
+constexpr std::size_t longestName = 96;
+constexpr std::size_t largestPlotFile = 8192;
+
+void require(bool holds) {
+  if (!holds) std::abort();
+}
+
+// libxml2 would print every error it finds; a finding's input shows it again.
+void quiet(void*, const char*, ...) {}
+
+void checkSvg(const std::string& svg) {
+  xmlSetGenericErrorFunc(nullptr, quiet);
+  xmlDocPtr document = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "figure.svg", nullptr,
+                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
+  require(document != nullptr);
+  const xmlNode* root = xmlDocGetRootElement(document);
+  require(root != nullptr && std::strcmp(reinterpret_cast<const char*>(root->name), "svg") == 0);
+  xmlFreeDoc(document);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  qz::ViewState view;
+  view.polarPlot = input.ConsumeBool();
+  view.logScale = input.ConsumeBool();
+  view.elevationView = input.ConsumeBool();
+  view.gainCutoff = -static_cast<float>(input.ConsumeIntegralInRange<int>(1, 100));
+  const bool figures = input.ConsumeBool();
+  const bool dbi = input.ConsumeBool();
+  const qz::FigureSize figureSize{static_cast<double>(input.ConsumeIntegralInRange<int>(200, 1600)),
+                                  static_cast<double>(input.ConsumeIntegralInRange<int>(150, 1600))};
+  const bool defaultSize = input.ConsumeBool();
+  const qz::GainUnit unit = qz::gainUnitFor(dbi ? "dbi" : "");
+  std::vector<qz::NamedPlot> plots;
+  const std::size_t count = input.ConsumeIntegralInRange<std::size_t>(1, mostPlots);
+  for (std::size_t i = 0; i < count && input.remaining_bytes() > 0; ++i) {
+    std::string name = input.ConsumeRandomLengthString(longestName);
+    std::istringstream in(input.ConsumeRandomLengthString(largestPlotFile));
+    try {
+      plots.push_back({std::move(name), qz::loadPlotFile(in, unit)});
+    } catch (const qz::QzError&) {
+    }
+  }
+  if (plots.empty()) return 0;
+  const qz::FigureModel model = qz::buildFigureModel(plots, view, unit, figures);
+  const std::string svg =
+      qz::renderFigure(model, qz::FigureFormat::Svg, defaultSize ? qz::defaultFigureSize(model) : figureSize);
+  checkSvg(svg);
+  return 0;
+}

@@ -1,0 +1,74 @@
+// Fuzzes qzview's reading of a nec2c output: the output parsed as a NEC source
+// and each of its frequencies made into the plot the screen draws (through the
+// plot file reader) and its pattern figures, in a fuzzed polarisation, step
+// and cut angles. The first byte picks those, the rest is the output. A
+// finding is a crash, a sanitizer report, a failure but ConversionError (and
+// the figures' FiguresError), or a plot that breaks the loaded plot's rules.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "analysis/file_figures.h"
+#include "app/nec_source.h"
+#include "necdata/nec_output.h"
+#include "plotdata/gain_unit.h"
+
+namespace {
+
+// A fuzzed output stops here rather than at qzview's 1 GiB, to stay quick.
+constexpr std::size_t fuzzedOutputBytes = std::size_t{1} << 20;
+
+void require(bool holds) {
+  if (!holds) std::abort();
+}
+
+void checkPlot(const qz::AntennaPlot& plot, int stepDeg) {
+  require(plot.angleStep == stepDeg);
+  require(plot.angleSpan == 180 || plot.angleSpan == 360);
+  require(std::isfinite(plot.azimuthReferenceGain) && std::isfinite(plot.elevationReferenceGain));
+  for (const qz::PlotCut* cut : {&plot.azimuthCut, &plot.elevationCut}) {
+    for (float gain : *cut) require(std::isfinite(gain));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::uint8_t choice = data[0];
+  constexpr qz::nec::Polarization polarizations[] = {
+      qz::nec::Polarization::Total, qz::nec::Polarization::Vertical, qz::nec::Polarization::Horizontal,
+      qz::nec::Polarization::RightCircular};
+  auto source = std::make_shared<qz::NecSource>();
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  try {
+    source->run.output = qz::nec::parseNecOutput(in, "the fuzzed output", fuzzedOutputBytes);
+  } catch (const qz::nec::ConversionError&) {
+    return 0;
+  }
+  source->run.name = "fuzzed.out";
+  source->title = "Fuzzed";
+  source->polarization = polarizations[choice & 3];
+  source->stepDeg = (choice & 4) != 0 ? 2 : 1;
+  if ((choice & 8) != 0) source->elevationDeg = 10;
+  if ((choice & 16) != 0) source->azimuthDeg = 90;
+  for (std::size_t i = 0; i < source->frequencyCount(); ++i) {
+    if (!source->run.output.patterns[i].frequencyMhz) continue;
+    source->frequency = i;
+    qz::AntennaPlot plot;
+    try {
+      plot = qz::necPlot(*source, qz::GainUnit{});
+    } catch (const qz::nec::ConversionError&) {
+      continue;
+    }
+    checkPlot(plot, source->stepDeg);
+    try {
+      qz::fileFigures("fuzzed.out", plot);
+    } catch (const qz::FiguresError&) {
+    }
+  }
+  return 0;
+}
