@@ -27,6 +27,12 @@ struct DevicePoint {
   double y;
 };
 
+// The radius of a gain on a polar figure's unit circle, and a world point of
+// the trace turned the way the figure's angles run (--range, --angles), for
+// anything drawn over the plot at the places of its traces.
+float figureRadiusOf(const FigureModel& model, const ShownPlot& page, float gain);
+WorldPoint orientedPoint(const FigureModel& model, WorldPoint p);
+
 // Strokes the trace with this index through its points in its style.
 void strokeTrace(const FigureCanvas& canvas, const std::vector<DevicePoint>& points, std::size_t index);
 

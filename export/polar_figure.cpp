@@ -175,6 +175,12 @@ void drawGainLabels(const FigureCanvas& canvas, const FigureModel& model, const 
 
 }  // namespace
 
+float figureRadiusOf(const FigureModel& model, const ShownPlot& page, float gain) {
+  return figureRadius(model, page, gain);
+}
+
+WorldPoint orientedPoint(const FigureModel& model, WorldPoint p) { return oriented(model, p); }
+
 void drawPolarPlot(const FigureCanvas& canvas, const FigureModel& model, const Box& plot) {
   const ShownPlot& page = *model.pagePlot();
   const PolarMap map{polarFrameIn(plot, model.angleSpan, canvas.textUnit())};
