@@ -270,6 +270,59 @@ TEST(FigureOptions, BothCutsSideBySide) {
   EXPECT_FALSE(lit(right.centreX, right.centreY - right.radius)) << "no lobe at the zenith";
 }
 
+// A marker's dashed line is dark grey; along it, some pixel within a few of
+// each point sampled is.
+bool darkGreyNear(const Pixels& pixels, double x, double y) {
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      const std::uint32_t p = pixels.at(static_cast<int>(x) + dx, static_cast<int>(y) + dy);
+      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF), b = static_cast<int>(p & 0xFF);
+      if (r < 0xB8 && std::abs(r - g) < 8 && std::abs(g - b) < 8) return true;
+    }
+  }
+  return false;
+}
+
+// The share of points along a line from (x0, y0) to (x1, y1) with dark grey near.
+double markedShare(const Pixels& pixels, double x0, double y0, double x1, double y1) {
+  int marked = 0;
+  constexpr int samples = 40;
+  for (int i = 0; i < samples; ++i) {
+    const double t = (i + 0.5) / samples;
+    marked += darkGreyNear(pixels, x0 + t * (x1 - x0), y0 + t * (y1 - y0));
+  }
+  return static_cast<double>(marked) / samples;
+}
+
+TEST(FigureOptions, MarkersFollowTheAnglesAndTheAxis) {
+  const FigureSize size{600, 600};
+  FigureOptions compass;
+  compass.angles = AngleConvention::Compass;
+  FigureModel polar = modelOf({lobeAt("A", 700, 0)}, compass);
+  polar.markers = {FigureMarker{60, {}}};
+  const FigureLayout layout = layoutFigure(polar, size);
+  const PolarFrame frame = polarFrameIn(layout.plot, 360, layout.textUnit);
+  const Pixels pixels = pixelsOf(polar, size);
+  const double a = 60 * std::numbers::pi / 180;
+  // Compass: 60 degrees lies to the upper right, not to the upper left.
+  EXPECT_GT(markedShare(pixels, frame.centreX + 0.3 * frame.radius * std::sin(a), frame.centreY - 0.3 * frame.radius * std::cos(a),
+                        frame.centreX + 0.5 * frame.radius * std::sin(a), frame.centreY - 0.5 * frame.radius * std::cos(a)),
+            0.5);
+  EXPECT_LT(markedShare(pixels, frame.centreX - 0.3 * frame.radius * std::sin(a), frame.centreY - 0.3 * frame.radius * std::cos(a),
+                        frame.centreX - 0.5 * frame.radius * std::sin(a), frame.centreY - 0.5 * frame.radius * std::cos(a)),
+            0.2);
+
+  FigureOptions from;
+  from.fromMinus180 = true;
+  FigureModel rectangular = modelOf({lobeAt("A", 700, 0)}, from, false);
+  rectangular.markers = {FigureMarker{300, {}}};
+  const FigureLayout rl = layoutFigure(rectangular, size);
+  const Box box = rectangularFrameIn(rl.plot, rl.textUnit);
+  const Pixels rp = pixelsOf(rectangular, size);
+  const double at300 = box.x + (300.0 - 360 + 180) / 360 * box.width;  // -60 degrees
+  EXPECT_GT(markedShare(rp, at300, box.y + 0.2 * box.height, at300, box.y + 0.5 * box.height), 0.5);
+}
+
 TEST(FigureOptions, AHalfCircleGetsAFigureOfItsShape) {
   const FigureModel model = modelOf({testing::lobePlot("Ground", 700, true)}, {}, true, true);
   ASSERT_EQ(model.angleSpan, 180);
