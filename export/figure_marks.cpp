@@ -12,7 +12,6 @@
 namespace qz {
 namespace {
 
-constexpr double fullCircleDeg = 360;
 constexpr double beamDropDb = 3;
 constexpr double tickLength = 7;  // units each side of the trace
 
@@ -110,12 +109,6 @@ void tickLine(const FigureCanvas& canvas, std::size_t trace, DevicePoint from, D
 }
 
 }  // namespace
-
-std::optional<double> markerAngleOf(double degrees) {
-  if (!(degrees >= -fullCircleDeg && degrees <= fullCircleDeg)) return std::nullopt;
-  if (degrees < 0) degrees += fullCircleDeg;
-  return degrees == fullCircleDeg ? 0.0 : degrees;
-}
 
 std::vector<FigureMarker> figureMarkers(const std::vector<NamedPlot>& plots, const FigureModel& model,
                                         const std::vector<double>& anglesDeg) {
