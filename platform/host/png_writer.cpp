@@ -283,7 +283,19 @@ std::size_t runLength(const std::uint8_t* from, const std::uint8_t* end) {
 
 }  // namespace
 
+// How a picture's rows are deflated: zlib's settings, and the two-byte header
+// zlib writes for them.
+struct DeflateSettings {
+  int level;
+  int memoryLevel;
+  int strategy;
+  std::array<std::uint8_t, 2> header;
+};
+constexpr DeflateSettings paletteDeflate{deflateLevel, deflateMemoryLevel, deflateStrategy, zlibHeader};
+
 struct PalettePngEncoder::State {
+  explicit State(const DeflateSettings& how) : settings(how) {}
+  DeflateSettings settings;
   z_stream stream{};
   bool ready = false;
   std::vector<std::uint8_t> out;
@@ -300,8 +312,8 @@ struct PalettePngEncoder::State {
       if (deflateReset(&stream) != Z_OK) throw HostError("cannot encode a PNG picture");
       return;
     }
-    if (deflateInit2(&stream, deflateLevel, Z_DEFLATED, -deflateWindowBits, deflateMemoryLevel, deflateStrategy) !=
-        Z_OK) {
+    if (deflateInit2(&stream, settings.level, Z_DEFLATED, -deflateWindowBits, settings.memoryLevel,
+                     settings.strategy) != Z_OK) {
       throw HostError("cannot encode a PNG picture: out of memory");
     }
     ready = true;
@@ -375,7 +387,7 @@ struct PalettePngEncoder::State {
   }
 };
 
-PalettePngEncoder::PalettePngEncoder() : state_(std::make_unique<State>()) {}
+PalettePngEncoder::PalettePngEncoder() : state_(std::make_unique<State>(paletteDeflate)) {}
 PalettePngEncoder::~PalettePngEncoder() = default;
 
 std::span<const std::uint8_t> PalettePngEncoder::encode(const FrameView& frame) {
@@ -388,40 +400,54 @@ std::span<const std::uint8_t> PalettePngEncoder::encode(const FrameView& frame) 
   if (frame.pixels != nullptr && !allInPalette(frame.pixels, width * height, frame.paletteSize)) {
     throw HostError("cannot encode a PNG picture: a pixel lies outside the palette");
   }
+  return encodeRows(s, frame.width, frame.height, 3, 1, frame.pixels, frame.palette.data(), frame.paletteSize);
+}
+
+// The PNG of `height` rows of `width` pixels of `bytesPerPixel` samples each
+// (null samples: zeros), in colour type `colourType`, with a palette when
+// `paletteSize` is not 0; no row filters, IDAT chunks as libpng cuts them.
+std::span<const std::uint8_t> PalettePngEncoder::encodeRows(State& s, int pictureWidth, int pictureHeight,
+                                                            int colourType, int bytesPerPixel,
+                                                            const std::uint8_t* samples, const Rgb* palette,
+                                                            std::size_t paletteSize) {
+  const std::size_t width = static_cast<std::size_t>(pictureWidth) * static_cast<std::size_t>(bytesPerPixel);
+  const auto height = static_cast<std::size_t>(pictureHeight);
   s.prepareStream();
   s.out.resize(pngSignature.size());
   std::memcpy(s.out.data(), pngSignature.data(), pngSignature.size());
 
   std::uint8_t* header = s.openChunk("IHDR", 13);
-  putBigEndian(header, static_cast<std::uint32_t>(frame.width));
-  putBigEndian(header + 4, static_cast<std::uint32_t>(frame.height));
-  header[8] = 8;   // bits a sample
-  header[9] = 3;   // palette colour
+  putBigEndian(header, static_cast<std::uint32_t>(pictureWidth));
+  putBigEndian(header + 4, static_cast<std::uint32_t>(pictureHeight));
+  header[8] = 8;  // bits a sample
+  header[9] = static_cast<std::uint8_t>(colourType);
   header[10] = 0;  // deflate
   header[11] = 0;  // the standard filters (here none)
   header[12] = 0;  // not interlaced
   s.closeChunk();
 
-  std::uint8_t* colours = s.openChunk("PLTE", 3 * frame.paletteSize);
-  for (std::size_t i = 0; i < frame.paletteSize; ++i) {
-    colours[3 * i] = frame.palette[i].red;
-    colours[3 * i + 1] = frame.palette[i].green;
-    colours[3 * i + 2] = frame.palette[i].blue;
+  if (paletteSize > 0) {
+    std::uint8_t* colours = s.openChunk("PLTE", 3 * paletteSize);
+    for (std::size_t i = 0; i < paletteSize; ++i) {
+      colours[3 * i] = palette[i].red;
+      colours[3 * i + 1] = palette[i].green;
+      colours[3 * i + 2] = palette[i].blue;
+    }
+    s.closeChunk();
   }
-  s.closeChunk();
 
   s.openIdat();
-  s.putIdat(zlibHeader.data(), zlibHeader.size());
-  // Each row is its filter byte (0, none) and its pixels.
+  s.putIdat(s.settings.header.data(), s.settings.header.size());
+  // Each row is its filter byte (0, none) and its samples.
   const std::size_t rowBytes = width + 1;
   const std::size_t rowsAtOnce = std::max<std::size_t>(1, std::min(height, stagingBytes / rowBytes));
   s.staging.assign(rowsAtOnce * rowBytes, 0);
   std::uint32_t adler = adler32Start;
   for (std::size_t y = 0; y < height;) {
     const std::size_t rows = std::min(rowsAtOnce, height - y);
-    if (frame.pixels != nullptr) {
+    if (samples != nullptr) {
       for (std::size_t r = 0; r < rows; ++r) {
-        std::memcpy(s.staging.data() + r * rowBytes + 1, frame.pixels + (y + r) * width, width);
+        std::memcpy(s.staging.data() + r * rowBytes + 1, samples + (y + r) * width, width);
       }
     }
     const std::size_t size = rows * rowBytes;
@@ -460,6 +486,21 @@ void writePalettePng(const std::string& path, const RenderedFrame& frame) {
 }
 
 std::vector<std::uint8_t> encodeRgbPng(const RgbPicture& picture) {
+  // Where libpng keeps zlib's 32 KiB window (more than 16 KiB of rows), the
+  // picture is framed here with the same settings and the fast checksum: the
+  // same bytes. libpng narrows the window for smaller pictures.
+  const std::size_t rowsSize =
+      static_cast<std::size_t>(std::max(picture.height, 0)) * (static_cast<std::size_t>(std::max(picture.width, 0)) * 3 + 1);
+  if (picture.width > 0 && picture.height > 0 &&
+      picture.rgb.size() == static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 3 &&
+      rowsSize > 16384) {
+    // zlib's header for level 3 and its default strategy.
+    constexpr DeflateSettings rgbDeflate{rgbCompressionLevel, libpngMemoryLevel, Z_DEFAULT_STRATEGY, {0x78, 0x5E}};
+    PalettePngEncoder::State state(rgbDeflate);
+    const std::span<const std::uint8_t> bytes =
+        PalettePngEncoder::encodeRows(state, picture.width, picture.height, 2, 3, picture.rgb.data(), nullptr, 0);
+    return {bytes.begin(), bytes.end()};
+  }
   const PngPicture plain{picture.rgb.data(), picture.width, picture.height, rgbCompressionLevel};
   PngBuffer buffer{nullptr, 0, 0};
   const bool encoded = encodeInto(&buffer, &plain);

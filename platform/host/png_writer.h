@@ -34,8 +34,14 @@ class PalettePngEncoder {
   // leaves no file behind.
   void write(const std::string& path, const FrameView& frame, Durability durability = Durability::Quick);
 
- private:
+  // The deflate state and buffers, and the framing they serve (RGB pictures
+  // use it with their own settings).
   struct State;
+  static std::span<const std::uint8_t> encodeRows(State& state, int width, int height, int colourType,
+                                                  int bytesPerPixel, const std::uint8_t* samples, const Rgb* palette,
+                                                  std::size_t paletteSize);
+
+ private:
   std::unique_ptr<State> state_;
 };
 

@@ -239,6 +239,59 @@ TEST(PalettePng, AViewWithoutPixelsIsColourZeroThroughout) {
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), libpngEncode(blank));
 }
 
+// libpng's encoding of an RGB picture with the settings the program keeps for
+// them: no row filters, level 3, memory level 8, the default strategy.
+bool libpngEncodeRgbInto(LibpngOutput* out, const std::uint8_t* samples, int width, int height) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, out, appendOutput, flushNothing);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 3);
+  png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+  png_set_compression_mem_level(png, 8);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) png_write_row(png, samples + static_cast<std::ptrdiff_t>(y) * width * 3);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+TEST(RgbPng, TheSameBytesAsLibpngWithTheSameSettings) {
+  struct Case {
+    const char* what;
+    int width, height;
+    bool noise;
+  };
+  // Figures are mostly flat colour with antialiased lines and text; noise
+  // reaches stored blocks and many IDAT chunks. The smallest pictures are
+  // those whose rows just pass 16 KiB, and just stay below it.
+  for (const Case c : {Case{"a figure", 800, 800, false}, Case{"noise", 300, 200, true}, Case{"wide", 2000, 3, false},
+                       Case{"just over 16 KiB", 91, 60, true}, Case{"just under 16 KiB", 91, 59, true},
+                       Case{"tiny", 2, 2, true}}) {
+    RgbPicture picture{c.width, c.height, {}};
+    std::mt19937 random(static_cast<unsigned>(c.width * 7 + c.height));
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        const bool ink = c.noise || (x * 3 + y * 5) % 97 < 2 || (y / 20 == 7 && x % 11 < 6);
+        for (int k = 0; k < 3; ++k) {
+          picture.rgb.push_back(ink ? static_cast<std::uint8_t>(random()) : static_cast<std::uint8_t>(255 - 40 * k));
+        }
+      }
+    }
+    LibpngOutput out{nullptr, 0, 0};
+    ASSERT_TRUE(libpngEncodeRgbInto(&out, picture.rgb.data(), c.width, c.height)) << c.what;
+    const std::vector<std::uint8_t> expected(out.data, out.data + out.size);
+    std::free(out.data);
+    EXPECT_EQ(encodeRgbPng(picture), expected) << c.what;
+  }
+}
+
 TEST(Adler32, AgreesWithZlib) {
   const std::vector<std::uint8_t> noise = [] {
     std::mt19937 random(11);
