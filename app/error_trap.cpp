@@ -32,7 +32,7 @@ std::string errorMessageFor(const TrappedError& error) {
     case errnum::overflow:
     case errnum::divisionByZero:
     case errnum::inputPastEnd:
-      return "Error in plot file";
+      return plotFileErrorMessage;
     case errnum::outOfMemory:
       return "Out of memory";
     case errnum::deviceTimeout:

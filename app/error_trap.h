@@ -27,6 +27,7 @@ TrappedError classifyFailure(std::exception_ptr failure);
 // The message for an error number, as the fatal message screen shows it.
 std::string errorMessageFor(const TrappedError& error);
 
+inline constexpr const char* plotFileErrorMessage = "Error in plot file";
 inline constexpr const char* driverMessage = "The QZHGC plot driver must be loaded before plotting";
 
 // Returns the pages to 0, switches to text mode and clears the screen.

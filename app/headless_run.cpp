@@ -1,8 +1,12 @@
 #include "app/headless_run.h"
 
+#include <iostream>
+
 #include "app/program.h"
 #include "platform/host/file_input.h"
+#include "platform/host/host_error.h"
 #include "platform/host/headless_presentation.h"
+#include "platform/host/shown_text.h"
 #include "platform/host/printer_channel.h"
 #include "platform/machine/script_keyboard.h"
 
@@ -17,6 +21,10 @@ std::vector<ScriptToken> keyScriptOf(const ProgramOptions& options) {
   try {
     return parseKeyScript(readWholeFile(*options.keysFile, maxKeyScriptBytes));
   } catch (const FileReadError& error) {
+    // A missing or unreadable file fails like any file the computer cannot
+    // read; a directory, a device or a file too large is a wrong argument.
+    using Reason = FileReadError::Reason;
+    if (error.reason() == Reason::CannotOpen || error.reason() == Reason::CannotRead) throw HostError(error.what());
     throw UsageError(std::string("key file ") + error.what());
   }
 }
@@ -28,7 +36,9 @@ int runHeadless(const ProgramOptions& options, const ProgramEnvironment& environ
   keyboard.setSnapHandler([&] { presentation.snapshot(display); });
   DevicePrinterChannel printer(printerPath(options.printer));
   Program program(display, keyboard, presentation, printer, environment);
-  return program.run();
+  const int status = program.run();
+  if (status != 0) std::cerr << "qzview: " << escapedText(program.endMessage()) << "\n";
+  return status;
 }
 
 }  // namespace qz

@@ -30,6 +30,7 @@ const std::string& helpText() {
     "nec2c output (.out).\n"
     "\n"
     "  --headless            keep the screen in memory; keys come from --keys or --keys-file\n"
+    "  -                     as the plot file, with --headless: the plot file is read from standard input\n"
     "  --adapter NAME        best adapter of the emulated machine: ega (default), hercules, cga, none\n"
     "  --keys TEXT           key script, e.g. \"P{Enter}{Snap}{Esc}\"\n"
     "  --keys-file FILE      key script read from a file (at most 1 MiB)\n"
@@ -78,23 +79,25 @@ const std::string& helpText() {
   return text;
 }
 
+constexpr const char* programName = "qzview";
+
 int usageError(const std::string& reason) {
-  std::cerr << qz::usageErrorLine(qz::usageLine(), qz::escapedText(reason)) << "\n";
+  std::cerr << qz::usageErrorLine(programName, qz::escapedText(reason)) << "\n";
   return 2;
 }
 
 int runCommand(const qz::ProgramOptions& options) {
   qz::ProgramEnvironment environment{environmentValue("DB"), environmentValue("PLTLIB"), options.plotFile};
+  environment.plotFromStandardInput = options.headless && options.plotFile == "-";
   environment.nec = options.nec;
   environment.headless = options.headless;
   environment.lineImpedanceOhm = options.lineImpedanceOhm;
   switch (options.command) {
     case qz::ProgramCommand::ShowHelp:
-      std::cout << qz::usageLine() << "\n\n" << helpText();
-      return 0;
+      return qz::printToStandardOutput(programName, qz::usageLine() + "\n\n" + helpText());
     case qz::ProgramCommand::ShowVersion:
-      std::cout << "qzview " << qz::projectVersion << "\n";
-      return 0;
+      return qz::printToStandardOutput(
+          programName, qz::versionText(programName, "The screen glyphs, from Debian's fonts-pc: CC-BY-SA-4.0 (see NOTICE)."));
     case qz::ProgramCommand::Report:
       return qz::runReport(options, environment.dbVariable, std::cout, std::cerr);
     case qz::ProgramCommand::Export:
@@ -125,8 +128,8 @@ int main(int argc, char** argv) {
     return usageError(error.what());
   } catch (const std::exception& error) {
     // A failure of the computer, not of the viewer: a picture that cannot be
-    // written, a window that breaks.
-    std::cerr << "qzview: " << qz::escapedText(error.what()) << "\n";
+    // written, a window that breaks, a key file that cannot be read.
+    std::cerr << programName << ": " << qz::escapedText(error.what()) << "\n";
     return 1;
   }
 }

@@ -91,6 +91,19 @@ std::optional<LoadedAntenna> loadNecSource(const std::string& path, const NecVie
   }
 }
 
+// How messages name the plot file read from standard input.
+constexpr const char* standardInputName = "standard input";
+
+// The plot file on standard input ("-" on the command line), read to its end
+// within the plot file's bound; nothing when it cannot be read.
+std::optional<std::string> readStandardInputPlot() {
+  try {
+    return readWholeFile("-", plotFileReadLimit, StandardInput::ForDash);
+  } catch (const FileReadError&) {
+    return std::nullopt;
+  }
+}
+
 // Steps from the prompt on: asks until a file opens, then loads it.
 LoadedAntenna promptAndLoad(PlotFileSelection& selection, SelectionScreen& screen, bool askFirst) {
   EmulatedDisplay& display = screen.display;
@@ -112,32 +125,45 @@ LoadedAntenna promptAndLoad(PlotFileSelection& selection, SelectionScreen& scree
         continue;
       }
     }
+    const bool fromStandardInput = !ask && selection.dashReadsStandardInput && selection.plotAnswer == "-";
     ask = true;
-    if (isNecName(selection.plotAnswer)) {
+    if (!fromStandardInput && isNecName(selection.plotAnswer)) {
       const std::optional<std::string> found = findNecFile(selection);
       if (found) {
         if (screen.fileOpened) screen.fileOpened(selection.plotName);
         std::optional<LoadedAntenna> loaded = loadNecSource(*found, necRequest, screen);
-        if (loaded) return std::move(*loaded);
+        if (loaded) {
+          selection.missingFile.clear();
+          return std::move(*loaded);
+        }
         // The view asked for on the command line was its file's only.
         necRequest = NecViewRequest{};
         necRequest.stepDeg = screen.necRequest.stepDeg;
         continue;
       }
+      selection.missingFile = selection.plotAnswer;
       display.printLine("File not found");
       display.lineEnd();
       continue;
     }
-    selection.plotName = plotFileName(selection.plotAnswer);
-    std::optional<std::string> file = openPlotFile(selection.plotName);
-    if (!file && !selection.plotDirectory.empty()) {
+    std::optional<std::string> file;
+    if (fromStandardInput) {
+      selection.plotName = selection.plotAnswer;  // "-"
+      file = readStandardInputPlot();
+    } else {
+      selection.plotName = plotFileName(selection.plotAnswer);
+      file = openPlotFile(selection.plotName);
+    }
+    if (!file && !fromStandardInput && !selection.plotDirectory.empty()) {
       selection.plotName = selection.plotDirectory + "/" + selection.plotName;
       file = openPlotFile(selection.plotName);
     }
     if (file) {
+      selection.missingFile.clear();
       if (screen.fileOpened) screen.fileOpened(selection.plotName);
       return {loadPlotFile(std::string_view(*file), screen.unit), nullptr};
     }
+    selection.missingFile = fromStandardInput ? std::string(standardInputName) : plotFileName(selection.plotAnswer);
     display.printLine("File not found");
     display.lineEnd();
   }

@@ -23,6 +23,10 @@ struct PlotFileSelection {
   std::string plotDirectory;  // PLTLIB, as given
   std::string plotAnswer;
   std::string plotName;
+  std::string missingFile;  // the name last answered with "File not found", until a file opens
+  // "-" on the command line reads standard input (headless only); "-" typed at
+  // the prompt is a name like any other.
+  bool dashReadsStandardInput = false;
 };
 
 // What the selection needs from the rest of the program.

@@ -75,6 +75,7 @@ int Program::run() {
       errorTrap(std::current_exception());
     }
   } catch (const ProgramEnd& end) {
+    endReason_ = end.reason;
     if (end.reason == EndReason::WindowClosed || end.reason == EndReason::ScriptEnded) {
       // The last picture shows the screen as it stood when no key could come.
       presentation_.finish(display_);
@@ -96,8 +97,11 @@ void Program::startUp() {
   }
   // From here on every failure goes to the error trap (run's handler).
   state_.selection.plotDirectory = environment_.plotLibrary;
+  state_.selection.dashReadsStandardInput = environment_.plotFromStandardInput;
   SelectionScreen selection = selectionScreen();
+  prompt_ = "file";
   LoadedAntenna loaded = selectPlotFile(state_.selection, environment_.commandLine, selection);
+  prompt_ = nullptr;
   storeLoadedPlot(state_.pages, std::move(loaded.plot), std::move(loaded.nec));
   PatternScreen screen = patternScreen();
   showLoadedPlot(screen);
@@ -138,6 +142,7 @@ void Program::commandLoop() {
     // The scan code of an extended key is no letter to upper-case: Ctrl+Left
     // (115) would become another key.
     dispatch(lastKey.size() == 2 && lastKey[0] == '\0' ? lastKey : upperCase(lastKey));
+    prompt_ = nullptr;
     showCursorLayers();
   }
 }
@@ -168,9 +173,11 @@ void Program::dispatch(const std::string& key) {
   PatternScreen screen = patternScreen();
   if (key == "A") {
     SelectionScreen selection = selectionScreen();
+    prompt_ = "file";
     anotherAntenna(screen, state_.selection, selection);
   } else if (key == "C" && mode != DisplayMode::Cga) {
     SelectionScreen selection = selectionScreen();
+    prompt_ = "file";
     comparisonAntenna(screen, state_.selection, selection);
   } else if (key == "N" && comparison) {
     toggleNormalization(screen);
@@ -179,6 +186,7 @@ void Program::dispatch(const std::string& key) {
   } else if (key == "L" && polar) {
     toggleLogScale(screen);
   } else if (key == "Y" && !polar) {
+    prompt_ = "cutoff";
     askGainCutoff(screen, keyboard_);
   } else if (key == "S" && state_.colours.coloursChanged) {
     saveColours(state_.colours);
@@ -280,9 +288,33 @@ void Program::exitProgram() {
 void Program::errorTrap(std::exception_ptr failure) { showFatalMessage(errorMessageFor(classifyFailure(failure))); }
 
 void Program::showFatalMessage(const std::string& message) {
+  // A damaged plot file is named: the one opened last.
+  const std::string& file = state_.selection.plotName;
+  const bool aboutPlotFile = message == plotFileErrorMessage && !file.empty();
+  fatalMessage_ = aboutPlotFile ? (file == "-" ? "standard input" : file) + ": " + message : message;
   showFatalMessageScreen(display_, colourSelector(), state_.displayMode, message);
   presentation_.finish(display_);
   throw ProgramEnd{EndReason::FatalMessage};
+}
+
+std::string Program::endMessage() const {
+  switch (endReason_) {
+    case EndReason::FatalMessage:
+      return fatalMessage_;
+    case EndReason::ScriptEnded: {
+      const std::string prompt = prompt_ ? std::string("the ") + prompt_ + " prompt" : "a prompt";
+      const std::string reason = "the key script ran out at " + prompt;
+      const std::string& missing = state_.selection.missingFile;
+      if (prompt_ && std::string(prompt_) == "file" && !missing.empty()) {
+        return missing + ": File not found (" + reason + ")";
+      }
+      return reason;
+    }
+    case EndReason::EscapeKey:
+    case EndReason::WindowClosed:
+      break;
+  }
+  return {};
 }
 
 PatternScreen Program::patternScreen() {

@@ -31,6 +31,11 @@ class Program {
 
   const ProgramState& state() const { return state_; }
 
+  // Why run() ended with a status other than 0, as the one line on standard
+  // error says it: the fatal message ("yagi.plt: Error in plot file") or the
+  // prompt the key script left waiting; empty after Esc or a closed window.
+  std::string endMessage() const;
+
  private:
   void startUp();
   bool selectDisplayMode();
@@ -57,6 +62,9 @@ class Program {
   ProgramEnvironment environment_;
   ProgramState state_;
   std::string shownReadout_;  // as the presentation was last told
+  EndReason endReason_ = EndReason::EscapeKey;
+  std::string fatalMessage_;
+  const char* prompt_ = nullptr;  // the prompt that reads a line now: "file", "cutoff"
 };
 
 }  // namespace qz

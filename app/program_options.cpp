@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "app/nec_source.h"
-#include "export/figure_marks.h"
+#include "export/marker_angle.h"
 
 namespace qz {
 namespace {

@@ -1,5 +1,8 @@
 #include "app/report_command.h"
 
+#include <cerrno>
+#include <cstring>
+
 
 #include "analysis/figures_csv.h"
 #include "analysis/figures_json.h"
@@ -75,9 +78,12 @@ int runReport(const ProgramOptions& options, const std::string& dbVariable, std:
     }
   }
   if (options.sweep) entries = sweepEntries(std::move(entries), options.lineImpedanceOhm);
+  errno = 0;
   out << formatted(entries, options.reportFormat) << std::flush;
   if (!out) {
-    errors << "qzview: standard output: cannot write the report\n";
+    const int error = errno;
+    errors << "qzview: standard output: cannot write the report: " << (error != 0 ? std::strerror(error) : "write error")
+           << "\n";
     return 1;
   }
   return allRead ? 0 : 1;

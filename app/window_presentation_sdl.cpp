@@ -60,7 +60,9 @@ int runInWindow(const ProgramOptions& options, const ProgramEnvironment& environ
   HeadlessPresentation pictures(options.snapDirectory, options.snapAspect);
   WindowWithPictures presentation(*window, pictures);
   Program program(display, *window, presentation, printer, environment);
-  return program.run();
+  const int status = program.run();
+  if (status != 0) std::cerr << "qzview: " << escapedText(program.endMessage()) << "\n";
+  return status;
 }
 
 }  // namespace qz

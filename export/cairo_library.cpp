@@ -7,7 +7,7 @@ namespace qz {
 namespace {
 
 CairoFunctions resolveAll() {
-  const SharedLibrary library(cairoLibraryName, "cairo");
+  const SharedLibrary library(cairoLibraryName, "cairo", "libcairo2");
   CairoFunctions f{};
   library.resolve("cairo_arc", f.arc);
   library.resolve("cairo_clip", f.clip);

@@ -50,8 +50,8 @@ Faces loadFaces() {
   Faces faces;
   if (!isFile(fontFiles[0]) || !isFile(fontFiles[1])) return faces;
   try {
-    const SharedLibrary freetype("libfreetype.so.6", "FreeType");
-    const SharedLibrary cairoLibrary(cairoLibraryName, "cairo");
+    const SharedLibrary freetype("libfreetype.so.6", "FreeType", "libfreetype6");
+    const SharedLibrary cairoLibrary(cairoLibraryName, "cairo", "libcairo2");
     FontFunctions& f = faces.f;
     freetype.resolve("FT_Init_FreeType", f.initFreeType);
     freetype.resolve("FT_New_Face", f.newFace);

@@ -12,7 +12,6 @@
 namespace qz {
 namespace {
 
-constexpr double fullCircleDeg = 360;
 constexpr double beamDropDb = 3;
 constexpr double tickLength = 7;  // units each side of the trace
 
@@ -111,12 +110,6 @@ void tickLine(const FigureCanvas& canvas, std::size_t trace, DevicePoint from, D
 
 }  // namespace
 
-std::optional<double> markerAngleOf(double degrees) {
-  if (!(degrees >= -fullCircleDeg && degrees <= fullCircleDeg)) return std::nullopt;
-  if (degrees < 0) degrees += fullCircleDeg;
-  return degrees == fullCircleDeg ? 0.0 : degrees;
-}
-
 std::vector<FigureMarker> figureMarkers(const std::vector<NamedPlot>& plots, const FigureModel& model,
                                         const std::vector<double>& anglesDeg) {
   std::vector<FigureMarker> markers;
@@ -130,6 +123,8 @@ std::vector<FigureMarker> figureMarkers(const std::vector<NamedPlot>& plots, con
   return markers;
 }
 
+// The ticks are drawn first: a marker's label, over its patch of background,
+// stays legible where the two meet.
 void drawPolarMarks(const FigureCanvas& canvas, const FigureModel& model, const PolarFrame& frame) {
   const ShownPlot& page = *model.pagePlot();
   const bool elevation = model.view.elevationView;
@@ -141,16 +136,7 @@ void drawPolarMarks(const FigureCanvas& canvas, const FigureModel& model, const 
     return DevicePoint{frame.centreX + frame.radius * radius * x, frame.centreY - frame.radius * radius * y};
   };
   const double u = canvas.unit();
-  const double lineStep = 1.25 * figure_fonts::label * u;
-  for (const FigureMarker& marker : model.markers) {
-    if (marker.angleDeg > model.angleSpan) continue;
-    markerLine(canvas, at(0, 0), at(marker.angleDeg, 1));
-    const DevicePoint label = at(marker.angleDeg, 0.55);
-    markerLabel(canvas, model, marker, label.x, label.y - lineStep * static_cast<double>(marker.gains.size()) / 2,
-                lineStep);
-  }
-  if (!model.beamEdges) return;
-  for (std::size_t i = 0; i < model.traces.size(); ++i) {
+  for (std::size_t i = 0; model.beamEdges && i < model.traces.size(); ++i) {
     for (const Tick& tick : beamTicks(model.traces[i], model.angleSpan)) {
       const double r = radiusOf(page, tick.gain);
       const double d = tickLength * u / frame.radius;
@@ -161,6 +147,14 @@ void drawPolarMarks(const FigureCanvas& canvas, const FigureModel& model, const 
       canvas.haloText(angleText(tick.angleDeg), label.x, label.y, TextFont{figure_fonts::label});
     }
   }
+  const double lineStep = 1.25 * figure_fonts::label * u;
+  for (const FigureMarker& marker : model.markers) {
+    if (marker.angleDeg > model.angleSpan) continue;
+    markerLine(canvas, at(0, 0), at(marker.angleDeg, 1));
+    const DevicePoint label = at(marker.angleDeg, 0.55);
+    markerLabel(canvas, model, marker, label.x, label.y - lineStep * static_cast<double>(marker.gains.size()) / 2,
+                lineStep);
+  }
 }
 
 void drawRectangularMarks(const FigureCanvas& canvas, const FigureModel& model, const Box& frame,
@@ -170,6 +164,16 @@ void drawRectangularMarks(const FigureCanvas& canvas, const FigureModel& model, 
                        frame.y + (window.yMax - gain) / window.windowHeight * frame.height};
   };
   const double u = canvas.unit();
+  for (std::size_t i = 0; model.beamEdges && i < model.traces.size(); ++i) {
+    for (const Tick& tick : beamTicks(model.traces[i], model.angleSpan)) {
+      if (tick.angleDeg > window.xMax || tick.gain < window.yMin) continue;
+      const DevicePoint p = at(tick.angleDeg, tick.gain);
+      tickLine(canvas, i, {p.x, p.y - tickLength * u}, {p.x, p.y + tickLength * u});
+      canvas.setColour(traceStyle(i).colour);
+      canvas.haloText(angleText(tick.angleDeg), p.x, p.y - tickLength * u - 0.9 * figure_fonts::label * u,
+                      TextFont{figure_fonts::label});
+    }
+  }
   const double lineStep = 1.25 * figure_fonts::label * u;
   for (const FigureMarker& marker : model.markers) {
     if (marker.angleDeg > window.xMax) continue;
@@ -181,17 +185,6 @@ void drawRectangularMarks(const FigureCanvas& canvas, const FigureModel& model, 
     const double halfWidth = 34 * u;
     const double lines = static_cast<double>(marker.gains.size());
     markerLabel(canvas, model, marker, top.x + side * (halfWidth + 4 * u), bottom.y - (lines + 0.6) * lineStep, lineStep);
-  }
-  if (!model.beamEdges) return;
-  for (std::size_t i = 0; i < model.traces.size(); ++i) {
-    for (const Tick& tick : beamTicks(model.traces[i], model.angleSpan)) {
-      if (tick.angleDeg > window.xMax || tick.gain < window.yMin) continue;
-      const DevicePoint p = at(tick.angleDeg, tick.gain);
-      tickLine(canvas, i, {p.x, p.y - tickLength * u}, {p.x, p.y + tickLength * u});
-      canvas.setColour(traceStyle(i).colour);
-      canvas.haloText(angleText(tick.angleDeg), p.x, p.y - tickLength * u - 0.9 * figure_fonts::label * u,
-                      TextFont{figure_fonts::label});
-    }
   }
 }
 

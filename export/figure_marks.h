@@ -9,12 +9,9 @@
 #include "export/figure_canvas.h"
 #include "export/figure_layout.h"
 #include "export/figure_model.h"
+#include "export/marker_angle.h"
 
 namespace qz {
-
-// The marker angle a --marker value gives: from -360 to 360 degrees, negative
-// angles taken + 360, 360 as 0; nothing for any other value.
-std::optional<double> markerAngleOf(double degrees);
 
 // The markers at the angles, with every trace's absolute gain: the plot file's
 // value at a data angle, the straight line in dB between the two data angles

@@ -221,7 +221,7 @@ NecOutput runNec2c(const std::string& deck, const Nec2cRun& run) {
   {
     std::ofstream out(files.deck, std::ios::binary);
     out << deck;
-    if (!out.flush()) throw ConversionError("cannot write the deck for nec2c");
+    if (!out.flush()) throw ConversionError(std::string("cannot write the deck for nec2c: ") + std::strerror(errno));
   }
   if (signals.caught()) throw ConversionError("interrupted");
   RunningChild child(startNec2c(run.program, files));

@@ -76,14 +76,6 @@ CommandLine parseCommandLine(int argc, char** argv) {
   return line;
 }
 
-// Prints text on standard output; a failed write is a failure of that file.
-int printAndExit(const std::string& text) {
-  std::cout << text << std::flush;
-  if (std::cout) return 0;
-  std::cerr << programName << ": standard output: cannot write\n";
-  return exitFailure;
-}
-
 void draw(const CommandLine& line) {
   const std::string inputName = qz::isStandardStream(line.input) ? "standard input" : line.input;
   const std::string bytes = qz::readWholeFile(line.input, maxStreamBytes, qz::StandardInput::ForDash);
@@ -106,11 +98,11 @@ int main(int argc, char** argv) {
   try {
     line = parseCommandLine(argc, argv);
   } catch (const UsageError& error) {
-    std::cerr << qz::usageErrorLine(usageLine, qz::escapedText(error.what())) << "\n";
+    std::cerr << qz::usageErrorLine(programName, qz::escapedText(error.what())) << "\n";
     return exitUsage;
   }
-  if (line.action == Action::ShowHelp) return printAndExit(helpText());
-  if (line.action == Action::ShowVersion) return printAndExit(std::string(programName) + " " + qz::projectVersion + "\n");
+  if (line.action == Action::ShowHelp) return qz::printToStandardOutput(programName, helpText());
+  if (line.action == Action::ShowVersion) return qz::printToStandardOutput(programName, qz::versionText(programName));
   try {
     draw(line);
   } catch (const std::exception& error) {

@@ -156,3 +156,62 @@ TEST(FileFigures, APlotMadeInMemoryHasNoWarnings) {
 
 }  // namespace
 }  // namespace qz
+
+namespace qz {
+namespace {
+
+// Random cuts of every count and step, over ground and not, with plateaus and
+// gaps: the figures end, and hold what their definitions promise.
+TEST(CutFigures, RandomCutsKeepTheDefinitionsPromises) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t range) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % range;
+  };
+  for (int trial = 0; trial < 3000; ++trial) {
+    AntennaPlot plot = testing::patternPlot([](int) { return 0.0; }, [](int) { return 0.0; }, 1 + next(2) % 2,
+                                            next(2) == 0);
+    const int levels = 1 + static_cast<int>(next(6));  // few levels make plateaus and ties
+    for (int a = 0; a <= 360; ++a) {
+      plot.azimuthCut[static_cast<std::size_t>(a)] = -static_cast<float>(next(static_cast<std::uint32_t>(levels)) * 3);
+      plot.elevationCut[static_cast<std::size_t>(a)] = plot.azimuthCut[static_cast<std::size_t>(a)];
+    }
+    const int maxCount = plot.angleStep == 1 ? 361 : 181;
+    plot.azimuthPointCount = 1 + static_cast<int>(next(static_cast<std::uint32_t>(maxCount)));
+    plot.elevationPointCount = 1 + static_cast<int>(next(static_cast<std::uint32_t>(maxCount)));
+    for (const PatternCut which : {PatternCut::Azimuth, PatternCut::Elevation}) {
+      SCOPED_TRACE(::testing::Message() << "trial " << trial << (which == PatternCut::Azimuth ? " azimuth" : " elevation"));
+      const CutFigures f = cutFigures(plot, which);
+      const bool overGround = which == PatternCut::Elevation && plot.overGround;
+      const TakenCut cut(which == PatternCut::Azimuth ? plot.azimuthCut : plot.elevationCut, plot.angleStep, overGround,
+                         which == PatternCut::Azimuth ? plot.azimuthPointCount : plot.elevationPointCount);
+      double best = -1e9;
+      for (int k = 0; k < cut.count(); ++k) {
+        if (cut.given(k)) best = std::max(best, static_cast<double>(cut.stored(k)));
+      }
+      const std::optional<int> peak = cut.pointAt(static_cast<int>(f.peakDirectionDeg));
+      ASSERT_TRUE(peak) << "the direction is an angle with data";
+      EXPECT_EQ(cut.stored(*peak), best);
+      if (f.beam) {
+        EXPECT_GT(f.beam->widthDeg, 0);
+        EXPECT_LE(f.beam->widthDeg, 360);
+        EXPECT_GE(f.beam->lowEdgeDeg, 0);
+        EXPECT_LT(f.beam->highEdgeDeg, 360);
+      }
+      if (f.sideLobeDb) {
+        ASSERT_TRUE(f.minorLobeDb) << "a side lobe is a minor lobe";
+        EXPECT_LE(*f.sideLobeDb, *f.minorLobeDb);
+        EXPECT_LE(*f.sideLobeDb, 0);
+        ASSERT_TRUE(f.sideLobeDirectionDeg);
+        EXPECT_TRUE(cut.pointAt(static_cast<int>(*f.sideLobeDirectionDeg)));
+      }
+      EXPECT_LE(f.minorLobeDb.value_or(0), 0);
+      EXPECT_GE(f.frontToBackDb.value_or(0), 0);
+      EXPECT_GE(f.frontToRearDb.value_or(0), 0);
+      EXPECT_LE(f.points, which == PatternCut::Azimuth ? plot.azimuthPointCount : plot.elevationPointCount);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qz

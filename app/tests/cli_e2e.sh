@@ -18,7 +18,7 @@ check "final picture written" test -s none/final.png
 
 "$qzview" --bogus 2>err.txt
 check "bad option exits 2" test $? -eq 2
-check "one usage line" test "$(wc -l < err.txt)" -eq 1 -a "$(grep -c '^usage: qzview.*unknown option' err.txt)" -eq 1
+check "one usage line" test "$(cat err.txt)" = "qzview: unknown option --bogus (try 'qzview --help')"
 
 "$qzview" --headless --keys '{Nope}' 2>err.txt
 check "bad key name exits 2" test $? -eq 2

@@ -22,7 +22,7 @@ expect() {
   timeout 20 "$@" >out.txt 2>err.txt
   check "$name: exit status $status" test $? -eq "$status"
 }
-one_usage_line() { test "$(wc -l <err.txt)" -eq 1 && grep -q '^usage: qzview' err.txt; }
+one_usage_line() { test "$(wc -l <err.txt)" -eq 1 && grep -q "^qzview: .* (try 'qzview --help')$" err.txt; }
 final_row() { sed -n "${2}p" "$1/final.txt"; }
 no_temporary_files() { test -z "$(find . -name '*.tmp-*')"; }
 

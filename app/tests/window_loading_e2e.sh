@@ -75,5 +75,16 @@ check "a damaged libSDL2-2.0.so.0: the driver message" ends_as_no_display broken
 no_window notsdl env LD_LIBRARY_PATH="$not_sdl" DISPLAY=:0 "$qzview"
 check "a libSDL2-2.0.so.0 that is not SDL2: the driver message" \
   ends_as_no_display notsdl "libSDL2-2.0.so.0 has no SDL_GetError"
+for name in broken notsdl; do
+  check "$name: the reason names the Debian package to install" \
+    grep -q -F "(install the Debian package libsdl2-2.0-0)" "$name.err"
+done
+
+# --export without a usable cairo: exit 1, one line naming the package.
+printf 'not a library' >empty-lib/libcairo.so.2
+LD_LIBRARY_PATH="$work/empty-lib" timeout 10 "$qzview" --export nocairo.svg array.plt 2>nocairo.err
+check "--export with a damaged libcairo.so.2: exit 1, nothing written" test $? -eq 1 -a ! -e nocairo.svg
+check "  one line, naming the Debian package to install" sh -c \
+  "test \"\$(wc -l <nocairo.err)\" -eq 1 && grep -q '^qzview: cannot load libcairo.so.2: .*(install the Debian package libcairo2)$' nocairo.err"
 
 summary

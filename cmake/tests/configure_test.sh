@@ -3,12 +3,15 @@
 # option that leaves the part out, configure stops and names the Debian package
 # to install; with it, configure says what it leaves out, and a tree without
 # the window installs no desktop entry. SDL2 is hidden from find_package,
-# cairo from pkg-config (a pkg-config that knows no cairo).
-# Usage: configure_test.sh SOURCE_DIR CMAKE
+# cairo from pkg-config (a pkg-config that knows no cairo). With BUILD, a tree
+# without either is also built, and its qzview runs headless and refuses
+# --export with a message.
+# Usage: configure_test.sh SOURCE_DIR CMAKE [BUILD]
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/check-lib.sh"
 source_dir=$1
 cmake=$2
+build=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,6 +33,7 @@ cases=(
   "cairo hidden|fails|install the Debian packages libcairo2-dev|$hide_cairo"
   "cairo hidden, --export left out|succeeds|qzview without --export|$hide_cairo -DQZVIEW_EXPORT=OFF"
   "both present|succeeds|Generating done|"
+  "both hidden, both left out|succeeds|qzview without --export|$hide_sdl2 $hide_cairo -DQZVIEW_WINDOW=OFF -DQZVIEW_EXPORT=OFF"
 )
 # The option each failure must name.
 declare -A leave_out=([1]=-DQZVIEW_WINDOW=OFF [3]=-DQZVIEW_EXPORT=OFF)
@@ -57,4 +61,19 @@ check "without the window no desktop entry or metadata is installed" \
   sh -c "! grep -q -e qzview.desktop -e metainfo '$work/tree-2/cmake_install.cmake'"
 check "with it both are" sh -c "grep -q qzview.desktop '$work/tree-5/cmake_install.cmake' &&
                                 grep -q qzview.metainfo.xml '$work/tree-5/cmake_install.cmake'"
+
+if [ "$build" = BUILD ]; then
+  tree=$work/tree-6
+  if "$cmake" --build "$tree" --target qzview >"$work/build.txt" 2>&1; then
+    check "a tree without SDL2 and cairo builds qzview" true
+    "$tree/app/qzview" --headless "$source_dir/samples/yagi.plt"
+    check "  which draws a plot headless" test $? -eq 0
+    "$tree/app/qzview" --export "$work/figure.png" "$source_dir/samples/yagi.plt" 2>"$work/export.txt"
+    check "  and refuses --export, saying why" sh -c \
+      "test $? -eq 1 && grep -q -x -F 'qzview: $work/figure.png: this qzview was built without --export' '$work/export.txt'"
+  else
+    tail -n 20 "$work/build.txt"
+    check "a tree without SDL2 and cairo builds qzview" false
+  fi
+fi
 summary

@@ -41,7 +41,7 @@ for name in qzview nec2plt qzview-preview; do
     check "$name.1 has the section $section" has_section "$page" "$section"
   done
 
-  version=$("$binary" --version | awk '{ print $2 }')
+  version=$("$binary" --version | awk 'NR == 1 { print $2 }')
   check "$name.1 is the manual of version $version" grep -q "^\.TH .* \"qzview $version\"" "$page"
 
   help_options=$("$binary" --help | long_options)

@@ -1,5 +1,9 @@
 #include "platform/host/command_line.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace qz {
 
 const char* const projectVersion = QZVIEW_VERSION;
@@ -36,6 +40,28 @@ std::string refusedOptionReason(int result, const std::string& argument, int sho
   return "unknown option " + name;
 }
 
-std::string usageErrorLine(const std::string& usage, const std::string& reason) { return usage + "  (" + reason + ")"; }
+std::string usageErrorLine(const std::string& programName, const std::string& reason) {
+  return programName + ": " + reason + " (try '" + programName + " --help')";
+}
+
+std::string versionText(std::string_view programName, std::string_view licenceNote) {
+  std::string text = std::string(programName) + " " + projectVersion + "\n";
+  text += "Copyright (C) 2026 QZVIEW developers\n";
+  text += "License MIT: <https://opensource.org/licenses/MIT>.\n";
+  if (!licenceNote.empty()) text += std::string(licenceNote) + "\n";
+  text += "This is free software: you are free to change and redistribute it.\n";
+  text += "There is NO WARRANTY, to the extent permitted by law.\n";
+  return text;
+}
+
+int printToStandardOutput(std::string_view programName, std::string_view text) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) == 0 && written) return 0;
+  const int error = errno;
+  std::fprintf(stderr, "%.*s: standard output: cannot write: %s\n", static_cast<int>(programName.size()),
+               programName.data(), error != 0 ? std::strerror(error) : "write error");
+  return 1;
+}
 
 }  // namespace qz

@@ -18,8 +18,10 @@ class LibraryUnavailable : public std::runtime_error {
 class SharedLibrary {
  public:
   // `fileName` as the dynamic loader finds it ("libcairo.so.2"); `what` names it
-  // for messages ("cairo"). Throws LibraryUnavailable with the loader's reason.
-  SharedLibrary(const char* fileName, const char* what);
+  // for messages ("cairo"), and `debianPackage`, when given, is the package that
+  // installs it ("libcairo2"). Throws LibraryUnavailable with the loader's
+  // reason and the package to install.
+  SharedLibrary(const char* fileName, const char* what, const char* debianPackage = nullptr);
 
   // Fills `slot` with the function `symbol`, typed as the caller declares it;
   // throws LibraryUnavailable when the library has no such function.
@@ -33,6 +35,7 @@ class SharedLibrary {
 
   std::string fileName_;
   std::string what_;
+  std::string installHint_;  // " (install the Debian package P)", or empty
   void* handle_;
 };
 

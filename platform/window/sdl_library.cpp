@@ -11,7 +11,7 @@ namespace qz {
 namespace {
 
 SdlFunctions resolveAll() {
-  const SharedLibrary library(sdlLibraryName, "SDL2");
+  const SharedLibrary library(sdlLibraryName, "SDL2", "libsdl2-2.0-0");
   SdlFunctions f{};
   library.resolve("SDL_GetError", f.GetError);
   library.resolve("SDL_SetHint", f.SetHint);

@@ -2,7 +2,9 @@
 //   nec2plt [options] DECK.nec OUT.plt
 //   nec2plt [options] --from-output NEC2C.out OUT.plt
 // Exit status 0 when written, 1 on a failure (with a message), 2 for a usage error.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,9 +22,12 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
 void writeStandardOutput(const std::string& text) {
+  errno = 0;
   const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
   if (std::fflush(stdout) != 0 || !written) {
-    throw qz::nec::ConversionError("cannot write the plot file to standard output");
+    const int error = errno;
+    throw qz::nec::ConversionError(std::string("standard output: cannot write the plot file: ") +
+                                   (error != 0 ? std::strerror(error) : "write error"));
   }
 }
 
@@ -47,16 +52,14 @@ int main(int argc, char** argv) {
   try {
     line = qz::nec::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const qz::nec::UsageError& error) {
-    std::cerr << qz::usageErrorLine(qz::nec::usageLine, qz::escapedText(error.what())) << "\n";
+    std::cerr << qz::usageErrorLine("nec2plt", qz::escapedText(error.what())) << "\n";
     return exitUsage;
   }
   if (line.action == qz::nec::CommandLine::Action::ShowHelp) {
-    std::cout << qz::nec::usageLine << "\n" << qz::nec::helpText;
-    return 0;
+    return qz::printToStandardOutput("nec2plt", std::string(qz::nec::usageLine) + "\n" + qz::nec::helpText);
   }
   if (line.action == qz::nec::CommandLine::Action::ShowVersion) {
-    std::cout << "nec2plt " << qz::projectVersion << "\n";
-    return 0;
+    return qz::printToStandardOutput("nec2plt", qz::versionText("nec2plt"));
   }
   try {
     writePlots(line.options);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # One command-line convention for the three programs, as a table: -h and --help,
-# -V and --version (exit 0, on standard output), --opt=value as --opt value, --
-# ending the options, an unknown option (exit 2, one usage line on standard
-# error).
+# -V and --version (exit 0, on standard output: the version, then copyright and
+# licence lines), --opt=value as --opt value, -- ending the options, an unknown
+# option (exit 2, one short usage line on standard error).
 # Usage: conventions_e2e.sh QZVIEW NEC2PLT QZVIEW_PREVIEW VERSION
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/check-lib.sh"
@@ -21,7 +21,9 @@ run() {
   timeout 20 "$@" >out.txt 2>err.txt
   test $? -eq "$status"
 }
-usage_line_only() { test ! -s out.txt && test "$(wc -l <err.txt)" -eq 1 && grep -q "^usage: $1 " err.txt; }
+usage_line_only() {
+  test ! -s out.txt && test "$(wc -l <err.txt)" -eq 1 && grep -q "^$1: .* (try '$1 --help')$" err.txt
+}
 
 for entry in "qzview:$qzview" "nec2plt:$nec2plt" "qzview-preview:$preview"; do
   name=${entry%%:*}
@@ -31,11 +33,14 @@ for entry in "qzview:$qzview" "nec2plt:$nec2plt" "qzview-preview:$preview"; do
       eval 'run 0 "$program" $option && head -n1 out.txt | grep -q "^usage: $name " && test ! -s err.txt'
   done
   for option in -V --version; do
-    check "$name $option: exit 0 and \"$name $version\"" \
-      eval 'run 0 "$program" $option && test "$(cat out.txt)" = "$name $version" && test ! -s err.txt'
+    check "$name $option: exit 0 and \"$name $version\" first" \
+      eval 'run 0 "$program" $option && test "$(head -n 1 out.txt)" = "$name $version" && test ! -s err.txt'
+    check "$name $option: the copyright and the licence" \
+      eval 'grep -q "^Copyright (C) 2026 QZVIEW developers$" out.txt && grep -q "^License MIT: " out.txt'
   done
   check "$name --no-such-option: exit 2 and one usage line" \
-    eval 'run 2 "$program" --no-such-option && usage_line_only "$name" && grep -q "unknown option --no-such-option" err.txt'
+    eval 'run 2 "$program" --no-such-option && usage_line_only "$name" &&
+          test "$(cat err.txt)" = "$name: unknown option --no-such-option (try '"'$name --help'"')"'
   check "$name --help=x: exit 2, --help takes no value" \
     eval 'run 2 "$program" --help=x && usage_line_only "$name"'
 done
@@ -45,7 +50,7 @@ for form in "--adapter=vga" "--adapter vga"; do
   check "qzview $form: the value is read" eval 'run 2 "$qzview" $form && grep -q "not \"vga\"" err.txt'
 done
 for form in "--step=3" "--step 3"; do
-  check "nec2plt $form: the value is read" eval 'run 2 "$nec2plt" $form a.nec b.plt && grep -q "(--step is 1 or 2)" err.txt'
+  check "nec2plt $form: the value is read" eval 'run 2 "$nec2plt" $form a.nec b.plt && grep -q "^nec2plt: --step is 1 or 2 (try" err.txt'
 done
 # -- ends the options: -h after it is a file name.
 check "qzview -- -h: a plot file named -h" \

@@ -40,7 +40,7 @@ done
 for option in -V --version; do
   "$preview" "$option" >out.txt 2>err.txt
   check "$option exits 0" test $? -eq 0
-  check "$option prints the version" test "$(cat out.txt)" = "qzview-preview $version"
+  check "$option prints the version" test "$(head -n 1 out.txt)" = "qzview-preview $version"
   check "$option writes nothing on standard error" test ! -s err.txt
 done
 
@@ -50,7 +50,7 @@ usage_error() {
   shift
   "$preview" "$@" >out.txt 2>err.txt
   check "$reason: exits 2" test $? -eq 2
-  check "$reason: one usage line" test "$(cat err.txt)" = "$usage  ($reason)"
+  check "$reason: one usage line" test "$(cat err.txt)" = "qzview-preview: $reason (try 'qzview-preview --help')"
   check "$reason: nothing on standard output" test ! -s out.txt
 }
 usage_error "unknown option --bogus" --bogus good.prn out.png

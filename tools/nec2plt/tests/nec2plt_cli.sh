@@ -14,7 +14,7 @@ mkdir tmp fake
 export TMPDIR=$work/tmp
 vertical=$samples/nec/vertical.nec
 sweep=$samples/nec/dipole-sweep.nec
-usage_start='usage: nec2plt [options] (DECK.nec | --from-output FILE) OUT.plt  ('
+usage_end=" (try 'nec2plt --help')"
 
 # expect STATUS STREAM TEXT ARGS...: nec2plt ARGS ends with STATUS and its standard
 # output (out) or standard error (err) holds TEXT; a usage error (status 2) writes
@@ -27,7 +27,7 @@ expect() {
   check "$* ends with $status" test "$got" -eq "$status"
   check "$* writes \"$text\"" grep -qF -- "$text" "$stream.txt"
   if [ "$status" -eq 2 ]; then
-    check "$* writes one usage line" test "$(wc -l <err.txt)" -eq 1 -a "$(grep -cF "$usage_start" err.txt)" -eq 1
+    check "$* writes one usage line" test "$(wc -l <err.txt)" -eq 1 -a "$(grep -c "^nec2plt: .*$usage_end\$" err.txt)" -eq 1
   fi
 }
 
@@ -35,29 +35,29 @@ expect 0 out "usage: nec2plt" -h
 expect 0 out "usage: nec2plt" --help
 expect 0 out "nec2plt $version" -V
 expect 0 out "nec2plt $version" --version
-check "the version line is all" test "$(cat out.txt)" = "nec2plt $version"
-expect 2 err "(unknown option --bogus)" --bogus a.nec b.plt
-expect 2 err "(unknown option -x)" -x a.nec b.plt
-expect 2 err "(--half takes no value)" --half=yes a.nec b.plt
-expect 2 err "(--step is 1 or 2)" --step 3 a.nec b.plt
-expect 2 err "(--elevation needs a value)" a.nec b.plt --elevation
-expect 2 err "(--azimuth needs a number, not \"east\")" --azimuth=east a.nec b.plt
-expect 2 err "(a deck and a plot file name are needed)" a.nec
-expect 2 err "(--frequency and --each-frequency exclude each other)" --frequency 14 --each-frequency a.nec b.plt
-expect 2 err "(--each-frequency writes files; - is standard output)" --each-frequency a.nec -
+check "the version line comes first" test "$(head -n 1 out.txt)" = "nec2plt $version"
+expect 2 err "nec2plt: unknown option --bogus (try" --bogus a.nec b.plt
+expect 2 err "nec2plt: unknown option -x (try" -x a.nec b.plt
+expect 2 err "nec2plt: --half takes no value (try" --half=yes a.nec b.plt
+expect 2 err "nec2plt: --step is 1 or 2 (try" --step 3 a.nec b.plt
+expect 2 err "nec2plt: --elevation needs a value (try" a.nec b.plt --elevation
+expect 2 err "nec2plt: --azimuth needs a number, not \"east\" (try" --azimuth=east a.nec b.plt
+expect 2 err "nec2plt: a deck and a plot file name are needed (try" a.nec
+expect 2 err "nec2plt: --frequency and --each-frequency exclude each other (try" --frequency 14 --each-frequency a.nec b.plt
+expect 2 err "nec2plt: --each-frequency writes files; - is standard output (try" --each-frequency a.nec -
 check "a usage error writes no file" test ! -e b.plt
 
 # Output names: never one that reads as an option unless after --, and with
 # --each-frequency the stem of regular files.
 mkdir outdir
-expect 2 err "(the plot file name is empty)" "$vertical" ''
-expect 2 err "(the plot file name is empty)" --each-frequency "$sweep" ''
-expect 2 err '(the plot file name "outdir/-x.plt" reads as an option; put -- before it)' "$vertical" outdir/-x.plt
-expect 2 err '(the plot file name "outdir/-x.plt" reads as an option; put -- before it)' "$vertical" outdir/-x.plt --
-expect 2 err '(the plot file name "outdir/-x.plt" reads as an option; put -- before it)' --title -- "$vertical" outdir/-x.plt
-expect 2 err '(--each-frequency writes files named after OUT; "/dev/null" is no regular file)' --each-frequency "$sweep" /dev/null
-expect 2 err '(--each-frequency writes files named after OUT; "outdir" is a folder)' --each-frequency "$sweep" outdir
-expect 2 err '(--each-frequency writes files named after OUT; "outdir/" is a folder)' --each-frequency "$sweep" outdir/
+expect 2 err "nec2plt: the plot file name is empty (try" "$vertical" ''
+expect 2 err "nec2plt: the plot file name is empty (try" --each-frequency "$sweep" ''
+expect 2 err 'nec2plt: the plot file name "outdir/-x.plt" reads as an option; put -- before it (try' "$vertical" outdir/-x.plt
+expect 2 err 'nec2plt: the plot file name "outdir/-x.plt" reads as an option; put -- before it (try' "$vertical" outdir/-x.plt --
+expect 2 err 'nec2plt: the plot file name "outdir/-x.plt" reads as an option; put -- before it (try' --title -- "$vertical" outdir/-x.plt
+expect 2 err 'nec2plt: --each-frequency writes files named after OUT; "/dev/null" is no regular file (try' --each-frequency "$sweep" /dev/null
+expect 2 err 'nec2plt: --each-frequency writes files named after OUT; "outdir" is a folder (try' --each-frequency "$sweep" outdir
+expect 2 err 'nec2plt: --each-frequency writes files named after OUT; "outdir/" is a folder (try' --each-frequency "$sweep" outdir/
 check "none of them writes a file" test -z "$(ls -A outdir)" -a ! -e ./-14.000.plt -a ! -e /dev/null-14.000.plt
 "$nec2plt" --elevation 10 "$vertical" -- outdir/-x.plt
 check "after -- such a name is written" test -s outdir/-x.plt
