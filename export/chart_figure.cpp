@@ -197,13 +197,20 @@ void drawSeries(const FigureCanvas& canvas, const ChartModel& model, ChartQuanti
   cairo().restore(cr);
 }
 
-bool panelHasValues(const ChartModel& model, ChartQuantity quantity) {
+// Whether any value of the panel lies on its scale: SWR beyond 10 does not.
+bool panelHasValues(const ChartModel& model, ChartQuantity quantity, const AxisScale& y) {
   for (const ChartSource& source : model.sources) {
     for (const FrequencyFigures& frequency : source.frequencies) {
-      if (chartValue(model, quantity, ChartPart::Main, frequency)) return true;
+      const std::optional<double> value = chartValue(model, quantity, ChartPart::Main, frequency);
+      if (value && (!y.logarithmic || *value <= y.high)) return true;
     }
   }
   return false;
+}
+
+bool panelHasAnyValue(const ChartModel& model, ChartQuantity quantity) {
+  AxisScale any;
+  return panelHasValues(model, quantity, any);
 }
 
 void drawCaption(const FigureCanvas& canvas, const std::string& caption, const Box& frame) {
@@ -239,11 +246,12 @@ void drawPanel(const FigureCanvas& canvas, const ChartModel& model, ChartQuantit
   const AxisScale y = valueScale(model, quantity, frame, canvas.unit());
   drawGrid(canvas, x, y, frame, quantity);
   drawCaption(canvas, panelCaption(model, quantity), frame);
-  if (!panelHasValues(model, quantity)) {
+  if (!panelHasValues(model, quantity, y)) {
     canvas.setGrey(figure_lines::labelGrey);
-    const std::string note = quantity == ChartQuantity::Swr || quantity == ChartQuantity::Impedance
-                                 ? "No impedance at these frequencies"
-                                 : "No values at these frequencies";
+    const bool impedance = quantity == ChartQuantity::Swr || quantity == ChartQuantity::Impedance;
+    const std::string note = !panelHasAnyValue(model, quantity) ? impedance ? "No impedance at these frequencies"
+                                                                            : "No values at these frequencies"
+                                                                : "SWR above 10 at every frequency";
     canvas.haloText(note, frame.x + frame.width / 2, frame.y + frame.height / 2, TextFont{figure_fonts::legend});
     return;
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "export/chart_axes.h"
 #include "export/chart_figure.h"
@@ -160,6 +161,30 @@ TEST(ChartFigure, AnSwrLiesOnItsLogarithmicScale) {
     }
     ASSERT_GT(count, 0);
     EXPECT_NEAR(sum / count, bottom - std::log10(ratio) * (bottom - top), 3.0);
+  }
+}
+
+TEST(ChartFigure, APanelWithoutValuesOnItsScaleSaysSo) {
+  // The note is grey text in the middle of the panel; an empty panel has none.
+  const auto greyTextInMiddle = [](const Pixels& pixels) {
+    int count = 0;
+    const int y0 = pixels.height * 40 / 100, y1 = pixels.height * 65 / 100;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = pixels.width * 3 / 10; x < pixels.width * 7 / 10; ++x) {
+        count += testing::near(pixels.at(x, y), TraceColour{0.25, 0.25, 0.25}, 30);
+      }
+    }
+    return count;
+  };
+  FileFigures bare = flatSwr(2.0);
+  for (FrequencyFigures& f : bare.frequencies) f.swr.reset();
+  for (const auto& [name, sweep, noted] : {std::tuple{"no SWR", bare, true}, std::tuple{"SWR 40", flatSwr(40.0), true},
+                                           std::tuple{"SWR 2", flatSwr(2.0), false}}) {
+    SCOPED_TRACE(name);
+    const ChartModel model = buildChartModel({sweep}, {ChartQuantity::Swr}, PatternCut::Azimuth, dbi(), 50);
+    const std::optional<Pixels> pixels = testing::decodedPng(renderChart(model, FigureFormat::Png, {800, 600}));
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(greyTextInMiddle(*pixels) > 20, noted);
   }
 }
 
