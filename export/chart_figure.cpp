@@ -31,6 +31,7 @@ constexpr double frequencyRoom = 40;    // the tick labels and caption under the
 constexpr double tickLabelGap = 6;
 constexpr double tickRoomPerTick = 34;  // the least height per tick label
 constexpr double markerRadius = 3.2;
+constexpr double smallestMarkerRadius = 1.3;  // markers of a dense sweep shrink to keep apart
 constexpr double sampleLength = 40;
 constexpr double markedLevelLine = 1.0;
 
@@ -162,10 +163,11 @@ void drawGrid(const FigureCanvas& canvas, const AxisScale& x, const AxisScale& y
 }
 
 // A marker: a filled disc for a panel's main value, an open square for the
-// reactance of the impedance panel.
-void drawMarker(const FigureCanvas& canvas, const DevicePoint& point, ChartPart part) {
+// reactance of the impedance panel; `radius` in units.
+void drawMarker(const FigureCanvas& canvas, const DevicePoint& point, ChartPart part,
+                double radius = markerRadius) {
   cairo_t* cr = canvas.context();
-  const double r = markerRadius * canvas.unit();
+  const double r = radius * canvas.unit();
   cairo().new_path(cr);
   if (part == ChartPart::Main) {
     cairo().arc(cr, point.x, point.y, r, 0, 2 * std::numbers::pi);
@@ -175,6 +177,14 @@ void drawMarker(const FigureCanvas& canvas, const DevicePoint& point, ChartPart 
     cairo().rectangle(cr, point.x - r, point.y - r, 2 * r, 2 * r);
     cairo().stroke(cr);
   }
+}
+
+// The marker radius of a run: the full size, or less where the markers would
+// touch (a sweep of many frequencies), never below the smallest one.
+double markerRadiusOf(const std::vector<DevicePoint>& run, double unit) {
+  double closest = INFINITY;
+  for (std::size_t k = 1; k < run.size(); ++k) closest = std::min(closest, std::fabs(run[k].x - run[k - 1].x));
+  return std::clamp(closest / (2.5 * unit), smallestMarkerRadius, markerRadius);
 }
 
 void drawSeries(const FigureCanvas& canvas, const ChartModel& model, ChartQuantity quantity, const AxisScale& x,
@@ -190,7 +200,8 @@ void drawSeries(const FigureCanvas& canvas, const ChartModel& model, ChartQuanti
       for (const std::vector<DevicePoint>& run : seriesRuns(model, model.sources[i], quantity, part, x, y, frame)) {
         strokeTrace(canvas, run, i);
         canvas.setColour(traceStyle(i).colour);
-        for (const DevicePoint& point : run) drawMarker(canvas, point, part);
+        const double radius = markerRadiusOf(run, canvas.unit());
+        for (const DevicePoint& point : run) drawMarker(canvas, point, part, radius);
       }
     }
   }

@@ -73,6 +73,13 @@ ega-cursor       | qzview | --headless --snap-dir . --keys {Right}{Snap}{C-Right
 ega-cursor-compare | qzview | --headless --snap-dir . --printer out.prn --keys Cdipole{Enter}{Left}{Snap}N{Snap}{Space}{Right}{Snap}PM{Snap}{S-F10} yagi.plt
 herc-cursor      | qzview | --headless --adapter hercules --snap-dir . --keys {Right}{C-Left}{Snap}P{Snap}{Enter}{Snap} nec/yagi-ground.plt
 cga-cursor       | qzview | --headless --adapter cga --snap-dir . --keys {Right}{Snap}P{C-Right}{Snap}{Enter}{Snap} nec/yagi-ground.plt
+nec-deck-keys    | qzview | --headless --snap-dir . --keys {Snap}{PgDn}{Snap}V{Snap}{Enter}{Up}{Snap}{Home}M{Snap}{PgUp}{PgUp}{Snap} nec/dipole-sweep.nec
+nec-deck-herc    | qzview | --headless --adapter hercules --snap-dir . --keys {Snap}VV{Snap}Cnec/dipole-free.nec{Enter}N{Snap}{Up}{Snap} nec/yagi-ground.nec
+nec-deck-cga     | qzview | --headless --adapter cga --snap-dir . --keys {Snap}{Down}{Down}{Snap}VVV{Snap}P{Snap} nec/vertical.nec
+nec-report-json  | qzview | --report --format json nec/dipole-sweep.nec nec/yagi-ground.plt
+nec-report-text  | qzview | --report --polarization horizontal --elevation 20 nec/dipole-sweep.nec
+nec-export       | qzview | --export out.svg --frequency all --figures nec/dipole-sweep.nec
+nec2plt-polarization | nec2plt | --polarization vertical @S/nec/yagi-ground.nec out.plt
 preview-print    | preview | ega-print
 EOF
 }
