@@ -8,13 +8,13 @@ namespace {
 // No plot is drawn in the text mode: its viewports are the whole page.
 constexpr DisplayModeShape modeShapes[] = {
     {DisplayMode::Text, 0, 640, 350, 1, 4, true, 7, 8, 14, egaFont, false, true, false, false,
-     false, false, false, true, {0, 0, 639, 349}, {0, 0, 639, 349}},
+     false, false, false, {0, 0, 639, 349}, {0, 0, 639, 349}},
     {DisplayMode::Cga, 2, 640, 200, 1, 1, false, 1, 8, 8, cgaFont, true, false, false, false,
-     false, false, false, true, {92, 1, 562, 199}, {51, 11, 619, 171}},
+     false, false, false, {92, 1, 562, 199}, {51, 11, 619, 171}},
     {DisplayMode::Hercules, 3, 720, 348, 2, 1, false, 1, 9, 14, mdaFont, true, false, false, true,
-     false, true, true, true, {103, 1, 633, 347}, {58, 21, 697, 301}},
+     false, true, true, {103, 1, 633, 347}, {58, 21, 697, 301}},
     {DisplayMode::Ega, 9, 640, 350, 2, 4, true, 15, 8, 14, egaFont, true, false, true, false,
-     true, true, true, false, {92, 1, 562, 349}, {52, 21, 620, 301}},
+     true, true, true, {92, 1, 562, 349}, {52, 21, 620, 301}},
 };
 
 static_assert(std::size(modeShapes) == displayModeCount, "every display mode needs its row");

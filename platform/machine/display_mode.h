@@ -43,7 +43,6 @@ struct DisplayModeShape {
   bool userColours;    // the colour keys and the colour file
   bool comparison;     // a second antenna on the second page (key C)
   bool printable;      // the screen dump of Shift+F10 and Shift+PrtSc
-  bool overlayDotted;  // key O's trace sets every other dot, for want of a colour of its own
   PixelRect polarViewport;  // where the plots are drawn, in absolute pixels
   PixelRect rectangularViewport;
 };
