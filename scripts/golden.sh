@@ -64,6 +64,7 @@ export-png       | qzview | --export out.png --plot rectangular --cutoff 30 --db
 export-linear    | qzview | --export out.svg --scale linear --size 500x400 --figures dipole.plt
 export-sweep     | qzview | --export out.svg --figures nec/dipole-sweep-14.000.plt nec/dipole-sweep-14.150.plt nec/dipole-sweep-14.300.plt
 export-chart     | qzview | --export out.svg --chart gain,fb,beamwidth,swr,r,takeoff --sweep nec/dipole-sweep-14.000.plt nec/dipole-sweep-14.150.plt nec/dipole-sweep-14.300.plt
+export-chart-nec | qzview | --export out.png --chart swr,r,gain --step 2 --z0 75 @S/nec/dipole-sweep.nec
 export-marks     | qzview | --export out.svg --marker 45 --marker -30 --beam-edges yagi.plt dipole.plt
 export-marks-rect | qzview | --export out.png --plot rectangular --cut elevation --marker 20 --marker 200 --beam-edges nec/yagi-ground.plt nec/dipole-ground.plt
 nec2plt-yagi     | nec2plt | @S/nec/yagi-ground.nec out.plt

@@ -111,6 +111,15 @@ TEST(ChartModel, FrequenciesWithoutANumberAreLeftOut) {
   EXPECT_EQ(chartFacts(model), "Azimuth cut \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE");
 }
 
+TEST(ChartModel, ANecRunNamesItsGroundWhenEveryFrequencySharesIt) {
+  FileFigures run = testing::resonantSweep("D", 2, 14.0, 14.4, 14.2);
+  run.ground.clear();
+  for (FrequencyFigures& f : run.frequencies) f.ground = "PERFECT GROUND";
+  EXPECT_EQ(buildChartModel({run}, {}, PatternCut::Azimuth, GainUnit{}, 50).sources.front().ground, "PERFECT GROUND");
+  run.frequencies.back().ground = "FREE SPACE";
+  EXPECT_EQ(buildChartModel({run}, {}, PatternCut::Azimuth, GainUnit{}, 50).sources.front().ground, "");
+}
+
 // The rows of the panel frames: rows whose greys darker than the grid run
 // across most of the picture (the dashed SWR levels cover less).
 std::vector<int> frameRows(const Pixels& pixels) {
