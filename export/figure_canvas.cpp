@@ -3,6 +3,7 @@
 #include "export/figure_canvas.h"
 
 #include "export/cairo_library.h"
+#include "platform/host/shown_text.h"
 #include "export/figure_fonts.h"
 
 #include <cctype>
@@ -54,7 +55,7 @@ void FigureCanvas::selectFont(const TextFont& font) const {
 double FigureCanvas::textWidth(const std::string& text, const TextFont& font) const {
   selectFont(font);
   cairo_text_extents_t extents;
-  cairo().text_extents(cr_, text.c_str(), &extents);
+  cairo().text_extents(cr_, wellFormedUtf8(text).c_str(), &extents);
   return extents.x_advance;
 }
 
@@ -62,7 +63,7 @@ void FigureCanvas::text(const std::string& text, double x, double y, const TextF
   const double width = textWidth(text, font);
   const double left = align == TextAlign::Left ? x : align == TextAlign::Centre ? x - width / 2 : x - width;
   cairo().move_to(cr_, left, y);
-  cairo().show_text(cr_, text.c_str());
+  cairo().show_text(cr_, wellFormedUtf8(text).c_str());
   cairo().new_path(cr_);
 }
 

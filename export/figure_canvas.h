@@ -37,6 +37,8 @@ class FigureCanvas {
   // A solid line `width` units wide, or dashed in line widths.
   void setLine(double width, const std::vector<double>& dashes = {}) const;
 
+  // Texts are measured and drawn as well-formed UTF-8 (a stray byte, as of a
+  // file name, as U+FFFD): cairo refuses anything else and fails the picture.
   double textWidth(const std::string& text, const TextFont& font) const;
   // Writes `text` with its baseline at y, anchored at x by `align`.
   void text(const std::string& text, double x, double y, const TextFont& font, TextAlign align) const;

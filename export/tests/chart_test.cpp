@@ -3,6 +3,8 @@
 // opening with each source in its colour.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <tuple>
 
@@ -46,6 +48,25 @@ TEST(ChartAxes, LinearScalesHaveRoundTicks) {
     EXPECT_EQ(scale.decimals, c.decimals);
     EXPECT_LE(scale.low, c.low);
     EXPECT_GE(scale.high, c.high);
+  }
+}
+
+// Values as large as a double goes (an impedance in a nec2c output) once made
+// a span of infinity and no step at all.
+TEST(ChartAxes, ScalesOfExtremeValuesStayFinite) {
+  const double extremes[][2] = {{-1.7976931348623157e308, 1.7976931348623157e308},
+                                {1e308, 1e308},
+                                {-1e308, 0},
+                                {std::numeric_limits<double>::quiet_NaN(), 1}};
+  for (const auto& range : extremes) {
+    for (bool padded : {false, true}) {
+      const AxisScale scale = linearScale(range[0], range[1], 5, padded);
+      EXPECT_TRUE(std::isfinite(scale.low) && std::isfinite(scale.high) && scale.high > scale.low)
+          << range[0] << " to " << range[1];
+      EXPECT_FALSE(scale.ticks.empty()) << range[0] << " to " << range[1];
+      EXPECT_LE(scale.ticks.size(), 20u) << range[0] << " to " << range[1];
+      EXPECT_GE(scale.decimals, 0);
+    }
   }
 }
 
