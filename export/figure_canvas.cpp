@@ -49,7 +49,7 @@ void FigureCanvas::setLine(double width, const std::vector<double>& dashes) cons
 
 void FigureCanvas::selectFont(const TextFont& font) const {
   selectFigureFont(cr_, font.weight == TextWeight::Bold);
-  cairo().set_font_size(cr_, font.size * unit_);
+  cairo().set_font_size(cr_, font.size * textUnit_);
 }
 
 double FigureCanvas::textWidth(const std::string& text, const TextFont& font) const {
@@ -73,7 +73,7 @@ void FigureCanvas::haloText(const std::string& text, double x, double y, const T
   cairo().font_extents(cr_, &metrics);
   const double width = textWidth(text, font);
   const double height = metrics.ascent * 0.75;  // about the height of the digits
-  const double pad = 0.18 * font.size * unit_;
+  const double pad = 0.18 * font.size * textUnit_;
   cairo().save(cr_);
   cairo().set_source_rgb(cr_, 1, 1, 1);
   cairo().rectangle(cr_, x - width / 2 - pad, y - height / 2 - pad, width + 2 * pad, height + 2 * pad);

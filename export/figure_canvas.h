@@ -26,11 +26,14 @@ struct Grey {
 
 class FigureCanvas {
  public:
-  // Draws on `cr`, which it does not own; `unit` scales widths (1 at 800 x 800).
-  FigureCanvas(cairo_t* cr, double unit) : cr_(cr), unit_(unit) {}
+  // Draws on `cr`, which it does not own; `unit` scales the widths of lines (1
+  // at 800 x 800), `textUnit` the sizes of texts and the room around them.
+  FigureCanvas(cairo_t* cr, double unit, double textUnit) : cr_(cr), unit_(unit), textUnit_(textUnit) {}
+  FigureCanvas(cairo_t* cr, double unit) : FigureCanvas(cr, unit, unit) {}
 
   cairo_t* context() const { return cr_; }
   double unit() const { return unit_; }
+  double textUnit() const { return textUnit_; }
 
   void setColour(const TraceColour& colour) const;
   void setGrey(Grey grey) const;
@@ -53,6 +56,7 @@ class FigureCanvas {
 
   cairo_t* cr_;
   double unit_;
+  double textUnit_;
 };
 
 // The text with ASCII hyphens before digits written as minus signs.

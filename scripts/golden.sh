@@ -82,6 +82,12 @@ nec-report-text  | qzview | --report --polarization horizontal --elevation 20 ne
 nec-export       | qzview | --export out.svg --frequency all --figures nec/dipole-sweep.nec
 nec2plt-polarization | nec2plt | --polarization vertical @S/nec/yagi-ground.nec out.plt
 preview-print    | preview | ega-print
+ega-overlay-keys | qzview | --headless --snap-dir . --printer out.prn --keys Cvertical{Enter}{Space}O{Snap}2{Snap}3{Snap}1{Snap}5{Snap}{S-F10} yagi.plt
+export-options   | qzview | --export out.svg --title Comparison --subtitle Roof --range 30 --ring-step 5 --angles compass --no-normalize --figures yagi.plt dipole.plt
+export-rect-options | qzview | --export out.png --plot rectangular --from -180 --ring-step 5 --dpi 300 --font-size 11 yagi.plt array.plt
+export-both-cuts | qzview | --export out.pdf --both-cuts --figures nec/yagi-ground.plt nec/vertical.plt yagi.plt
+export-no-cut    | qzview | --export out.png --cut elevation yagi.plt
+preview-overlay  | preview | ega-overlay-keys
 EOF
 }
 
