@@ -1,5 +1,6 @@
 #include "app/colour_commands.h"
 
+#include "display/overlay.h"
 #include "display/plot_layers.h"
 
 namespace qz {
@@ -29,8 +30,11 @@ ColourLayer repaintForColourKey(PatternScreen& screen, ColourScheme& colours, ch
       drawLayer(display, plot, selector, PlotLayer::Legend);
       break;
     case ColourLayer::HelpBox:
-      break;
+      return layer;
   }
+  // The overlay goes on top again, in a colour chosen anew, so that no colour
+  // key gives it the colour of the pattern, the grid or the background.
+  redrawOverlay(screen);
   return layer;
 }
 

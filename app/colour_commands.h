@@ -10,7 +10,7 @@ namespace qz {
 
 // Steps the colour of the key and repaints its layer; for key 6 the caller
 // shows the help box again. On a page without a plot only the title and legend
-// have anything to repaint.
+// have anything to repaint. An overlay of key O is then drawn again over it.
 ColourLayer repaintForColourKey(PatternScreen& screen, ColourScheme& colours, char key);
 
 }  // namespace qz

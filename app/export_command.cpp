@@ -94,7 +94,30 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
       return 1;
     }
   }
-  FigureModel model = buildFigureModel(plots, request.view, unit, request.figures);
+  // A file without the cut asked for has no trace to give: it is left out,
+  // and without any trace there is no figure to make.
+  if (request.view.elevationView) {
+    std::erase_if(plots, [&errors](const NamedPlot& named) {
+      if (named.plot.hasElevationCut()) return false;
+      errors << "qzview: " << escapedText(named.name) << ": No elevation data; left out of the figure\n";
+      return true;
+    });
+    if (plots.empty()) {
+      errors << "qzview: " << escapedText(request.outputPath) << ": no plot file has an elevation cut; nothing written\n";
+      return 1;
+    }
+  }
+  if (request.figure.bothCuts) {
+    for (const NamedPlot& named : plots) {
+      if (named.plot.hasElevationCut()) continue;
+      errors << "qzview: " << escapedText(named.name) << ": No elevation data; left out of the elevation plot\n";
+    }
+  }
+  FigureOptions figure = request.figure;
+  // A PNG's texts are sized in points of a screen's 96 pixels per inch, as web
+  // pages size them, whatever resolution --dpi writes into the file.
+  figure.devicePerPoint = request.format == FigureFormat::Png ? 96.0 / 72.0 : 1.0;
+  FigureModel model = buildFigureModel(plots, request.view, unit, request.figures, figure);
   model.markers = figureMarkers(plots, model, request.markersDeg);
   model.beamEdges = request.beamEdges;
   const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/nec_source.h"
@@ -18,6 +19,8 @@ enum OptionId : int {
   headlessId = 256, adapterId, keysId, keysFileId, snapDirId, snapAspectId, printerId, reportId, formatId,
   exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId, chartId, frequencyId,
   elevationId, azimuthId, polarizationId, stepId, markerId, beamEdgesId,
+  // The figure's own options (an addition to the view's).
+  titleId, subtitleId, rangeId, ringStepId, anglesId, fromId, noNormalizeId, bothCutsId, dpiId, fontSizeId,
 };
 
 const option longOptions[] = {
@@ -36,13 +39,19 @@ const option longOptions[] = {
     {"elevation", required_argument, nullptr, elevationId}, {"azimuth", required_argument, nullptr, azimuthId},
     {"polarization", required_argument, nullptr, polarizationId}, {"step", required_argument, nullptr, stepId},
     {"marker", required_argument, nullptr, markerId}, {"beam-edges", no_argument, nullptr, beamEdgesId},
-    {nullptr, 0, nullptr, 0},
+    {"title", required_argument, nullptr, titleId},
+    {"subtitle", required_argument, nullptr, subtitleId}, {"range", required_argument, nullptr, rangeId},
+    {"ring-step", required_argument, nullptr, ringStepId}, {"angles", required_argument, nullptr, anglesId},
+    {"from", required_argument, nullptr, fromId},   {"no-normalize", no_argument, nullptr, noNormalizeId},
+    {"both-cuts", no_argument, nullptr, bothCutsId}, {"dpi", required_argument, nullptr, dpiId},
+    {"font-size", required_argument, nullptr, fontSizeId}, {nullptr, 0, nullptr, 0},
 };
 
 // Which options were given, for the rules of what goes with what.
 struct Given {
   bool report = false, exportPicture = false, viewerOption = false, keyScript = false, format = false,
-       exportOption = false, z0 = false, sweep = false, chart = false, viewOption = false;
+       exportOption = false, z0 = false, sweep = false, chart = false, viewOption = false, figureOption = false,
+       cutoff = false, dpi = false, cut = false;
 };
 
 template <typename T>
@@ -96,6 +105,21 @@ double markerOf(const std::string& value) {
   const std::optional<double> angle = value.empty() || *end != '\0' ? std::nullopt : markerAngleOf(number);
   if (!angle) throw UsageError("--marker is an angle from -360 to 360 degrees, not \"" + value + "\"");
   return *angle;
+}
+
+// A number of `option` from `lowest` to `highest`; with `anySign` its sign is
+// dropped (dB below 0 may be given either way).
+double numberOf(const std::string& option, const std::string& value, double lowest, double highest,
+                bool anySign = false) {
+  char* end = nullptr;
+  const double number = std::strtod(value.c_str(), &end);
+  const double taken = anySign ? std::fabs(number) : number;
+  if (value.empty() || *end != '\0' || !(taken >= lowest && taken <= highest)) {
+    char range[64];
+    std::snprintf(range, sizeof range, "%g to %g", lowest, highest);
+    throw UsageError("--" + option + " is " + range + ", not \"" + value + "\"");
+  }
+  return taken;
 }
 
 PictureSize sizeOf(const std::string& value) {
@@ -198,8 +222,31 @@ void takeViewerOption(ProgramOptions& options, Given& given, int id, const std::
   }
 }
 
+void takeFigureOption(FigureOptions& figure, int id, const std::string& value) {
+  switch (id) {
+    case titleId: figure.title = value; break;
+    case subtitleId: figure.subtitle = value; break;
+    case rangeId: figure.rangeDb = static_cast<float>(numberOf("range", value, 1, 100, true)); break;
+    case ringStepId: figure.ringStepDb = static_cast<float>(numberOf("ring-step", value, 0.5, 50, true)); break;
+    case anglesId:
+      figure.angles = oneOf<AngleConvention>(
+          "angles", value,
+          {{"nec", AngleConvention::Nec}, {"compass", AngleConvention::Compass}, {"math", AngleConvention::Math}});
+      break;
+    case fromId: figure.fromMinus180 = oneOf<bool>("from", value, {{"0", false}, {"-180", true}}); break;
+    case noNormalizeId: figure.normalize = false; break;
+    case bothCutsId: figure.bothCuts = true; break;
+    case dpiId: figure.dpi = static_cast<int>(numberOf("dpi", value, 1, 10000)); break;
+    case fontSizeId: figure.fontSizePt = numberOf("font-size", value, 4, 72); break;
+    default: break;
+  }
+}
+
 void takeExportOption(ExportRequest& request, Given& given, int id, const std::string& value) {
   given.exportOption = true;
+  given.cutoff = given.cutoff || id == cutoffId;
+  given.dpi = given.dpi || id == dpiId;
+  given.cut = given.cut || id == cutId;
   if (id == plotId || id == scaleId || id == cutoffId || id == figuresId) given.viewOption = true;
   switch (id) {
     case cutId: request.view.elevationView = oneOf<bool>("cut", value, {{"azimuth", false}, {"elevation", true}}); break;
@@ -212,7 +259,10 @@ void takeExportOption(ExportRequest& request, Given& given, int id, const std::s
     case chartId: request.chart = chartOf(value); given.chart = true; break;
     case markerId: request.markersDeg.push_back(markerOf(value)); break;
     case beamEdgesId: request.beamEdges = true; break;
-    default: break;
+    default:
+      given.figureOption = true;
+      takeFigureOption(request.figure, id, value);
+      break;
   }
 }
 
@@ -230,6 +280,8 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
     case exportId: given.exportPicture = true; takeExportPath(options.exportRequest, value); break;
     case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId: case chartId:
     case markerId: case beamEdgesId:
+    case titleId: case subtitleId: case rangeId: case ringStepId: case anglesId: case fromId:
+    case noNormalizeId: case bothCutsId: case dpiId: case fontSizeId:
       takeExportOption(options.exportRequest, given, id, value);
       break;
     case z0Id: options.lineImpedanceOhm = lineImpedanceOf(value); given.z0 = true; break;
@@ -244,6 +296,10 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
 
 void checkViewer(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
   if (given.format) throw UsageError("--format goes with --report");
+  if (given.figureOption) {
+    throw UsageError("--title, --subtitle, --range, --ring-step, --angles, --from, --no-normalize, --both-cuts, "
+                     "--dpi and --font-size go with --export");
+  }
   if (given.exportOption) {
     throw UsageError(
         "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export");
@@ -262,6 +318,20 @@ void checkViewer(ProgramOptions& options, const Given& given, const std::vector<
   }
 }
 
+// The figure's options that only one kind of plot or picture has.
+void checkFigureOptions(const ExportRequest& request, const Given& given) {
+  const FigureOptions& figure = request.figure;
+  const bool polar = request.view.polarPlot;
+  if (figure.rangeDb && given.cutoff) throw UsageError("--range and --cutoff exclude each other: --range is the polar plot's");
+  if (figure.rangeDb && !polar) throw UsageError("--range goes with a polar plot; a rectangular plot takes --cutoff");
+  if (figure.ringStepDb && *figure.ringStepDb > (polar ? polarRangeDb(figure) : -request.view.gainCutoff)) {
+    throw UsageError("--ring-step is larger than the plot's range");
+  }
+  if (figure.fromMinus180 && polar) throw UsageError("--from goes with --plot rectangular");
+  if (given.dpi && request.format != FigureFormat::Png) throw UsageError("--dpi goes with a PNG picture");
+  if (figure.bothCuts && given.cut) throw UsageError("--both-cuts draws both cuts: no --cut with it");
+}
+
 void checkCommands(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
   if (given.report && given.exportPicture) throw UsageError("--report and --export exclude each other");
   if (!given.report && !given.exportPicture) {
@@ -277,6 +347,7 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
   }
   if (given.exportPicture && !given.chart && given.z0) throw UsageError("--z0 does not go with an --export of the view");
   if (given.chart && given.viewOption) throw UsageError("--plot, --scale, --cutoff and --figures do not go with --chart");
+  if (given.chart && given.figureOption) throw UsageError("the pattern figure's options do not go with --chart");
   const bool plotFiles =
       std::any_of(positional.begin(), positional.end(), [](const std::string& name) { return !isNecName(name); });
   if (given.chart && !given.sweep && plotFiles) {
@@ -287,6 +358,7 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
     throw UsageError("--marker and --beam-edges mark a view of the plot files, not --chart");
   }
   if (positional.empty()) throw UsageError(std::string(command) + " needs at least one plot file");
+  if (given.exportPicture) checkFigureOptions(options.exportRequest, given);
   options.command = given.report ? ProgramCommand::Report : ProgramCommand::Export;
   options.files = positional;
 }
@@ -300,7 +372,9 @@ const std::string& usageLine() {
       "--report [--format text|json|csv] [--z0 OHMS] [--sweep] [NEC options] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
-      "[--cutoff DB] [--size WxH] [--dbi] [--figures] [--marker DEG]... [--beam-edges] [NEC options] FILE... | "
+      "[--cutoff DB] [--size WxH] [--dbi] [--figures] [--marker DEG]... [--beam-edges] [--title TEXT] "
+      "[--subtitle TEXT] [--range DB] [--ring-step DB] [--angles nec|compass|math] [--from -180] [--no-normalize] "
+      "[--both-cuts] [--dpi N] [--font-size PT] [NEC options] FILE... | "
       "--export " + exportExtensionList("OUT", "|", "|") + " --chart QUANTITIES [--sweep] [--cut azimuth|elevation] "
       "[--size WxH] [--dbi] [--z0 OHMS] [NEC options] FILE... | --help | --version; "
       "NEC options: [--frequency MHZ|all] [--elevation DEG] [--azimuth DEG] "

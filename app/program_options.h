@@ -17,6 +17,7 @@
 #include "display/view_state.h"
 #include "export/chart_quantity.h"
 #include "export/figure_format.h"
+#include "export/figure_options.h"
 #include "platform/host/command_line.h"
 #include "platform/machine/display_mode.h"
 
@@ -39,6 +40,7 @@ struct ExportRequest {
   std::optional<PictureSize> size;     // pixels for PNG, points for SVG and PDF
   bool dbi = false;                    // the legend in dBi, as DB=dbi does
   bool figures = false;                // a table of the pattern figures under the plot
+  FigureOptions figure;                // --title, --range, --angles, --dpi ... (figure_options.h)
   std::vector<double> markersDeg;      // --marker, each from 0 to below 360
   bool beamEdges = false;              // --beam-edges
   std::vector<ChartQuantity> chart;    // --chart: the panels of a chart against frequency

@@ -27,7 +27,7 @@ int PlotCanvas::pixelY(float y) const {
 void PlotCanvas::plotPoint(float x, float y) {
   const int px = pixelX(x);
   const int py = pixelY(y);
-  if (everyOther_ && points_++ % 2 != 0) return;
+  if (dashPeriod_ > 1 && points_++ % dashPeriod_ >= dashSet_) return;
   display_.setPixel(px, py);
 }
 

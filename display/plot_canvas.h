@@ -1,8 +1,8 @@
 // World drawing through the plot window of one picture: points and lines mapped
 // to pixels with nearest-even rounding and clipped to the viewport, and the trace
 // pen that dots a run about one pixel at a time (0.995 of a pixel, so no gap
-// opens). A canvas makes its viewport the display's while it draws; a dotted
-// canvas sets only every other point it is given.
+// opens). A canvas makes its viewport the display's while it draws; a dotted or
+// dashed canvas sets only some of the points it is given, in a fixed rhythm.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +28,12 @@ class PlotCanvas {
 
   const PlotMapping& mapping() const { return mapping_; }
   // From now on only the first, third, fifth ... point is set.
-  void dotEveryOther() { everyOther_ = true; }
+  void dotEveryOther() { dashed(1, 1); }
+  // From now on points come in runs: `set` points set, then `skipped` left out.
+  void dashed(int set, int skipped) {
+    dashSet_ = set;
+    dashPeriod_ = set + skipped;
+  }
 
  private:
   int pixelX(float x) const;
@@ -38,7 +43,8 @@ class PlotCanvas {
   PlotMapping mapping_;
   float penX_ = 0;
   float penY_ = 0;
-  bool everyOther_ = false;
+  int dashSet_ = 1;
+  int dashPeriod_ = 1;  // 1: every point is set
   long points_ = 0;
 };
 

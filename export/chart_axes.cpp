@@ -8,6 +8,7 @@ namespace {
 
 constexpr double swrTop = 10.0;
 constexpr double padShare = 0.03;
+constexpr double largestValue = 1e300;
 
 // The round step nearest to `rough`: 1, 2, 2.5 or 5 times a power of ten.
 double roundStep(double rough) {
@@ -33,6 +34,11 @@ double AxisScale::fraction(double value) const {
 }
 
 AxisScale linearScale(double low, double high, int wantedTicks, bool padded) {
+  // Values from outside (an impedance of a nec2c output) may be as large as a
+  // double goes: kept within a bound, the span and its steps stay finite.
+  if (std::isnan(low) || std::isnan(high)) low = high = 0;
+  low = std::clamp(low, -largestValue, largestValue);
+  high = std::clamp(high, -largestValue, largestValue);
   if (!(high > low)) {
     const double widen = std::max(std::fabs(low) * 0.01, padded ? 0.01 : 1.0);
     low -= widen;

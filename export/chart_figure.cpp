@@ -8,6 +8,7 @@
 
 #include "export/cairo_library.h"
 #include "export/chart_axes.h"
+#include "export/chart_panel.h"
 #include "export/figure_canvas.h"
 #include "export/figure_document.h"
 #include "export/figure_texts.h"
@@ -26,13 +27,8 @@ constexpr double margin = 22;
 constexpr double headingHeight = 52;
 constexpr double gap = 10;
 constexpr double panelGap = 20;
-constexpr double leftRoom = 70;         // the axis caption and the tick labels
 constexpr double frequencyRoom = 40;    // the tick labels and caption under the last panel
-constexpr double tickLabelGap = 6;
-constexpr double tickRoomPerTick = 34;  // the least height per tick label
-constexpr double markerRadius = 3.2;
 constexpr double sampleLength = 40;
-constexpr double markedLevelLine = 1.0;
 
 struct ChartLayout {
   double unit = 1;
@@ -54,32 +50,13 @@ ChartLayout layoutChart(const ChartModel& model, FigureSize size) {
   const double bottom = size.height - margin * u - frequencyRoom * u;
   const auto count = static_cast<double>(std::max<std::size_t>(1, model.panels.size()));
   const double panelHeight = std::max(((bottom - top) - panelGap * u * (count - 1)) / count, 1.0);
-  const double frameLeft = left + leftRoom * u;
+  const double frameLeft = left + chartLeftRoom * u;
   for (std::size_t i = 0; i < model.panels.size(); ++i) {
     layout.panels.push_back(
         {frameLeft, top + static_cast<double>(i) * (panelHeight + panelGap * u), right - frameLeft, panelHeight});
   }
   layout.frequencyLabels = {frameLeft, bottom, right - frameLeft, frequencyRoom * u};
   return layout;
-}
-
-// The values of one source in a panel, as device points; a frequency without
-// the value breaks the line.
-std::vector<std::vector<DevicePoint>> seriesRuns(const ChartModel& model, const ChartSource& source,
-                                                 ChartQuantity quantity, ChartPart part, const AxisScale& x,
-                                                 const AxisScale& y, const Box& frame) {
-  std::vector<std::vector<DevicePoint>> runs(1);
-  for (const FrequencyFigures& frequency : source.frequencies) {
-    const std::optional<double> value = chartValue(model, quantity, part, frequency);
-    if (!value || (y.logarithmic && !(*value > 0))) {
-      if (!runs.back().empty()) runs.emplace_back();
-      continue;
-    }
-    runs.back().push_back({frame.x + x.fraction(*frequency.frequencyMhz) * frame.width,
-                           frame.bottom() - y.fraction(*value) * frame.height});
-  }
-  if (runs.back().empty()) runs.pop_back();
-  return runs;
 }
 
 AxisScale frequencyScale(const ChartModel& model, double frameWidth, double u) {
@@ -95,176 +72,12 @@ AxisScale frequencyScale(const ChartModel& model, double frameWidth, double u) {
   return linearScale(low, high, ticks, true);
 }
 
-AxisScale valueScale(const ChartModel& model, ChartQuantity quantity, const Box& frame, double u) {
-  if (quantity == ChartQuantity::Swr) return swrScale();
-  double low = INFINITY, high = -INFINITY;
-  for (const ChartSource& source : model.sources) {
-    for (const FrequencyFigures& frequency : source.frequencies) {
-      for (const ChartPart part : {ChartPart::Main, ChartPart::Reactance}) {
-        if (part == ChartPart::Reactance && quantity != ChartQuantity::Impedance) continue;
-        if (const std::optional<double> value = chartValue(model, quantity, part, frequency)) {
-          low = std::min(low, *value);
-          high = std::max(high, *value);
-        }
-      }
-    }
-  }
-  if (!(low <= high)) low = high = 0;
-  const int ticks = std::clamp(static_cast<int>(frame.height / (tickRoomPerTick * u)), 2, 6);
-  return linearScale(low, high, ticks, false);
-}
-
-std::string tickText(const AxisScale& scale, double value) {
-  std::string text = fixedNumber(value, scale.decimals);
-  if (scale.logarithmic && text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  return text;
-}
-
-void strokeLine(const FigureCanvas& canvas, double x0, double y0, double x1, double y1) {
-  cairo().move_to(canvas.context(), x0, y0);
-  cairo().line_to(canvas.context(), x1, y1);
-  cairo().stroke(canvas.context());
-}
-
-void drawGrid(const FigureCanvas& canvas, const AxisScale& x, const AxisScale& y, const Box& frame,
-              ChartQuantity quantity) {
-  const double u = canvas.unit();
-  canvas.setGrey(figure_lines::gridGrey);
-  canvas.setLine(figure_lines::grid);
-  for (const double tick : x.ticks) {
-    const double px = frame.x + x.fraction(tick) * frame.width;
-    strokeLine(canvas, px, frame.y, px, frame.bottom());
-  }
-  const TextFont font{figure_fonts::label};
-  for (const double tick : y.ticks) {
-    const double py = frame.bottom() - y.fraction(tick) * frame.height;
-    canvas.setGrey(figure_lines::gridGrey);
-    canvas.setLine(figure_lines::grid);
-    strokeLine(canvas, frame.x, py, frame.right(), py);
-    canvas.setGrey(figure_lines::labelGrey);
-    canvas.text(tickText(y, tick), frame.x - tickLabelGap * u, py + 0.36 * font.size * u, font, TextAlign::Right);
-  }
-  if (quantity == ChartQuantity::Swr) {
-    canvas.setGrey(figure_lines::axisGrey);
-    canvas.setLine(markedLevelLine, {5.0, 3.0});
-    for (const double level : swrMarkedLevels) {
-      const double py = frame.bottom() - y.fraction(level) * frame.height;
-      strokeLine(canvas, frame.x, py, frame.right(), py);
-    }
-  }
-  canvas.setGrey(figure_lines::axisGrey);
-  canvas.setLine(figure_lines::axis);
-  cairo().rectangle(canvas.context(), frame.x, frame.y, frame.width, frame.height);
-  cairo().stroke(canvas.context());
-}
-
-// A marker: a filled disc for a panel's main value, an open square for the
-// reactance of the impedance panel.
-void drawMarker(const FigureCanvas& canvas, const DevicePoint& point, ChartPart part) {
-  cairo_t* cr = canvas.context();
-  const double r = markerRadius * canvas.unit();
-  cairo().new_path(cr);
-  if (part == ChartPart::Main) {
-    cairo().arc(cr, point.x, point.y, r, 0, 2 * std::numbers::pi);
-    cairo().fill(cr);
-  } else {
-    canvas.setLine(1.4);
-    cairo().rectangle(cr, point.x - r, point.y - r, 2 * r, 2 * r);
-    cairo().stroke(cr);
-  }
-}
-
-void drawSeries(const FigureCanvas& canvas, const ChartModel& model, ChartQuantity quantity, const AxisScale& x,
-                const AxisScale& y, const Box& frame) {
-  cairo_t* cr = canvas.context();
-  cairo().save(cr);
-  const double over = markerRadius * canvas.unit() + 1;
-  cairo().rectangle(cr, frame.x - over, frame.y - over, frame.width + 2 * over, frame.height + 2 * over);
-  cairo().clip(cr);
-  for (std::size_t i = model.sources.size(); i-- > 0;) {
-    for (const ChartPart part : {ChartPart::Main, ChartPart::Reactance}) {
-      if (part == ChartPart::Reactance && quantity != ChartQuantity::Impedance) continue;
-      for (const std::vector<DevicePoint>& run : seriesRuns(model, model.sources[i], quantity, part, x, y, frame)) {
-        strokeTrace(canvas, run, i);
-        canvas.setColour(traceStyle(i).colour);
-        for (const DevicePoint& point : run) drawMarker(canvas, point, part);
-      }
-    }
-  }
-  cairo().restore(cr);
-}
-
-// Whether any value of the panel lies on its scale: SWR beyond 10 does not.
-bool panelHasValues(const ChartModel& model, ChartQuantity quantity, const AxisScale& y) {
-  for (const ChartSource& source : model.sources) {
-    for (const FrequencyFigures& frequency : source.frequencies) {
-      const std::optional<double> value = chartValue(model, quantity, ChartPart::Main, frequency);
-      if (value && (!y.logarithmic || *value <= y.high)) return true;
-    }
-  }
-  return false;
-}
-
-bool panelHasAnyValue(const ChartModel& model, ChartQuantity quantity) {
-  AxisScale any;
-  return panelHasValues(model, quantity, any);
-}
-
-void drawCaption(const FigureCanvas& canvas, const std::string& caption, const Box& frame) {
-  cairo_t* cr = canvas.context();
-  const double u = canvas.unit();
-  const TextFont font{figure_fonts::label, TextWeight::Bold};
-  cairo().save(cr);
-  cairo().translate(cr, frame.x - (leftRoom - 14) * u, frame.y + frame.height / 2);
-  cairo().rotate(cr, -std::numbers::pi / 2);
-  canvas.setGrey(Grey{0.0});
-  canvas.text(canvas.fitted(caption, frame.height, font), 0, 0, font, TextAlign::Centre);
-  cairo().restore(cr);
-}
-
-// The key of the impedance panel, over its upper right corner, clear of the
-// values: which marker is R and which X.
-void drawImpedanceKey(const FigureCanvas& canvas, const Box& frame) {
-  const double u = canvas.unit();
-  const TextFont font{figure_fonts::label};
-  const double baseline = frame.y - 5 * u;
-  double x = frame.right() - 8 * u;
-  for (const auto& [label, part] : {std::pair{"X", ChartPart::Reactance}, std::pair{"R", ChartPart::Main}}) {
-    canvas.setGrey(Grey{0.0});
-    canvas.text(label, x, baseline, font, TextAlign::Right);
-    x -= canvas.textWidth(label, font) + 8 * u;
-    drawMarker(canvas, {x, baseline - 0.36 * font.size * u}, part);
-    x -= 18 * u;
-  }
-}
-
-void drawPanel(const FigureCanvas& canvas, const ChartModel& model, ChartQuantity quantity, const AxisScale& x,
-               const Box& frame) {
-  const AxisScale y = valueScale(model, quantity, frame, canvas.unit());
-  drawGrid(canvas, x, y, frame, quantity);
-  drawCaption(canvas, panelCaption(model, quantity), frame);
-  if (!panelHasValues(model, quantity, y)) {
-    canvas.setGrey(figure_lines::labelGrey);
-    const bool impedance = quantity == ChartQuantity::Swr || quantity == ChartQuantity::Impedance;
-    const std::string note = !panelHasAnyValue(model, quantity) ? impedance ? "No impedance at these frequencies"
-                                                                            : "No values at these frequencies"
-                                                                : "SWR above 10 at every frequency";
-    canvas.haloText(note, frame.x + frame.width / 2, frame.y + frame.height / 2, TextFont{figure_fonts::legend});
-    return;
-  }
-  drawSeries(canvas, model, quantity, x, y, frame);
-  if (quantity == ChartQuantity::Impedance) drawImpedanceKey(canvas, frame);
-}
-
 void drawFrequencyAxis(const FigureCanvas& canvas, const AxisScale& x, const Box& labels) {
   const double u = canvas.unit();
   const TextFont font{figure_fonts::label};
   canvas.setGrey(figure_lines::labelGrey);
   for (const double tick : x.ticks) {
-    canvas.text(tickText(x, tick), labels.x + x.fraction(tick) * labels.width, labels.y + 15 * u, font,
+    canvas.text(chartTickText(x, tick), labels.x + x.fraction(tick) * labels.width, labels.y + 15 * u, font,
                 TextAlign::Centre);
   }
   canvas.setGrey(Grey{0.0});
@@ -289,7 +102,7 @@ void drawChartLegend(const FigureCanvas& canvas, const ChartModel& model, const 
     const double lineY = baseline - 0.36 * font.size * u;
     drawLineSample(canvas, i, box.x + 2 * u, lineY, sampleLength * u);
     canvas.setColour(traceStyle(i).colour);
-    drawMarker(canvas, {box.x + (2 + sampleLength / 2) * u, lineY}, ChartPart::Main);
+    drawChartMarker(canvas, {box.x + (2 + sampleLength / 2) * u, lineY}, ChartPart::Main);
     const double textX = box.x + (sampleLength + 12) * u;
     canvas.setGrey(Grey{0.0});
     canvas.text(canvas.fitted(model.sources[i].title, box.right() - textX, font), textX, baseline, font,
@@ -313,7 +126,7 @@ void drawChart(cairo_t* cr, const ChartModel& model, FigureSize size) {
   drawChartLegend(canvas, model, layout.legend);
   if (layout.panels.empty()) return;
   const AxisScale x = frequencyScale(model, layout.panels.front().width, layout.unit);
-  for (std::size_t i = 0; i < model.panels.size(); ++i) drawPanel(canvas, model, model.panels[i], x, layout.panels[i]);
+  for (std::size_t i = 0; i < model.panels.size(); ++i) drawChartPanel(canvas, model, model.panels[i], x, layout.panels[i]);
   drawFrequencyAxis(canvas, x, layout.frequencyLabels);
 }
 

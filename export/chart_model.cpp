@@ -1,5 +1,6 @@
 #include "export/chart_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "export/figure_model.h"
@@ -37,6 +38,13 @@ ChartModel buildChartModel(const std::vector<FileFigures>& sweeps, const std::ve
     source.ground = sweep.ground;
     for (const FrequencyFigures& frequency : sweep.frequencies) {
       if (frequency.frequencyMhz) source.frequencies.push_back(frequency);
+    }
+    // A NEC run names its ground at each frequency; the chart names it when it is one.
+    if (source.ground.empty() && !source.frequencies.empty()) {
+      const std::string& first = source.frequencies.front().ground;
+      const bool shared = std::all_of(source.frequencies.begin(), source.frequencies.end(),
+                                      [&first](const FrequencyFigures& f) { return f.ground == first; });
+      if (shared) source.ground = first;
     }
     model.sources.push_back(std::move(source));
   }

@@ -3,6 +3,7 @@
 #include "export/figure_canvas.h"
 
 #include "export/cairo_library.h"
+#include "platform/host/shown_text.h"
 #include "export/figure_fonts.h"
 
 #include <cctype>
@@ -48,13 +49,13 @@ void FigureCanvas::setLine(double width, const std::vector<double>& dashes) cons
 
 void FigureCanvas::selectFont(const TextFont& font) const {
   selectFigureFont(cr_, font.weight == TextWeight::Bold);
-  cairo().set_font_size(cr_, font.size * unit_);
+  cairo().set_font_size(cr_, font.size * textUnit_);
 }
 
 double FigureCanvas::textWidth(const std::string& text, const TextFont& font) const {
   selectFont(font);
   cairo_text_extents_t extents;
-  cairo().text_extents(cr_, text.c_str(), &extents);
+  cairo().text_extents(cr_, wellFormedUtf8(text).c_str(), &extents);
   return extents.x_advance;
 }
 
@@ -62,7 +63,7 @@ void FigureCanvas::text(const std::string& text, double x, double y, const TextF
   const double width = textWidth(text, font);
   const double left = align == TextAlign::Left ? x : align == TextAlign::Centre ? x - width / 2 : x - width;
   cairo().move_to(cr_, left, y);
-  cairo().show_text(cr_, text.c_str());
+  cairo().show_text(cr_, wellFormedUtf8(text).c_str());
   cairo().new_path(cr_);
 }
 
@@ -72,7 +73,7 @@ void FigureCanvas::haloText(const std::string& text, double x, double y, const T
   cairo().font_extents(cr_, &metrics);
   const double width = textWidth(text, font);
   const double height = metrics.ascent * 0.75;  // about the height of the digits
-  const double pad = 0.18 * font.size * unit_;
+  const double pad = 0.18 * font.size * textUnit_;
   cairo().save(cr_);
   cairo().set_source_rgb(cr_, 1, 1, 1);
   cairo().rectangle(cr_, x - width / 2 - pad, y - height / 2 - pad, width + 2 * pad, height + 2 * pad);

@@ -26,17 +26,22 @@ struct Grey {
 
 class FigureCanvas {
  public:
-  // Draws on `cr`, which it does not own; `unit` scales widths (1 at 800 x 800).
-  FigureCanvas(cairo_t* cr, double unit) : cr_(cr), unit_(unit) {}
+  // Draws on `cr`, which it does not own; `unit` scales the widths of lines (1
+  // at 800 x 800), `textUnit` the sizes of texts and the room around them.
+  FigureCanvas(cairo_t* cr, double unit, double textUnit) : cr_(cr), unit_(unit), textUnit_(textUnit) {}
+  FigureCanvas(cairo_t* cr, double unit) : FigureCanvas(cr, unit, unit) {}
 
   cairo_t* context() const { return cr_; }
   double unit() const { return unit_; }
+  double textUnit() const { return textUnit_; }
 
   void setColour(const TraceColour& colour) const;
   void setGrey(Grey grey) const;
   // A solid line `width` units wide, or dashed in line widths.
   void setLine(double width, const std::vector<double>& dashes = {}) const;
 
+  // Texts are measured and drawn as well-formed UTF-8 (a stray byte, as of a
+  // file name, as U+FFFD): cairo refuses anything else and fails the picture.
   double textWidth(const std::string& text, const TextFont& font) const;
   // Writes `text` with its baseline at y, anchored at x by `align`.
   void text(const std::string& text, double x, double y, const TextFont& font, TextAlign align) const;
@@ -51,6 +56,7 @@ class FigureCanvas {
 
   cairo_t* cr_;
   double unit_;
+  double textUnit_;
 };
 
 // The text with ASCII hyphens before digits written as minus signs.

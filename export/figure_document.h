@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -26,7 +27,9 @@ std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSi
 
 // A picture of any drawing: `draw` paints on a cairo context whose surface is
 // `size` large; the result is encoded or finished as the format asks.
-std::string renderDrawing(FigureFormat format, FigureSize size, const std::function<void(cairo_t*)>& draw);
+// A PNG states `dotsPerInch` in a pHYs chunk when it is given.
+std::string renderDrawing(FigureFormat format, FigureSize size, const std::function<void(cairo_t*)>& draw,
+                          std::optional<int> dotsPerInch = std::nullopt);
 
 // Draws the figure on a cairo context whose surface is `size` large.
 void drawFigure(cairo_t* cr, const FigureModel& model, FigureSize size);

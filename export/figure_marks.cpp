@@ -131,14 +131,14 @@ void drawPolarMarks(const FigureCanvas& canvas, const FigureModel& model, const 
   // The device point at an angle of the cut and a radius of the unit circle.
   const auto at = [&](double angleDeg, double radius) {
     const double a = radians(angleDeg);
-    const double x = elevation ? std::cos(a) : -std::sin(a);
-    const double y = elevation ? std::sin(a) : std::cos(a);
-    return DevicePoint{frame.centreX + frame.radius * radius * x, frame.centreY - frame.radius * radius * y};
+    const WorldPoint p = orientedPoint(model, {static_cast<float>(elevation ? std::cos(a) : -std::sin(a)),
+                                               static_cast<float>(elevation ? std::sin(a) : std::cos(a))});
+    return DevicePoint{frame.centreX + frame.radius * radius * p.x, frame.centreY - frame.radius * radius * p.y};
   };
-  const double u = canvas.unit();
+  const double u = canvas.textUnit();
   for (std::size_t i = 0; model.beamEdges && i < model.traces.size(); ++i) {
     for (const Tick& tick : beamTicks(model.traces[i], model.angleSpan)) {
-      const double r = radiusOf(page, tick.gain);
+      const double r = figureRadiusOf(model, page, tick.gain);
       const double d = tickLength * u / frame.radius;
       tickLine(canvas, i, at(tick.angleDeg, r - d), at(tick.angleDeg, r + d));
       // Inside the tick, clear of the angle labels round the circle.
@@ -159,14 +159,16 @@ void drawPolarMarks(const FigureCanvas& canvas, const FigureModel& model, const 
 
 void drawRectangularMarks(const FigureCanvas& canvas, const FigureModel& model, const Box& frame,
                           const PlotWindow& window) {
+  // An axis from -180 degrees (--from -180) shows the angles beyond 180 left of 0.
+  const auto axisAngle = [&](double angleDeg) { return window.xMin < 0 && angleDeg > 180 ? angleDeg - 360 : angleDeg; };
   const auto at = [&](double angleDeg, double gain) {
-    return DevicePoint{frame.x + (angleDeg - window.xMin) / window.windowWidth * frame.width,
+    return DevicePoint{frame.x + (axisAngle(angleDeg) - window.xMin) / window.windowWidth * frame.width,
                        frame.y + (window.yMax - gain) / window.windowHeight * frame.height};
   };
-  const double u = canvas.unit();
+  const double u = canvas.textUnit();
   for (std::size_t i = 0; model.beamEdges && i < model.traces.size(); ++i) {
     for (const Tick& tick : beamTicks(model.traces[i], model.angleSpan)) {
-      if (tick.angleDeg > window.xMax || tick.gain < window.yMin) continue;
+      if (axisAngle(tick.angleDeg) > window.xMax || tick.gain < window.yMin) continue;
       const DevicePoint p = at(tick.angleDeg, tick.gain);
       tickLine(canvas, i, {p.x, p.y - tickLength * u}, {p.x, p.y + tickLength * u});
       canvas.setColour(traceStyle(i).colour);
@@ -176,12 +178,12 @@ void drawRectangularMarks(const FigureCanvas& canvas, const FigureModel& model, 
   }
   const double lineStep = 1.25 * figure_fonts::label * u;
   for (const FigureMarker& marker : model.markers) {
-    if (marker.angleDeg > window.xMax) continue;
+    if (axisAngle(marker.angleDeg) > window.xMax) continue;
     const DevicePoint top = at(marker.angleDeg, window.yMax), bottom = at(marker.angleDeg, window.yMin);
     markerLine(canvas, top, bottom);
     // The label stands beside the line near the cutoff, where the traces are
     // lowest, on the side with more room.
-    const double side = marker.angleDeg < window.xMax / 2 ? 1 : -1;
+    const double side = axisAngle(marker.angleDeg) < (window.xMin + window.xMax) / 2 ? 1 : -1;
     const double halfWidth = 34 * u;
     const double lines = static_cast<double>(marker.gains.size());
     markerLabel(canvas, model, marker, top.x + side * (halfWidth + 4 * u), bottom.y - (lines + 0.6) * lineStep, lineStep);

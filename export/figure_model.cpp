@@ -41,6 +41,10 @@ FigureTrace traceOf(const NamedPlot& named, const Antenna& antenna, const Antenn
   trace.ground = figureText(trace.plot.groundText);
   trace.frequency = figureText(trace.plot.frequencyLabel);
   trace.cutCaption = figureText(trace.plot.cutCaption);
+  // The file writes a cut taken at 0 degrees without caption; the figure says so.
+  if (trace.cutCaption.empty() && trace.plot.hasPlot) {
+    trace.cutCaption = view.elevationView ? "0\u00b0 azimuth" : "0\u00b0 elevation";
+  }
   if (trace.plot.hasPlot) trace.figures = figuresOf(named.plot, view.elevationView);
   return trace;
 }
@@ -60,19 +64,44 @@ void settlePage(FigureModel& model) {
   for (FigureTrace& trace : model.traces) trace.plot.angleSpan = model.angleSpan;
 }
 
+// Traces that would read the same in the legend and the table are numbered.
+void numberAlikeTraces(std::vector<FigureTrace>& traces) {
+  const auto alike = [](const FigureTrace& a, const FigureTrace& b) {
+    return a.title == b.title && a.cutCaption == b.cutCaption && a.frequency == b.frequency && a.ground == b.ground;
+  };
+  for (std::size_t i = 0; i < traces.size(); ++i) {
+    int number = 0, count = 0;
+    for (std::size_t j = 0; j < traces.size(); ++j) {
+      if (!alike(traces[i], traces[j])) continue;
+      ++count;
+      if (j <= i) ++number;
+    }
+    if (count > 1) traces[i].suffix = " #" + std::to_string(number);
+  }
+}
+
 }  // namespace
+
+std::string FigureTrace::megahertz() const {
+  constexpr std::string_view unit = " MHz";
+  if (frequency.ends_with(unit)) return frequency.substr(0, frequency.size() - unit.size());
+  return frequency;
+}
 
 std::string FigureModel::referenceLegend() const { return reference ? traces[*reference].plot.legend : std::string(); }
 
 FigureModel buildFigureModel(const std::vector<NamedPlot>& plots, const ViewState& view, const GainUnit& unit,
-                             bool figuresTable) {
+                             bool figuresTable, const FigureOptions& options) {
   FigureModel model;
+  model.options = options;
   model.view = view;
   model.unit = unit;
   model.figuresTable = figuresTable;
   std::vector<const AntennaPlot*> loaded;
   for (const NamedPlot& named : plots) loaded.push_back(&named.plot);
-  const std::vector<CutOffsets> offsets = offsetsToStrongest(loaded);
+  // Without normalisation every trace keeps its own reference: no offsets.
+  const std::vector<CutOffsets> offsets =
+      options.normalize ? offsetsToStrongest(loaded) : std::vector<CutOffsets>(plots.size());
   std::vector<Antenna> antennas(plots.size());
   for (std::size_t i = 0; i < plots.size(); ++i) {
     antennas[i].plot = plots[i].plot;
@@ -83,8 +112,24 @@ FigureModel buildFigureModel(const std::vector<NamedPlot>& plots, const ViewStat
   const Antenna& reference = antennas[model.reference.value_or(0)];
   for (std::size_t i = 0; i < plots.size(); ++i) {
     model.traces.push_back(traceOf(plots[i], antennas[i], reference, view));
+    // An axis from -180 degrees shows an azimuth half pattern whole, as the
+    // loader mirrored it.
+    ShownPlot& plot = model.traces.back().plot;
+    if (options.fromMinus180 && !view.polarPlot && !view.elevationView && plot.angleSpan != 360) {
+      plot.angleSpan = 360;
+      plot.mapping = setPlotWindow(selectPlotViewport(geometryMode, false), WindowKind::Rectangular, 360, view.gainCutoff);
+    }
   }
+  numberAlikeTraces(model.traces);
   settlePage(model);
+  if (options.bothCuts && !view.elevationView) {
+    ViewState elevation = view;
+    elevation.elevationView = true;
+    FigureOptions single = options;
+    single.bothCuts = false;
+    model.elevationCut =
+        std::make_shared<const FigureModel>(buildFigureModel(plots, elevation, unit, figuresTable, single));
+  }
   return model;
 }
 

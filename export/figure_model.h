@@ -4,6 +4,7 @@
 // texts in UTF-8 and the pattern figures of the cut shown.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "analysis/cut_figures.h"
 #include "display/shown_plot.h"
 #include "display/view_state.h"
+#include "export/figure_options.h"
 #include "plotdata/antenna_plot.h"
 #include "plotdata/gain_unit.h"
 
@@ -30,8 +32,17 @@ struct FigureTrace {
   std::string title;
   std::string ground;
   std::string frequency;
+  // The angle the cut was taken at, also when it is 0: "10° elevation" of an
+  // azimuth cut, "0° azimuth" of an elevation cut.
   std::string cutCaption;
+  // " #1", " #2" ... after the title of traces whose title, cut, frequency and
+  // ground are all the same, so that their rows still tell them apart.
+  std::string suffix;
   std::optional<CutFigures> figures;  // of the cut shown, when the plot has it
+
+  std::string label() const { return title + suffix; }
+  // The frequency as a number of MHz as the file wrote it ("14.2"), else the label.
+  std::string megahertz() const;
 };
 
 // A marker of --marker: an angle of the cut and each trace's absolute gain
@@ -42,6 +53,10 @@ struct FigureMarker {
 };
 
 struct FigureModel {
+  FigureOptions options;
+  // With --both-cuts, the elevation cut's figure beside this azimuth one: the
+  // same files in the same order, so that each trace keeps its style.
+  std::shared_ptr<const FigureModel> elevationCut;
   ViewState view;
   GainUnit unit;
   std::vector<FigureTrace> traces;
@@ -63,7 +78,7 @@ struct FigureModel {
 };
 
 FigureModel buildFigureModel(const std::vector<NamedPlot>& plots, const ViewState& view, const GainUnit& unit,
-                             bool figuresTable);
+                             bool figuresTable, const FigureOptions& options = {});
 
 // The peak gain of the figures in the unit of the legends, dBi or dBd.
 double peakInUnit(const CutFigures& figures, const GainUnit& unit);

@@ -1,7 +1,9 @@
 // The texts of a figure around its plot: the heading (the title and the facts
 // all traces share), the legend (a row per trace when there are several, each
 // with its line, its title, the facts it does not share and its peak gain;
-// then the "0 dB = " line) and the table of pattern figures.
+// then the "0 dB = " line) and the table of pattern figures. Every legend row
+// names the trace's cut and angle, frequency and ground, so that no two rows
+// read the same.
 #pragma once
 
 #include <string>
@@ -25,6 +27,9 @@ struct SharedFacts {
   bool captionShared = false, frequencyShared = false, groundShared = false;
 };
 SharedFacts sharedFacts(const FigureModel& model);
+
+// The cut and its angle, the frequency and the ground of a trace, in one line.
+std::string traceFacts(const FigureTrace& trace);
 
 // The title and the line under it.
 std::string headingTitle(const FigureModel& model);

@@ -18,11 +18,20 @@ void drawRectangularPlot(const FigureCanvas& canvas, const FigureModel& model, c
 // Either, as the view asks; a page whose plots lack the cut says "No elevation data".
 void drawPlot(const FigureCanvas& canvas, const FigureModel& model, const Box& plot);
 
+// One of two cuts side by side: the plot under the name of its cut.
+void drawPanel(const FigureCanvas& canvas, const FigureModel& model, const Box& plot);
+
 // A point of the picture, in pixels or points from its top-left corner.
 struct DevicePoint {
   double x;
   double y;
 };
+
+// The radius of a gain on a polar figure's unit circle, and a world point of
+// the trace turned the way the figure's angles run (--range, --angles), for
+// anything drawn over the plot at the places of its traces.
+float figureRadiusOf(const FigureModel& model, const ShownPlot& page, float gain);
+WorldPoint orientedPoint(const FigureModel& model, WorldPoint p);
 
 // Strokes the trace with this index through its points in its style.
 void strokeTrace(const FigureCanvas& canvas, const std::vector<DevicePoint>& points, std::size_t index);

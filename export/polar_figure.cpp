@@ -11,6 +11,7 @@
 #include "display/scales_and_labels.h"
 #include "export/cairo_library.h"
 #include "export/figure_marks.h"
+#include "export/figure_texts.h"
 #include "export/plot_figure.h"
 
 namespace qz {
@@ -25,6 +26,40 @@ struct PolarMap {
   }
 };
 
+// The screen's geometry puts its inmost circle at -40 dB; a figure with another
+// range stretches its gains so that the range's end lies there.
+constexpr float screenRangeDb = 40;
+
+float gainScale(const FigureModel& model) { return screenRangeDb / polarRangeDb(model.options); }
+
+// The rings' gains, outermost first: the screen's circles, or every ring step
+// from 0 dB down to the range.
+std::vector<float> ringGains(const FigureModel& model) {
+  const FigureOptions& options = model.options;
+  if (!options.rangeDb && !options.ringStepDb) return {gridCircleGains.begin(), gridCircleGains.end()};
+  const float range = polarRangeDb(options), step = options.ringStepDb.value_or(10.0f);
+  std::vector<float> gains;
+  for (int i = 0; static_cast<float>(i) * step <= range + 1e-4f; ++i) gains.push_back(-static_cast<float>(i) * step);
+  return gains;
+}
+
+// The radius of a figure's gain: the screen's, of the gain stretched to the range.
+float figureRadius(const FigureModel& model, const ShownPlot& page, float gain) {
+  return radiusOf(page, gain * gainScale(model));
+}
+
+// A world point of an azimuth trace turned to the angle convention asked for;
+// elevation cuts keep their horizon at the right.
+WorldPoint oriented(const FigureModel& model, WorldPoint p) {
+  if (model.view.elevationView) return p;
+  switch (model.options.angles) {
+    case AngleConvention::Compass: return {-p.x, p.y};
+    case AngleConvention::Math: return {p.y, -p.x};
+    case AngleConvention::Nec: break;
+  }
+  return p;
+}
+
 // The direction of a spoke: 0 straight up, 90 to the right, as the grid draws it.
 WorldPoint spokeDirection(int angle) {
   const TrigTables& t = trigTables();
@@ -33,19 +68,23 @@ WorldPoint spokeDirection(int angle) {
 }
 
 // The angle of the cut that lies in a spoke's direction: the azimuth grows
-// counter-clockwise from the top, the elevation from the right-hand horizon.
-int cutAngleOfSpoke(int spokeAngle, bool elevationView) {
-  const int angle = elevationView ? 90 - spokeAngle : -spokeAngle;
+// counter-clockwise from the top (clockwise for a compass, counter-clockwise
+// from the right in mathematics), the elevation from the right-hand horizon.
+int cutAngleOfSpoke(int spokeAngle, bool elevationView, AngleConvention angles) {
+  int angle = -spokeAngle;
+  if (elevationView || angles == AngleConvention::Math) angle = 90 - spokeAngle;
+  if (!elevationView && angles == AngleConvention::Compass) angle = spokeAngle;
   return ((angle % 360) + 360) % 360;
 }
 
-void drawCircles(const FigureCanvas& canvas, const ShownPlot& page, const PolarMap& map, int angleSpan) {
+void drawCircles(const FigureCanvas& canvas, const FigureModel& model, const ShownPlot& page, const PolarMap& map,
+                 int angleSpan) {
   cairo_t* cr = canvas.context();
-  for (float gain : gridCircleGains) {
-    const bool outer = gain == gridCircleGains.front();
+  for (float gain : ringGains(model)) {
+    const bool outer = gain == 0;
     canvas.setLine(outer ? figure_lines::axis : figure_lines::grid);
     canvas.setGrey(outer ? figure_lines::axisGrey : figure_lines::gridGrey);
-    const double r = map.frame.radius * radiusOf(page, gain);
+    const double r = map.frame.radius * figureRadius(model, page, gain);
     cairo().new_path(cr);
     cairo().arc(cr, map.frame.centreX, map.frame.centreY, r, angleSpan == 360 ? 0 : -pi, angleSpan == 360 ? 2 * pi : 0);
     cairo().stroke(cr);
@@ -74,13 +113,14 @@ void drawSpokes(const FigureCanvas& canvas, const ShownPlot& page, const PolarMa
   cairo().stroke(cr);
 }
 
-void drawAngleLabels(const FigureCanvas& canvas, const PolarMap& map, int angleSpan, bool elevationView) {
+void drawAngleLabels(const FigureCanvas& canvas, const PolarMap& map, int angleSpan, bool elevationView,
+                     AngleConvention angles) {
   const TextFont font{figure_fonts::label};
-  const double u = canvas.unit();
+  const double u = canvas.textUnit();
   canvas.setGrey(figure_lines::labelGrey);
   for (const Spoke& spoke : polarSpokes(angleSpan)) {
     if (!spoke.major) continue;
-    const std::string text = std::to_string(cutAngleOfSpoke(spoke.angle, elevationView)) + "\u00b0";
+    const std::string text = std::to_string(cutAngleOfSpoke(spoke.angle, elevationView, angles)) + "\u00b0";
     const WorldPoint d = spokeDirection(spoke.angle);
     const double halfWidth = canvas.textWidth(text, font) / 2, halfHeight = 0.36 * font.size * u;
     const double distance = map.frame.radius + 6 * u + halfWidth * std::fabs(d.x) + halfHeight * std::fabs(d.y);
@@ -94,46 +134,70 @@ void drawAngleLabels(const FigureCanvas& canvas, const PolarMap& map, int angleS
 // elevation cut, just under it, where the traces near the horizon leave them
 // clear. Along the axis the inner circles lie close; a number that would touch
 // the one outside it moves a line down.
-void drawGainLabels(const FigureCanvas& canvas, const ShownPlot& page, const PolarMap& map) {
+void drawGainLabels(const FigureCanvas& canvas, const FigureModel& model, const ShownPlot& page, const PolarMap& map) {
   const TextFont font{figure_fonts::label};
-  const double u = canvas.unit();
+  const double u = canvas.textUnit();
   const double lineHeight = 1.15 * font.size * u, pad = 3 * u;
   std::vector<float> gains;
-  for (const PolarScaleText& label : polarScaleTexts(page)) {
-    gains.insert(gains.end(), label.gains.begin(), label.gains.end());
+  const bool customRings = model.options.rangeDb || model.options.ringStepDb;
+  if (customRings) {
+    // Rings of their own: each but the unit circle has its number.
+    gains = ringGains(model);
+    gains.erase(gains.begin());
+  } else {
+    for (const PolarScaleText& label : polarScaleTexts(page)) {
+      gains.insert(gains.end(), label.gains.begin(), label.gains.end());
+    }
   }
   std::sort(gains.begin(), gains.end(), std::greater<>());
   double y = page.elevationView ? 0.9 * font.size * u : 0;
   double leftOfOuter = std::numeric_limits<double>::infinity();
+  double belowOuter = -std::numeric_limits<double>::infinity();
   canvas.setGrey(figure_lines::labelGrey);
   for (float gain : gains) {
-    const std::string text = withMinusSigns(std::to_string(static_cast<int>(gain)));
-    const float r = radiusOf(page, gain);
+    const std::string text = withMinusSigns(gain == std::floor(gain) ? std::to_string(static_cast<int>(gain))
+                                                                     : fixedNumber(gain, 1));
+    const float r = figureRadius(model, page, gain);
     DevicePoint at = map.device(page.elevationView ? WorldPoint{r, 0} : WorldPoint{0, r});
     if (page.elevationView) {
       const double halfWidth = canvas.textWidth(text, font) / 2;
       if (at.x + halfWidth + pad > leftOfOuter) y += lineHeight;
       leftOfOuter = at.x - halfWidth;
+    } else if (customRings && at.y < belowOuter + lineHeight) {
+      // Up the spoke, rings of small steps crowd towards the centre: a number
+      // that would touch the one above it is left out.
+      continue;
     }
+    belowOuter = at.y;
     canvas.haloText(text, at.x, at.y + y, font);
   }
 }
 
 }  // namespace
 
+float figureRadiusOf(const FigureModel& model, const ShownPlot& page, float gain) {
+  return figureRadius(model, page, gain);
+}
+
+WorldPoint orientedPoint(const FigureModel& model, WorldPoint p) { return oriented(model, p); }
+
 void drawPolarPlot(const FigureCanvas& canvas, const FigureModel& model, const Box& plot) {
   const ShownPlot& page = *model.pagePlot();
-  const PolarMap map{polarFrameIn(plot, model.angleSpan, canvas.unit())};
-  drawCircles(canvas, page, map, model.angleSpan);
+  const PolarMap map{polarFrameIn(plot, model.angleSpan, canvas.textUnit())};
+  drawCircles(canvas, model, page, map, model.angleSpan);
   drawSpokes(canvas, page, map, model.angleSpan);
-  drawAngleLabels(canvas, map, model.angleSpan, model.view.elevationView);
-  drawGainLabels(canvas, page, map);
+  drawAngleLabels(canvas, map, model.angleSpan, model.view.elevationView, model.options.angles);
+  drawGainLabels(canvas, model, page, map);
   // The first file's trace is drawn last, on top.
+  const float scale = gainScale(model);
   for (std::size_t i = model.traces.size(); i-- > 0;) {
-    const ShownPlot& trace = model.traces[i].plot;
+    ShownPlot trace = model.traces[i].plot;
     if (!trace.hasPlot) continue;
+    if (scale != 1) {
+      for (float& gain : trace.trace) gain *= scale;
+    }
     std::vector<DevicePoint> points;
-    for (const WorldPoint& p : polarTracePoints(trace)) points.push_back(map.device(p));
+    for (const WorldPoint& p : polarTracePoints(trace)) points.push_back(map.device(oriented(model, p)));
     strokeTrace(canvas, points, i);
   }
   drawPolarMarks(canvas, model, map.frame);

@@ -9,9 +9,13 @@ namespace {
 constexpr TraceColour rgb(int red, int green, int blue) { return {red / 255.0, green / 255.0, blue / 255.0}; }
 
 // Blue, vermillion, bluish green, reddish purple, orange, sky blue, black, yellow.
+// Orange, sky blue and yellow are darker than Okabe and Ito's own (E69F00,
+// 56B4E9, F0E442), which stand at 2.3, 2.3 and 1.3 to 1 against white paper:
+// at the same hue each is made just dark enough for 3 to 1, the least a line
+// needs to be seen.
 constexpr std::array<TraceColour, paletteSize> palette = {
     rgb(0x00, 0x72, 0xB2), rgb(0xD5, 0x5E, 0x00), rgb(0x00, 0x9E, 0x73), rgb(0xCC, 0x79, 0xA7),
-    rgb(0xE6, 0x9F, 0x00), rgb(0x56, 0xB4, 0xE9), rgb(0x00, 0x00, 0x00), rgb(0xF0, 0xE4, 0x42),
+    rgb(0xB8, 0x7F, 0x00), rgb(0x2A, 0x9B, 0xDF), rgb(0x00, 0x00, 0x00), rgb(0x8C, 0x82, 0x00),
 };
 
 // Solid, long dashes, short dashes, dash and dot, dots, dash and two dots,

@@ -18,7 +18,7 @@ struct TraceStyle {
   std::vector<double> dashes;
 };
 
-// The palette's colours in their order of use (the yellow, weak on white, last).
+// The palette's colours in their order of use (the yellow, the weakest on white, last).
 inline constexpr std::size_t paletteSize = 8;
 
 // The style of the trace with this index; colours repeat after eight traces

@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -d "$corpus" ] && find "$corpus" -type f ! -name 'finding-*' -delete
 for h in plot_file program key_script colour_file escp_reader nec_deck nec_output nec_source figures_writers \
-         figure_export; do mkdir -p "$corpus/$h"; done
+         figure_export sweep_chart; do mkdir -p "$corpus/$h"; done
 
 # Plot files: the samples and a few small ones of each shape the reader knows.
 cp "$root"/samples/*.plt "$corpus/plot_file/"
@@ -117,4 +117,6 @@ for plot in "$root"/samples/*.plt "$root"/samples/nec/*.plt; do
     >"$corpus/figure_export/pair-$i"
   i=$((i + 1))
 done
+# The chart takes the same pairs as one sweep.
+cp "$corpus"/figure_export/* "$corpus/sweep_chart/"
 du -sh "$corpus"

@@ -158,6 +158,48 @@ std::string radialsKind(const std::string& count) {
 
 }  // namespace
 
+std::optional<RegularTable> PatternRows::gridOf(std::size_t first, std::size_t end) const {
+  const auto hundredths = [](float angle) { return std::lround(static_cast<double>(angle) * 100); };
+  const std::size_t count = end - first;
+  const PatternRow& start = (*this)[first];
+  RegularTable table{first, hundredths(start.theta), 0, 1, hundredths(start.phi), 0, 1};
+  // Theta varies fastest: as many rows as share the first row's phi.
+  std::size_t thetas = 1;
+  while (first + thetas < end && hundredths((*this)[first + thetas].phi) == table.phi0) ++thetas;
+  if (count % thetas != 0) return std::nullopt;
+  table.thetaCount = static_cast<long>(thetas);
+  table.phiCount = static_cast<long>(count / thetas);
+  if (thetas > 1) table.thetaStep = hundredths((*this)[first + 1].theta) - table.theta0;
+  if (table.phiCount > 1) table.phiStep = hundredths((*this)[first + thetas].phi) - table.phi0;
+  if ((thetas > 1 && table.thetaStep == 0) || (table.phiCount > 1 && table.phiStep == 0)) return std::nullopt;
+  for (std::size_t i = 0; i < count; ++i) {
+    const PatternRow& row = (*this)[first + i];
+    const long t = static_cast<long>(i % thetas), k = static_cast<long>(i / thetas);
+    if (hundredths(row.theta) != table.theta0 + t * table.thetaStep ||
+        hundredths(row.phi) != table.phi0 + k * table.phiStep) {
+      return std::nullopt;
+    }
+  }
+  return table;
+}
+
+void PatternRows::close() {
+  if (!blocks_.empty()) blocks_.back().shrink_to_fit();
+  regular_.clear();
+  std::vector<std::size_t> starts = tableStarts_;
+  if (starts.empty() || starts.front() != 0) starts.insert(starts.begin(), 0);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : size_;
+    if (starts[i] >= end) continue;
+    const std::optional<RegularTable> table = gridOf(starts[i], end);
+    if (!table) {
+      regular_.clear();
+      return;
+    }
+    regular_.push_back(*table);
+  }
+}
+
 void NecOutputParser::addLine(const std::string& line) {
   if (!headingSeen_) {
     if (contains(line, necHeading)) {
@@ -190,7 +232,7 @@ void NecOutputParser::addLine(const std::string& line) {
     section_ = Section::InputHeader;
     headerLines_ = 0;
   } else if (contains(line, "RADIATION PATTERNS")) {
-    current();
+    current().rows.startTable();
     section_ = Section::PatternHeader;
     headerLines_ = 0;
   } else {

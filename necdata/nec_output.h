@@ -53,9 +53,20 @@ static_assert(sizeof(PatternRow) <= 48, "a row of a large output stays within 48
 // NEC's value for a direction without radiation.
 inline constexpr double noRadiationDb = -999.99;
 
+// A table of rows on a regular grid, as one RP card makes it: theta varies
+// fastest, from theta0 by thetaStep (thetaCount values), then phi from phi0 by
+// phiStep; angles in hundredths of a degree, as printed.
+struct RegularTable {
+  std::size_t firstRow;
+  long theta0, thetaStep, thetaCount;
+  long phi0, phiStep, phiCount;
+};
+
 // The rows of one frequency, held in blocks of a fixed size so that a table of
 // millions of rows never needs a copy of itself to grow, and closed to its size
-// when the frequency ends.
+// when the frequency ends. Closing also finds whether each of its tables (one
+// an RP card) lies on a regular grid, so that a direction is found by
+// arithmetic instead of an index of every row.
 class PatternRows {
  public:
   static constexpr std::size_t blockShift = 14;
@@ -64,6 +75,7 @@ class PatternRows {
   PatternRows() = default;
   PatternRows(std::initializer_list<PatternRow> rows) {
     for (const PatternRow& row : rows) push_back(row);
+    close();
   }
 
   void push_back(const PatternRow& row) {
@@ -73,13 +85,17 @@ class PatternRows {
     blocks_.back().push_back(row);
     ++size_;
   }
-  // Gives back the unused end of the last block.
-  void close() {
-    if (!blocks_.empty()) blocks_.back().shrink_to_fit();
+  // The rows from here on are a table of their own.
+  void startTable() {
+    if (tableStarts_.empty() || tableStarts_.back() != size_) tableStarts_.push_back(size_);
   }
+  // Gives back the unused end of the last block, and finds the grids.
+  void close();
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const PatternRow& operator[](std::size_t i) const { return blocks_[i >> blockShift][i & (blockRows - 1)]; }
+  // The tables in row order when every one lies on a grid; else empty.
+  const std::vector<RegularTable>& regularTables() const { return regular_; }
 
   class const_iterator {
    public:
@@ -100,8 +116,12 @@ class PatternRows {
   const_iterator end() const { return {this, size_}; }
 
  private:
+  std::optional<RegularTable> gridOf(std::size_t first, std::size_t end) const;
+
   std::vector<std::vector<PatternRow>> blocks_;
   std::size_t size_ = 0;
+  std::vector<std::size_t> tableStarts_;
+  std::vector<RegularTable> regular_;
 };
 
 // One line of nec2c's ANTENNA INPUT PARAMETERS table: a source (a voltage

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 
@@ -23,6 +24,22 @@ struct DirectionKey {
 
 // The direction (theta, phi) in the form theta 0..180, phi 0..360; the poles have
 // one phi only.
+// The direction (theta, phi) in the form theta 0..180, phi 0..360; at the poles
+// phi as given (in that range), which only the grids' look-up uses.
+DirectionKey canonicalKeepingPolePhi(double theta, double phi) {
+  theta = std::fmod(theta, 360.0);
+  if (theta < 0) theta += 360;
+  if (theta > 180) {
+    theta = 360 - theta;
+    phi += 180;
+  }
+  phi = std::fmod(phi, 360.0);
+  if (phi < 0) phi += 360;
+  DirectionKey key{std::lround(theta * anglesPerDegree), std::lround(phi * anglesPerDegree)};
+  if (key.phi == fullTurn) key.phi = 0;
+  return key;
+}
+
 DirectionKey canonical(double theta, double phi) {
   theta = std::fmod(theta, 360.0);
   if (theta < 0) theta += 360;
@@ -113,7 +130,9 @@ double rowGain(const PatternRow& row, Polarization polarization) {
 }
 
 PatternTable::PatternTable(const PatternRows& rows, bool freeSpace)
-    : rows_(&rows), freeSpace_(freeSpace), wholeDegrees_(181 * 360, -1) {
+    : rows_(&rows), freeSpace_(freeSpace), onGrids_(!rows.regularTables().empty()) {
+  if (onGrids_) return;
+  wholeDegrees_.assign(181 * 360, -1);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const DirectionKey key = canonical(rows[i].theta, rows[i].phi);
     if (!freeSpace_ && key.theta > quarterTurn) continue;  // NEC's values below ground mean nothing
@@ -139,67 +158,144 @@ PatternTable::PatternTable(const PatternRows& rows, bool freeSpace)
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [&](const Entry& entry) {
                                     if (entry.theta % 100 == 0 && entry.phi % 100 == 0) return false;
-                                    const Entry* kept = find(entry.theta, entry.phi);
-                                    return kept == nullptr || kept->row != entry.row;
+                                    const std::optional<std::uint32_t> kept = find(entry.theta, entry.phi);
+                                    return !kept || *kept != entry.row;
                                   }),
                    entries_.end());
   }
 }
 
-const PatternTable::Entry* PatternTable::find(long theta, long phi) const {
+namespace {
+
+long positiveRemainder(long value, long divisor) { return ((value % divisor) + divisor) % divisor; }
+
+// The row of a grid that holds the direction (theta, phi) as printed, if any.
+std::optional<std::size_t> gridRow(const RegularTable& table, long theta, long phi, bool pole) {
+  long t = 0;
+  if (table.thetaStep == 0) {
+    if (theta != table.theta0) return std::nullopt;
+  } else {
+    const long offset = theta - table.theta0;
+    if (offset % table.thetaStep != 0) return std::nullopt;
+    t = offset / table.thetaStep;
+    if (t < 0 || t >= table.thetaCount) return std::nullopt;
+  }
+  long k = 0;
+  if (!pole) {
+    if (table.phiStep == 0) {
+      if (positiveRemainder(phi - table.phi0, fullTurn) != 0) return std::nullopt;
+    } else {
+      // Counted the way the grid runs, within its first turn.
+      const long distance = table.phiStep > 0 ? positiveRemainder(phi - table.phi0, fullTurn)
+                                              : positiveRemainder(table.phi0 - phi, fullTurn);
+      const long step = std::labs(table.phiStep);
+      if (distance % step != 0) return std::nullopt;
+      k = distance / step;
+      if (k >= table.phiCount) return std::nullopt;
+    }
+  }
+  return table.firstRow + static_cast<std::size_t>(k * table.thetaCount + t);
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> PatternTable::findOnGrids(long theta, long phi) const {
+  // A direction has three forms as nec2c may print it: theta 0 to 180; theta
+  // below 0 (the other side of the zenith, phi turned half round); theta beyond 180.
+  const bool pole = theta == 0 || theta == halfTurn;
+  if (pole) {
+    // Every row of a pole is the same direction, but the vertical and horizontal
+    // parts of its field depend on the phi it was printed for: the row of that
+    // phi, where there is one.
+    for (const RegularTable& table : rows_->regularTables()) {
+      if (const std::optional<std::size_t> found = gridRow(table, theta, phi, false)) {
+        return static_cast<std::uint32_t>(*found);
+      }
+    }
+  }
+  const long forms[3][2] = {{theta, phi}, {-theta, phi + halfTurn}, {fullTurn - theta, phi + halfTurn}};
+  for (const RegularTable& table : rows_->regularTables()) {
+    std::optional<std::size_t> first;
+    for (const auto& form : forms) {
+      const std::optional<std::size_t> found = gridRow(table, form[0], form[1], pole);
+      if (found && (!first || *found < *first)) first = found;
+    }
+    if (first) return static_cast<std::uint32_t>(*first);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint32_t> PatternTable::find(long theta, long phi) const {
+  if (onGrids_) return findOnGrids(theta, phi);
   if (theta % 100 == 0 && phi % 100 == 0) {
     const std::int32_t cell = wholeDegrees_[static_cast<std::size_t>(theta / 100 * 360 + phi / 100)];
-    return cell < 0 ? nullptr : &entries_[static_cast<std::size_t>(cell)];
+    if (cell < 0) return std::nullopt;
+    return entries_[static_cast<std::size_t>(cell)].row;
   }
   const auto found = std::lower_bound(others_.begin(), others_.end(), DirectionKey{theta, phi},
                                       [](const Entry& entry, const DirectionKey& key) {
                                         return entry.theta != key.theta ? entry.theta < key.theta : entry.phi < key.phi;
                                       });
-  if (found == others_.end() || found->theta != theta || found->phi != phi) return nullptr;
-  return &*found;
+  if (found == others_.end() || found->theta != theta || found->phi != phi) return std::nullopt;
+  return found->row;
+}
+
+template <typename Visit>
+void PatternTable::eachRow(Visit visit) const {
+  if (!onGrids_) {
+    for (const Entry& entry : entries_) visit((*rows_)[entry.row], entry.theta, entry.phi);
+    return;
+  }
+  for (std::size_t i = 0; i < rows_->size(); ++i) {
+    const PatternRow& row = (*rows_)[i];
+    const DirectionKey key = canonical(row.theta, row.phi);
+    if (!freeSpace_ && key.theta > quarterTurn) continue;
+    visit(row, key.theta, key.phi);
+  }
 }
 
 const PatternRow* PatternTable::row(double elevation, double azimuth) const {
-  const DirectionKey key = canonical(90 - elevation, azimuth);
+  const DirectionKey key = onGrids_ ? canonicalKeepingPolePhi(90 - elevation, azimuth) : canonical(90 - elevation, azimuth);
   if (!freeSpace_ && key.theta > quarterTurn) return nullptr;
-  const Entry* entry = find(key.theta, key.phi);
-  return entry ? &(*rows_)[entry->row] : nullptr;
+  const std::optional<std::uint32_t> found = find(key.theta, key.phi);
+  return found ? &(*rows_)[*found] : nullptr;
 }
 
 double PatternTable::gain(double elevation, double azimuth, Polarization polarization) const {
-  const DirectionKey key = canonical(90 - elevation, azimuth);
+  const DirectionKey key = onGrids_ ? canonicalKeepingPolePhi(90 - elevation, azimuth) : canonical(90 - elevation, azimuth);
   if (!freeSpace_ && key.theta > quarterTurn) return noRadiationDb;
-  const Entry* entry = find(key.theta, key.phi);
-  if (entry == nullptr) {
+  const std::optional<std::uint32_t> found = find(key.theta, key.phi);
+  if (!found) {
     char text[96];
     std::snprintf(text, sizeof text, "the radiation pattern does not cover elevation %g, azimuth %g", elevation,
                   azimuth);
     throw ConversionError(text);
   }
-  return rowGain((*rows_)[entry->row], polarization);
+  return rowGain((*rows_)[*found], polarization);
 }
 
 double PatternTable::elevationOfMaximum(Polarization polarization) const {
-  if (entries_.empty()) throw ConversionError("the radiation pattern has no directions");
-  std::vector<double> gains;
-  gains.reserve(entries_.size());
-  for (const Entry& entry : entries_) gains.push_back(rowGain((*rows_)[entry.row], polarization));
-  const double greatest = *std::max_element(gains.begin(), gains.end());
+  std::optional<double> greatest;
+  eachRow([&](const PatternRow& row, long, long) {
+    const double gain = rowGain(row, polarization);
+    if (!greatest || gain > *greatest) greatest = gain;
+  });
+  if (!greatest) throw ConversionError("the radiation pattern has no directions");
   std::optional<double> best;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (gains[i] < greatest - sameGainDb) continue;
-    const double elevation = 90 - static_cast<double>(entries_[i].theta) / anglesPerDegree;
+  eachRow([&](const PatternRow& row, long theta, long) {
+    if (rowGain(row, polarization) < *greatest - sameGainDb) return;
+    const double elevation = 90 - static_cast<double>(theta) / anglesPerDegree;
     if (!best || std::fabs(elevation) < std::fabs(*best) ||
         (std::fabs(elevation) == std::fabs(*best) && elevation > *best)) {
       best = elevation;
     }
-  }
+  });
   return *best;
 }
 
 std::vector<long> PatternTable::elevations() const {
   std::vector<long> angles;
-  for (const Entry& entry : entries_) angles.push_back(quarterTurn - entry.theta);
+  eachRow([&](const PatternRow&, long theta, long) { angles.push_back(quarterTurn - theta); });
   std::sort(angles.begin(), angles.end());
   angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
   return angles;
@@ -207,10 +303,10 @@ std::vector<long> PatternTable::elevations() const {
 
 std::vector<long> PatternTable::azimuths() const {
   std::vector<long> angles;
-  for (const Entry& entry : entries_) {
-    if (entry.theta == 0 || entry.theta == halfTurn) continue;  // the poles have every azimuth
-    angles.push_back(entry.phi);
-  }
+  eachRow([&](const PatternRow&, long theta, long phi) {
+    if (theta == 0 || theta == halfTurn) return;  // the poles have every azimuth
+    angles.push_back(phi);
+  });
   std::sort(angles.begin(), angles.end());
   angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
   return angles;

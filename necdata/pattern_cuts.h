@@ -55,9 +55,11 @@ int pointCount(const CutRequest& request);
 double azimuthOfMaximum(const std::vector<double>& azimuthGains, int stepDeg);
 
 // The rows of one frequency by direction, each direction once (the first row
-// given for it); over ground only the directions above the horizon. Whole
-// degrees are looked up in a table of the sphere, others by a search. The rows
-// must outlive it.
+// given for it); over ground only the directions above the horizon. Rows whose
+// tables lie on grids (as nec2c prints every RP card) are found by arithmetic,
+// without looking at the others, so that a table costs nothing to make; other
+// rows are indexed: whole degrees in a table of the sphere, others by a search.
+// The rows must outlive it.
 class PatternTable {
  public:
   PatternTable(const PatternRows& rows, bool freeSpace);
@@ -87,10 +89,16 @@ class PatternTable {
     long phi;    // hundredths of a degree, 0 to 35999
     std::uint32_t row;
   };
-  const Entry* find(long theta, long phi) const;
+  std::optional<std::uint32_t> find(long theta, long phi) const;
+  std::optional<std::uint32_t> findOnGrids(long theta, long phi) const;
+  // Every row above the ground (in free space every row), its canonical theta
+  // in hundredths, in row order.
+  template <typename Visit>
+  void eachRow(Visit visit) const;
 
   const PatternRows* rows_;
   bool freeSpace_;
+  bool onGrids_;
   std::vector<std::int32_t> wholeDegrees_;  // index into entries_ by theta * 360 + phi, -1 where none
   std::vector<Entry> entries_;              // every direction, in the order of the rows
   std::vector<Entry> others_;               // those off whole degrees, sorted

@@ -64,6 +64,7 @@ export-png       | qzview | --export out.png --plot rectangular --cutoff 30 --db
 export-linear    | qzview | --export out.svg --scale linear --size 500x400 --figures dipole.plt
 export-sweep     | qzview | --export out.svg --figures nec/dipole-sweep-14.000.plt nec/dipole-sweep-14.150.plt nec/dipole-sweep-14.300.plt
 export-chart     | qzview | --export out.svg --chart gain,fb,beamwidth,swr,r,takeoff --sweep nec/dipole-sweep-14.000.plt nec/dipole-sweep-14.150.plt nec/dipole-sweep-14.300.plt
+export-chart-nec | qzview | --export out.png --chart swr,r,gain --step 2 --z0 75 @S/nec/dipole-sweep.nec
 export-marks     | qzview | --export out.svg --marker 45 --marker -30 --beam-edges yagi.plt dipole.plt
 export-marks-rect | qzview | --export out.png --plot rectangular --cut elevation --marker 20 --marker 200 --beam-edges nec/yagi-ground.plt nec/dipole-ground.plt
 nec2plt-yagi     | nec2plt | @S/nec/yagi-ground.nec out.plt
@@ -73,7 +74,20 @@ ega-cursor       | qzview | --headless --snap-dir . --keys {Right}{Snap}{C-Right
 ega-cursor-compare | qzview | --headless --snap-dir . --printer out.prn --keys Cdipole{Enter}{Left}{Snap}N{Snap}{Space}{Right}{Snap}PM{Snap}{S-F10} yagi.plt
 herc-cursor      | qzview | --headless --adapter hercules --snap-dir . --keys {Right}{C-Left}{Snap}P{Snap}{Enter}{Snap} nec/yagi-ground.plt
 cga-cursor       | qzview | --headless --adapter cga --snap-dir . --keys {Right}{Snap}P{C-Right}{Snap}{Enter}{Snap} nec/yagi-ground.plt
+nec-deck-keys    | qzview | --headless --snap-dir . --keys {Snap}{PgDn}{Snap}V{Snap}{Enter}{Up}{Snap}{Home}M{Snap}{PgUp}{PgUp}{Snap} nec/dipole-sweep.nec
+nec-deck-herc    | qzview | --headless --adapter hercules --snap-dir . --keys {Snap}VV{Snap}Cnec/dipole-free.nec{Enter}N{Snap}{Up}{Snap} nec/yagi-ground.nec
+nec-deck-cga     | qzview | --headless --adapter cga --snap-dir . --keys {Snap}{Down}{Down}{Snap}VVV{Snap}P{Snap} nec/vertical.nec
+nec-report-json  | qzview | --report --format json nec/dipole-sweep.nec nec/yagi-ground.plt
+nec-report-text  | qzview | --report --polarization horizontal --elevation 20 nec/dipole-sweep.nec
+nec-export       | qzview | --export out.svg --frequency all --figures nec/dipole-sweep.nec
+nec2plt-polarization | nec2plt | --polarization vertical @S/nec/yagi-ground.nec out.plt
 preview-print    | preview | ega-print
+ega-overlay-keys | qzview | --headless --snap-dir . --printer out.prn --keys Cvertical{Enter}{Space}O{Snap}2{Snap}3{Snap}1{Snap}5{Snap}{S-F10} yagi.plt
+export-options   | qzview | --export out.svg --title Comparison --subtitle Roof --range 30 --ring-step 5 --angles compass --no-normalize --figures yagi.plt dipole.plt
+export-rect-options | qzview | --export out.png --plot rectangular --from -180 --ring-step 5 --dpi 300 --font-size 11 yagi.plt array.plt
+export-both-cuts | qzview | --export out.pdf --both-cuts --figures nec/yagi-ground.plt nec/vertical.plt yagi.plt
+export-no-cut    | qzview | --export out.png --cut elevation yagi.plt
+preview-overlay  | preview | ega-overlay-keys
 EOF
 }
 

@@ -104,5 +104,28 @@ TEST_F(ExportCommand, TheSizeAndTheUnitOfTheLegend) {
   EXPECT_FALSE(wholeFile("dbi.png") == wholeFile("dbd.png")) << "the legend in dBd";
 }
 
+TEST_F(ExportCommand, AFileWithoutTheCutIsLeftOutOrNothingIsWritten) {
+  // b.plt has no elevation cut.
+  ASSERT_EQ(run({"--export", path("some.png"), "--cut", "elevation", path("a.plt"), path("b.plt")}), 0);
+  EXPECT_EQ(errors.str(), "qzview: " + path("b.plt") + ": No elevation data; left out of the figure\n");
+  ASSERT_EQ(run({"--export", path("alone.png"), "--cut", "elevation", path("a.plt")}), 0);
+  EXPECT_TRUE(wholeFile("some.png") == wholeFile("alone.png")) << "the figure of a.plt alone";
+  for (const char* name : {"none.png", "none.svg", "none.pdf"}) {
+    EXPECT_EQ(run({"--export", path(name), "--cut", "elevation", path("b.plt"), path("b.plt")}), 1) << name;
+    EXPECT_EQ(errors.str(), "qzview: " + path("b.plt") + ": No elevation data; left out of the figure\n" +
+                                "qzview: " + path("b.plt") + ": No elevation data; left out of the figure\n" +
+                                "qzview: " + path(name) + ": no plot file has an elevation cut; nothing written\n");
+    EXPECT_FALSE(fs::exists(dir / name)) << name;
+  }
+  EXPECT_EQ(run({"--export", path("azimuth.png"), path("b.plt")}), 0) << "the azimuth cut is there";
+  EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(ExportCommand, BothCutsKeepAFileWithoutElevationInTheAzimuthPlot) {
+  ASSERT_EQ(run({"--export", path("both.svg"), "--both-cuts", path("a.plt"), path("b.plt")}), 0);
+  EXPECT_EQ(errors.str(), "qzview: " + path("b.plt") + ": No elevation data; left out of the elevation plot\n");
+  EXPECT_TRUE(fs::exists(dir / "both.svg"));
+}
+
 }  // namespace
 }  // namespace qz

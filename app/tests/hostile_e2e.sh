@@ -106,6 +106,8 @@ check "  is UTF-8" test "$(sed -n 2p out.txt | cut -d, -f1)" = $'\xef\xbf\xbd\xe
 sed '1s/.*//' array.plt > $'\xff.plt'
 expect "a figure of an untitled file whose name is not UTF-8" 0 "$qzview" --export untitled.png $'\xff.plt'
 check "  is written" test -s untitled.png
+expect "a chart of an untitled file whose name is not UTF-8" 0 "$qzview" --export chart.svg --chart gain --sweep $'\xff.plt' array.plt
+check "  is written" test -s chart.svg
 
 # Outputs that are FIFOs or devices: no reader is a failure at once; a reader
 # that takes nothing fails after the stall limit, which the tests lower from

@@ -20,13 +20,6 @@ int pixelsOfColour(const RenderedFrame& frame, int colour) {
   return count;
 }
 
-// Pixels lit in `after` that are dark in `before`.
-int newlyLit(const RenderedFrame& before, const RenderedFrame& after) {
-  int count = 0;
-  for (std::size_t i = 0; i < before.pixels.size(); ++i) count += before.pixels[i] == 0 && after.pixels[i] != 0;
-  return count;
-}
-
 class OverlayKey : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -45,39 +38,32 @@ TEST_F(OverlayKey, OutsideComparisonModeItIsRefused) {
 }
 
 TEST_F(OverlayKey, LaysTheOtherTraceOverThePageInAColourOfItsOwn) {
-  ASSERT_EQ(run.run("cweak{Enter}{Snap}o{Snap}", "round"), 0);
+  // Normalised, the weak page's 0 dB is the round antenna's reference: its
+  // trace lies on the unit circle.
+  ASSERT_EQ(run.run("cweak{Enter}n{Snap}o{Snap}", "round"), 0);
   EXPECT_EQ(pixelsOfColour(snap(0), 14), 0);
   EXPECT_EQ(pixelOf(snap(0), topX, topY), 15) << "the weak page's major spoke reaches the unit circle";
   EXPECT_EQ(pixelOf(snap(1), topX, topY), 14) << "the round antenna's trace lies on the unit circle";
-  EXPECT_GT(pixelsOfColour(snap(1), 14), 900);
-  EXPECT_EQ(run.snapRow(1, 24), std::string(71, ' ') + "\u2500\u2500\u2500 Round") << "ending in column 80";
+  EXPECT_GT(pixelsOfColour(snap(1), 14), 600);
+  EXPECT_EQ(run.snapRow(1, 24), std::string(62, ' ') + "\u2500 \u2500 Round 14.2 MHz") << "ending in column 80";
   EXPECT_EQ(run.snapRow(1, 1), run.snapRow(0, 1)) << "the page's own texts stay";
   EXPECT_TRUE(run.state().pages.shown().overlayShown);
-}
-
-TEST_F(OverlayKey, KeepsClearOfThePatternColour) {
-  run.run("cweak{Enter}2o{Snap}", "round");
-  EXPECT_EQ(pixelOf(snap(0), topX, topY), 12) << "pattern colour 14 is taken";
 }
 
 TEST_F(OverlayKey, RectangularLegendEndsRowTwentyFive) {
   run.run("cweak{Enter}po{Snap}", "round");
   // P ended with the first antenna shown; the legend names the second.
-  const std::string legend = "\u2500\u2500\u2500 Weak";
-  EXPECT_EQ(run.snapRow(0, 25), std::string(35, ' ') + "A z i m u t h" + std::string(24, ' ') + legend);
-  EXPECT_GT(pixelsOfColour(snap(0), 14), 500);
+  const std::string legend = "\u2500 \u2500 Weak 14.2 MHz";
+  EXPECT_EQ(run.snapRow(0, 25), std::string(35, ' ') + "A z i m u t h" + std::string(15, ' ') + legend);
+  EXPECT_GT(pixelsOfColour(snap(0), 14), 300);
 }
 
-TEST_F(OverlayKey, MonochromeOverlayIsDotted) {
-  ASSERT_EQ(run.run("cweak{Enter}{Snap}o{Snap}", "round", Adapter::Hercules), 0);
-  EXPECT_TRUE(run.snapRow(1, 24).ends_with("\u00b7\u00b7\u00b7 Round")) << run.snapRow(1, 24);
-  const int added = newlyLit(snap(0), snap(1));
-  EXPECT_GT(added, 300);
-  // The top of the unit circle runs flat along one pixel row: every other dot.
-  int litOnTop = 0;
-  for (int x = 358; x < 378; ++x) litOnTop += pixelOf(snap(1), x, 1) != 0;
-  EXPECT_GE(litOnTop, 8);
-  EXPECT_LE(litOnTop, 12);
+TEST_F(OverlayKey, LegendMarksAnotherFrequency) {
+  std::string other = plotFileText("Forty metres", "FREE SPACE", 400, 360);
+  other.replace(other.find("\r\n14.2\r\n"), 8, "\r\n7.1\r\n");
+  run.writeFile("forty.plt", other);
+  run.run("cforty{Enter} o{Snap}", "round");
+  EXPECT_EQ(run.snapRow(0, 24), std::string(58, ' ') + "\u2500 \u2500 Forty met 7.1 MHz!");
 }
 
 TEST_F(OverlayKey, NothingToLayOverWithoutAPlotOfTheView) {

@@ -102,6 +102,30 @@ TEST(ProgramOptions, PictureSizesAndCutoffsAtTheirBounds) {
   }
 }
 
+TEST(ProgramOptions, TheFiguresOwnOptions) {
+  const ProgramOptions options = parseProgramOptions(
+      {"--export", "a.png", "--title", "T", "--subtitle=S", "--range", "-30", "--ring-step", "5", "--angles", "compass",
+       "--no-normalize", "--both-cuts", "--dpi", "300", "--font-size", "11", "a.plt"});
+  const FigureOptions& figure = options.exportRequest.figure;
+  EXPECT_EQ(figure.title, "T");
+  EXPECT_EQ(figure.subtitle, "S");
+  EXPECT_EQ(figure.rangeDb, 30.0f) << "dB below 0 either way";
+  EXPECT_EQ(figure.ringStepDb, 5.0f);
+  EXPECT_EQ(figure.angles, AngleConvention::Compass);
+  EXPECT_FALSE(figure.normalize);
+  EXPECT_TRUE(figure.bothCuts);
+  EXPECT_EQ(figure.dpi, 300);
+  EXPECT_EQ(figure.fontSizePt, 11.0);
+  EXPECT_FALSE(figure.fromMinus180);
+  const ProgramOptions rectangular =
+      parseProgramOptions({"--export", "a.svg", "--plot", "rectangular", "--from", "-180", "a.plt"});
+  EXPECT_TRUE(rectangular.exportRequest.figure.fromMinus180);
+  const FigureOptions defaults = parseProgramOptions({"--export", "a.png", "a.plt"}).exportRequest.figure;
+  EXPECT_FALSE(defaults.title || defaults.subtitle || defaults.rangeDb || defaults.ringStepDb || defaults.fontSizePt);
+  EXPECT_TRUE(defaults.normalize);
+  EXPECT_EQ(defaults.dpi, 96);
+}
+
 TEST(ProgramOptions, RejectsBadUseWithItsReason) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--nope"}, "unknown option --nope"},
@@ -191,6 +215,25 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
        "--z0 is a line impedance in ohms, more than 0 and at most 1000000, not \"50ohm\""},
       {{"--report", "--z0", "nan", "a"},
        "--z0 is a line impedance in ohms, more than 0 and at most 1000000, not \"nan\""},
+      {{"--title", "T", "a"},
+       "--title, --subtitle, --range, --ring-step, --angles, --from, --no-normalize, --both-cuts, --dpi and "
+       "--font-size go with --export"},
+      {{"--export", "a.png", "--both-cuts", "--cut", "elevation", "a"}, "--both-cuts draws both cuts: no --cut with it"},
+      {{"--export", "a.png", "--range", "30", "--cutoff", "30", "a"},
+       "--range and --cutoff exclude each other: --range is the polar plot's"},
+      {{"--export", "a.png", "--plot", "rectangular", "--range", "30", "a"},
+       "--range goes with a polar plot; a rectangular plot takes --cutoff"},
+      {{"--export", "a.png", "--range", "0", "a"}, "--range is 1 to 100, not \"0\""},
+      {{"--export", "a.png", "--range", "20", "--ring-step", "25", "a"}, "--ring-step is larger than the plot's range"},
+      {{"--export", "a.png", "--plot", "rectangular", "--cutoff", "10", "--ring-step", "12", "a"},
+       "--ring-step is larger than the plot's range"},
+      {{"--export", "a.png", "--ring-step", "x", "a"}, "--ring-step is 0.5 to 50, not \"x\""},
+      {{"--export", "a.png", "--angles", "clock", "a"}, "--angles is nec|compass|math, not \"clock\""},
+      {{"--export", "a.png", "--from", "-90", "--plot", "rectangular", "a"}, "--from is 0|-180, not \"-90\""},
+      {{"--export", "a.png", "--from", "-180", "a"}, "--from goes with --plot rectangular"},
+      {{"--export", "a.svg", "--dpi", "300", "a"}, "--dpi goes with a PNG picture"},
+      {{"--export", "a.png", "--dpi", "0", "a"}, "--dpi is 1 to 10000, not \"0\""},
+      {{"--export", "a.png", "--font-size", "200", "a"}, "--font-size is 4 to 72, not \"200\""},
   };
   for (const auto& [arguments, reason] : cases) {
     try {

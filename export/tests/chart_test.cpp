@@ -3,6 +3,8 @@
 // opening with each source in its colour.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <tuple>
 
@@ -46,6 +48,25 @@ TEST(ChartAxes, LinearScalesHaveRoundTicks) {
     EXPECT_EQ(scale.decimals, c.decimals);
     EXPECT_LE(scale.low, c.low);
     EXPECT_GE(scale.high, c.high);
+  }
+}
+
+// Values as large as a double goes (an impedance in a nec2c output) once made
+// a span of infinity and no step at all.
+TEST(ChartAxes, ScalesOfExtremeValuesStayFinite) {
+  const double extremes[][2] = {{-1.7976931348623157e308, 1.7976931348623157e308},
+                                {1e308, 1e308},
+                                {-1e308, 0},
+                                {std::numeric_limits<double>::quiet_NaN(), 1}};
+  for (const auto& range : extremes) {
+    for (bool padded : {false, true}) {
+      const AxisScale scale = linearScale(range[0], range[1], 5, padded);
+      EXPECT_TRUE(std::isfinite(scale.low) && std::isfinite(scale.high) && scale.high > scale.low)
+          << range[0] << " to " << range[1];
+      EXPECT_FALSE(scale.ticks.empty()) << range[0] << " to " << range[1];
+      EXPECT_LE(scale.ticks.size(), 20u) << range[0] << " to " << range[1];
+      EXPECT_GE(scale.decimals, 0);
+    }
   }
 }
 
@@ -109,6 +130,15 @@ TEST(ChartModel, FrequenciesWithoutANumberAreLeftOut) {
   const ChartModel model = buildChartModel({sweep}, {ChartQuantity::Swr}, PatternCut::Azimuth, GainUnit{}, 50);
   EXPECT_EQ(model.sources.front().frequencies.size(), 2u);
   EXPECT_EQ(chartFacts(model), "Azimuth cut \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE");
+}
+
+TEST(ChartModel, ANecRunNamesItsGroundWhenEveryFrequencySharesIt) {
+  FileFigures run = testing::resonantSweep("D", 2, 14.0, 14.4, 14.2);
+  run.ground.clear();
+  for (FrequencyFigures& f : run.frequencies) f.ground = "PERFECT GROUND";
+  EXPECT_EQ(buildChartModel({run}, {}, PatternCut::Azimuth, GainUnit{}, 50).sources.front().ground, "PERFECT GROUND");
+  run.frequencies.back().ground = "FREE SPACE";
+  EXPECT_EQ(buildChartModel({run}, {}, PatternCut::Azimuth, GainUnit{}, 50).sources.front().ground, "");
 }
 
 // The rows of the panel frames: rows whose greys darker than the grid run

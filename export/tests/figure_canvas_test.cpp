@@ -52,6 +52,7 @@ TEST(FigureCanvas, FittedTextsAreTheLongestCutThatFits) {
       "Dip\u00f4le 40 m 3\u00b0 \u2014 inverted V, apex 12 m, legs 45\u00b0 down",
       "words     with     wide     gaps     between     them     all     along",
       std::string(300, 'W') + " and " + std::string(300, 'i'),
+      "\xff\xfe stray bytes \x80\x80 in \xc3 the middle \xe2\x82 of a name",
   };
   const double widths[] = {-1, 0, 5, 12, 40, 97.5, 150, 333, 1000, 5000};
   for (const TextFont& font : fonts) {
@@ -62,6 +63,16 @@ TEST(FigureCanvas, FittedTextsAreTheLongestCutThatFits) {
       }
     }
   }
+}
+
+// cairo takes only UTF-8, and a text it refuses fails the whole picture: a
+// file name's stray bytes are drawn as U+FFFD.
+TEST(FigureCanvas, TextsThatAreNotUtf8AreDrawnWithReplacementCharacters) {
+  const CanvasFixture fixture;
+  const TextFont font{11};
+  EXPECT_EQ(fixture.canvas().textWidth("\xff.plt", font), fixture.canvas().textWidth("\xEF\xBF\xBD.plt", font));
+  fixture.canvas().text("\xff\xfe.plt", 10, 50, font, TextAlign::Left);
+  EXPECT_EQ(cairo().status(fixture.canvas().context()), CAIRO_STATUS_SUCCESS);
 }
 
 TEST(FigureCanvas, AVeryLongTextIsCutToWhatFits) {

@@ -3,6 +3,8 @@
 // and legend, the peak gains and the table of figures.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "export/figure_layout.h"
 #include "export/figure_model.h"
 #include "export/figure_table.h"
@@ -44,7 +46,8 @@ TEST(FigureModel, EveryTraceIsDrawnAgainstTheStrongestReference) {
   EXPECT_DOUBLE_EQ(model.traces[1].figures->peakDbi, 4.0) << "the peak stays the antenna's own";
   EXPECT_EQ(peakText(model, model.traces[1]), "Peak 1.85 dBd at 0.0\u00b0");
   EXPECT_EQ(headingTitle(model), "Azimuth patterns of 3 antennas");
-  EXPECT_EQ(headingFacts(model), "Normalised to the strongest reference gain  \u00b7  14.2 MHz  \u00b7  FREE SPACE");
+  EXPECT_EQ(headingFacts(model),
+            "Normalised to the strongest reference gain, 0\u00b0 elevation  \u00b7  14.2 MHz  \u00b7  FREE SPACE");
 }
 
 TEST(FigureModel, ElevationCutsAreComparedAmongThePlotsThatHaveOne) {
@@ -62,7 +65,7 @@ TEST(FigureModel, ElevationCutsAreComparedAmongThePlotsThatHaveOne) {
   EXPECT_EQ(model.traces[2].plot.angleSpan, 180) << "over ground only the upper half";
   const auto cells = figureTableCells(model);
   EXPECT_EQ(cells.front().back(), "Take-off") << "an elevation cut over ground has a take-off angle";
-  EXPECT_EQ(cells[1][1], "No elevation data");
+  EXPECT_EQ(cells[1][3], "No elevation data");
 }
 
 TEST(FigureModel, APageWithoutAnyPlotOfTheCut) {
@@ -86,13 +89,43 @@ TEST(FigureModel, AHalfPatternRunsAcrossAFullRectangularPage) {
 TEST(FigureModel, SingleTraceHeadingAndTable) {
   const FigureModel model = modelOf({testing::lobePlot("Lobe antenna", 750)});
   EXPECT_EQ(headingTitle(model), "Lobe antenna");
-  EXPECT_EQ(headingFacts(model), "Azimuth pattern  \u00b7  14.2 MHz  \u00b7  FREE SPACE");
+  EXPECT_EQ(headingFacts(model), "Azimuth pattern, 0\u00b0 elevation  \u00b7  14.2 MHz  \u00b7  FREE SPACE");
   const auto cells = figureTableCells(model);
   ASSERT_EQ(cells.size(), 2u);
-  EXPECT_EQ(cells[0].size(), 7u) << "no take-off column in free space";
+  EXPECT_EQ(cells[0].size(), 9u) << "no take-off column in free space";
   EXPECT_EQ(cells[1][0], "Lobe antenna");
-  EXPECT_EQ(cells[1][1], "5.35 dBd");
-  EXPECT_EQ(cells[1][2], "0.0\u00b0");
+  EXPECT_EQ(cells[1][1], "0\u00b0 elevation");
+  EXPECT_EQ(cells[1][2], "14.2");
+  EXPECT_EQ(cells[1][3], "5.35 dBd");
+  EXPECT_EQ(cells[1][4], "0.0\u00b0");
+}
+
+// Two cuts of one antenna, and the same file twice: the rows of the legend and
+// the table still tell every trace apart.
+TEST(FigureModel, RowsOfAlikeTracesStillDiffer) {
+  const AntennaPlot yagi = testing::lobePlot("Yagi", 750);
+  AntennaPlot high = yagi;
+  high.azimuthCutCaption = "20\xF8 elevation";
+  AntennaPlot low = yagi;
+  low.azimuthCutCaption = "5\xF8 elevation";
+  const FigureModel model = buildFigureModel({{"low.plt", low}, {"high.plt", high}, {"again.plt", high}, {"y.plt", yagi}},
+                                             ViewState{}, GainUnit{}, true);
+  const char* facts[] = {"5\u00b0 elevation", "20\u00b0 elevation", "20\u00b0 elevation", "0\u00b0 elevation"};
+  const char* labels[] = {"Yagi", "Yagi #1", "Yagi #2", "Yagi"};
+  const auto cells = figureTableCells(model);
+  ASSERT_EQ(cells.front()[1], "Cut");
+  ASSERT_EQ(cells.front()[2], "MHz");
+  std::set<std::string> rows, tableRows;
+  for (std::size_t i = 0; i < model.traces.size(); ++i) {
+    EXPECT_EQ(traceFacts(model.traces[i]), std::string(facts[i]) + "  \u00b7  14.2 MHz  \u00b7  FREE SPACE") << i;
+    EXPECT_EQ(model.traces[i].label(), labels[i]) << i;
+    EXPECT_EQ(cells[i + 1][1], facts[i]) << i;
+    EXPECT_EQ(cells[i + 1][2], "14.2") << i;
+    rows.insert(model.traces[i].label() + traceFacts(model.traces[i]));
+    tableRows.insert(cells[i + 1][0] + cells[i + 1][1] + cells[i + 1][2]);
+  }
+  EXPECT_EQ(rows.size(), model.traces.size());
+  EXPECT_EQ(tableRows.size(), model.traces.size());
 }
 
 TEST(FigureModel, APlotWithoutTitleGoesByItsFileName) {
@@ -130,7 +163,7 @@ TEST(FigureLayout, DefaultSizesAndTheirParts) {
   EXPECT_LE(layout.heading.bottom(), layout.plot.y);
   EXPECT_LE(layout.plot.bottom(), layout.legend.y);
   EXPECT_LE(layout.legend.bottom(), 800);
-  const PolarFrame frame = polarFrameIn(layout.plot, 360, layout.unit);
+  const PolarFrame frame = polarFrameIn(layout.plot, 360, layout.textUnit);
   EXPECT_LE(frame.radius * 2, layout.plot.height);
   EXPECT_DOUBLE_EQ(frame.centreX, 400);
 }

@@ -71,7 +71,7 @@ TEST(FigureFiles, ALobeAtZeroDegreesPeaksAtTheTopOfTheUnitCircle) {
   const FigureModel model = modelOf({testing::lobePlot("Lobe", 750)});
   const FigureSize size{400, 400};
   const FigureLayout layout = layoutFigure(model, size);
-  const PolarFrame frame = polarFrameIn(layout.plot, 360, layout.unit);
+  const PolarFrame frame = polarFrameIn(layout.plot, 360, layout.textUnit);
   const TraceColour blue = traceStyle(0).colour;
   const double lineWidth = 2.2 * layout.unit;
   for (FigureFormat format : {FigureFormat::Png, FigureFormat::Pdf, FigureFormat::Svg}) {
@@ -92,7 +92,7 @@ TEST(FigureFiles, ALobeAtZeroDegreesTouchesTheTopOfTheRectangularFrame) {
   const FigureModel model = modelOf({testing::lobePlot("Lobe", 750)}, false);
   const FigureSize size{500, 300};
   const FigureLayout layout = layoutFigure(model, size);
-  const Box frame = rectangularFrameIn(layout.plot, layout.unit);
+  const Box frame = rectangularFrameIn(layout.plot, layout.textUnit);
   const std::optional<Pixels> pixels = rendered(model, FigureFormat::Png, size);
   ASSERT_TRUE(pixels);
   int top = pixels->height;

@@ -6,8 +6,10 @@
 #include <stdlib.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "testsupport/scratch_directory.h"
@@ -119,6 +121,36 @@ TEST(Nec2cProgress, NaNCountsOnlyAsANumberAfterTheFirstFrequency) {
     progress.look();
     EXPECT_EQ(progress.notANumber().has_value(), c.notANumber) << c.text;
   }
+}
+
+// A watch that says stop ends the run at once: nec2c is killed and the scratch
+// directory goes; the watch was told how far nec2c had come.
+TEST(Nec2cRunner, AWatchCancelsTheRunLeavingNothing) {
+  qz::testing::ScratchDirectory scratch;
+  const fs::path temporary = scratch.path() / "tmp";
+  fs::create_directory(temporary);
+  const fs::path program = standIn(scratch.path(),
+                                   "printf '  NUMERICAL ELECTROMAGNETICS CODE\\n  FREQUENCY : 1.4150E+01 MHz\\n' >\"$out\"\n"
+                                   "exec sleep 30");
+  const char* previous = std::getenv("TMPDIR");
+  const std::string kept = previous ? previous : "";
+  ::setenv("TMPDIR", temporary.c_str(), 1);
+  Nec2cRun run{program.string()};
+  run.caller = "qzview";
+  std::optional<double> seen;
+  run.watch = [&](const Nec2cProgress& progress, long elapsedMs) {
+    if (progress.frequencyMhz()) seen = progress.frequencyMhz();
+    return !seen && elapsedMs < 10000;
+  };
+  EXPECT_THROW(runNec2c("EN\n", run), RunCancelled);
+  if (previous) {
+    ::setenv("TMPDIR", kept.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(seen, 14.15) << "the watch saw the frequency the output reached";
+  EXPECT_TRUE(fs::is_empty(temporary)) << "the scratch directory is gone";
+  EXPECT_FALSE(processExists(scratch.path() / "fake.pid")) << "nec2c was stopped";
 }
 
 TEST(Nec2cProgress, ReadsTheLastFrequencyHeadingSoFar) {

@@ -270,3 +270,91 @@ TEST_F(Nec2cTables, TheSourcesOfTheRunHaveTheirImpedance) {
 
 }  // namespace
 }  // namespace qz::nec
+
+namespace qz::nec {
+namespace {
+
+// The same rows without the grids found on closing: every direction indexed.
+PatternRows indexedCopy(const PatternRows& rows) {
+  PatternRows copy;
+  for (const PatternRow& row : rows) copy.push_back(row);
+  return copy;
+}
+
+TEST(PatternTableGrids, FindTheRowsTheIndexFinds) {
+  if (!haveNec2c()) GTEST_SKIP() << "nec2c is not installed";
+  const fs::path deck = sourceDir() / "necdata/tests/decks/turnstile.nec";
+  const struct {
+    const char* what;
+    CutRequest request;
+  } cases[] = {
+      {"the sphere", {std::nullopt, std::nullopt, 2, false}},
+      {"a ring, an elevation cut over the zenith and on below the horizon", {15.0, 30.0, 1, false}},
+      {"half, at 2 degrees", {-20.0, 200.0, 2, true}},
+  };
+  for (const auto& c : cases) {
+    const NecRun run = runDeck(deck.string(), c.request, std::nullopt, true);
+    const PatternRows& rows = run.output.patterns.at(0).rows;
+    ASSERT_FALSE(rows.regularTables().empty()) << c.what << ": nec2c's tables lie on grids";
+    const PatternRows copy = indexedCopy(rows);
+    ASSERT_TRUE(copy.regularTables().empty());
+    for (bool freeSpace : {true, false}) {
+      const PatternTable grids(rows, freeSpace), index(copy, freeSpace);
+      for (double elevation = -90; elevation <= 90; elevation += 0.5) {
+        for (double azimuth = -180; azimuth < 540; azimuth += 1) {
+          const PatternRow* a = grids.row(elevation, azimuth);
+          const PatternRow* b = index.row(elevation, azimuth);
+          ASSERT_EQ(a == nullptr, b == nullptr) << c.what << " " << elevation << " " << azimuth;
+          if (a == nullptr) continue;
+          if (std::fabs(elevation) == 90) {
+            // A pole is one direction whichever phi nec2c printed it for; the
+            // grids take the row of the phi asked for.
+            EXPECT_NEAR(a->totalGainDbi, b->totalGainDbi, 0.011) << c.what << " " << elevation << " " << azimuth;
+            continue;
+          }
+          EXPECT_EQ(a->theta, b->theta) << c.what << " " << elevation << " " << azimuth;
+          EXPECT_EQ(a->phi, b->phi) << c.what << " " << elevation << " " << azimuth;
+          EXPECT_EQ(a->totalGainDbi, b->totalGainDbi) << c.what << " " << elevation << " " << azimuth;
+        }
+      }
+      EXPECT_EQ(grids.elevationOfMaximum(Polarization::Total), index.elevationOfMaximum(Polarization::Total))
+          << c.what;
+      EXPECT_EQ(grids.elevations(), index.elevations()) << c.what;
+      EXPECT_EQ(grids.azimuths(), index.azimuths()) << c.what;
+    }
+  }
+}
+
+TEST(PatternTableGrids, APoleTakesTheRowOfThePhiAskedFor) {
+  // Overhead, a wire along y radiates the vertical (theta) field at phi 90 and
+  // the horizontal one at phi 0: the same direction, other components.
+  PatternRow alongX{0, 0, 2.0f};
+  alongX.verticalGainDbi = static_cast<float>(noRadiationDb);
+  alongX.horizontalGainDbi = 2.0f;
+  PatternRow alongY{0, 90, 2.0f};
+  alongY.verticalGainDbi = 2.0f;
+  alongY.horizontalGainDbi = static_cast<float>(noRadiationDb);
+  const PatternRows rows{alongX, alongY};
+  ASSERT_FALSE(rows.regularTables().empty());
+  const PatternTable table(rows, true);
+  EXPECT_DOUBLE_EQ(table.gain(90, 90, Polarization::Vertical), 2.0);
+  EXPECT_FLOAT_EQ(static_cast<float>(table.gain(90, 0, Polarization::Vertical)), static_cast<float>(noRadiationDb));
+  EXPECT_DOUBLE_EQ(table.gain(90, 45, Polarization::Total), 2.0) << "a phi without a row: the pole's first";
+}
+
+TEST(PatternTableGrids, TablesOffTheirGridAreIndexed) {
+  const PatternRows regular{{0, 0, 1}, {10, 0, 2}, {0, 90, 3}, {10, 90, 4}};
+  ASSERT_EQ(regular.regularTables().size(), 1u);
+  const RegularTable& grid = regular.regularTables().front();
+  EXPECT_EQ(grid.thetaCount, 2);
+  EXPECT_EQ(grid.thetaStep, 1000);
+  EXPECT_EQ(grid.phiCount, 2);
+  EXPECT_EQ(grid.phiStep, 9000);
+  const PatternRows irregular{{0, 0, 1}, {10, 0, 2}, {0, 90, 3}, {11, 90, 4}};
+  EXPECT_TRUE(irregular.regularTables().empty());
+  const PatternTable table(irregular, true);
+  EXPECT_DOUBLE_EQ(table.gain(79, 90, Polarization::Total), 4);
+}
+
+}  // namespace
+}  // namespace qz::nec

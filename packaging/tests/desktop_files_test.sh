@@ -17,6 +17,8 @@ check "appstreamcli accepts the metadata, pedantic hints included" \
   appstreamcli validate --no-net --pedantic "$metainfo"
 check "the metadata launches the desktop entry" \
   grep -q -F '<launchable type="desktop-id">qzview.desktop</launchable>' "$metainfo"
-check "the metadata provides the MIME type the desktop entry opens" \
-  grep -q -F "<mediatype>$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$desktop")</mediatype>" "$metainfo"
+for type in $(sed -n 's/^MimeType=\(.*\)$/\1/p' "$desktop" | tr ';' ' '); do
+  check "the metadata provides the MIME type $type that the desktop entry opens" \
+    grep -q -F "<mediatype>$type</mediatype>" "$metainfo"
+done
 summary

@@ -108,7 +108,8 @@ check "qzview calls the checked (fortified) C library functions" sh -c "nm -D '$
 check "qzview is compiled with the stack protector" sh -c "nm -D '$root/usr/bin/qzview' | grep -q '__stack_chk_fail'"
 
 desktop=$share/applications/qzview.desktop
-for line in "Type=Application" "Exec=qzview %f" "Icon=qzview" "Terminal=false" "MimeType=application/x-qzview-plot;"; do
+for line in "Type=Application" "Exec=qzview %f" "Icon=qzview" "Terminal=false" \
+            "MimeType=application/x-qzview-plot;application/x-nec2-deck;application/x-nec2c-output;"; do
   check "the desktop entry has $line" grep -q -x -F "$line" "$desktop"
 done
 check "the desktop entry is valid" desktop-file-validate "$desktop"
@@ -116,11 +117,14 @@ check "the AppStream metadata is valid" appstreamcli validate --no-net "$share/m
 
 mime=$share/mime/packages/qzview.xml
 check "the MIME type of plot files" grep -q '<mime-type type="application/x-qzview-plot">' "$mime"
-for glob in '*.plt' '*.PLT'; do check "matches $glob" grep -q -F "<glob pattern=\"$glob\"/>" "$mime"; done
+for glob in '*.plt' '*.PLT' '*.nec' '*.NEC'; do check "matches $glob" grep -q -F "<glob pattern=\"$glob\"/>" "$mime"; done
 if command -v update-mime-database >/dev/null; then
   mkdir -p "$work/mime/packages" && cp "$mime" "$work/mime/packages/"
   update-mime-database "$work/mime" 2>/dev/null
   check "shared-mime-info takes *.plt as a plot file" grep -q -F "application/x-qzview-plot:*.plt" "$work/mime/globs2"
+  check "shared-mime-info takes *.nec as a NEC-2 deck" grep -q -F "application/x-nec2-deck:*.nec" "$work/mime/globs2"
+  check "shared-mime-info knows a nec2c output by its heading" \
+    grep -q -F "application/x-nec2c-output" "$work/mime/types"
 fi
 
 icons=$share/icons/hicolor

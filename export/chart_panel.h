@@ -1,0 +1,34 @@
+// A panel of a chart against frequency: the values of one quantity of every
+// source over the shared frequency scale, in a frame with its own scale of
+// values (logarithmic from 1 to 10 for SWR, with the levels 1.5, 2 and 3
+// marked), its caption rotated on the left, and a note where it has no values.
+#pragma once
+
+#include <string>
+
+#include "export/chart_axes.h"
+#include "export/chart_model.h"
+#include "export/figure_canvas.h"
+#include "export/figure_layout.h"
+#include "export/plot_figure.h"
+
+namespace qz {
+
+// In units: the room left of a panel's frame for its caption and tick labels, and
+// the radius of a full-size marker.
+inline constexpr double chartLeftRoom = 70;
+inline constexpr double markerRadius = 3.2;
+
+// A tick value as its label: to the scale's decimals, the logarithmic scale's
+// without trailing zeros ("1.5", "10").
+std::string chartTickText(const AxisScale& scale, double value);
+
+// The marker of a value: a filled disc for a panel's main value, an open square
+// for the reactance.
+void drawChartMarker(const FigureCanvas& canvas, const DevicePoint& point, ChartPart part);
+
+// The panel of `quantity` in `frame`, its values placed on the frequency scale `x`.
+void drawChartPanel(const FigureCanvas& canvas, const ChartModel& model, ChartQuantity quantity, const AxisScale& x,
+                    const Box& frame);
+
+}  // namespace qz

@@ -1,0 +1,87 @@
+// Fuzzes the chart against frequency: sweeps of up to four fuzzed plot files
+// (names and titles of any bytes) with fuzzed impedances at each frequency,
+// charted in a fuzzed set of panels, cut, unit and line, drawn as SVG and read
+// back by libxml2. A finding is a crash, a sanitizer report, a failure to draw,
+// or an SVG that is not well-formed XML with an svg element at its root.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/file_figures.h"
+#include "export/chart_figure.h"
+#include "export/chart_model.h"
+#include "platform/machine/qz_error.h"
+#include "plotdata/gain_unit.h"
+#include "plotdata/plot_file_loader.h"
+
+namespace {
+
+constexpr std::size_t mostFiles = 4;
+constexpr std::size_t longestName = 64;
+constexpr std::size_t largestPlotFile = 8192;
+
+void require(bool holds) {
+  if (!holds) std::abort();
+}
+
+void quiet(void*, const char*, ...) {}
+
+void checkSvg(const std::string& svg) {
+  xmlSetGenericErrorFunc(nullptr, quiet);
+  xmlDocPtr document = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "chart.svg", nullptr,
+                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
+  require(document != nullptr);
+  const xmlNode* root = xmlDocGetRootElement(document);
+  require(root != nullptr && std::strcmp(reinterpret_cast<const char*>(root->name), "svg") == 0);
+  xmlFreeDoc(document);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  std::vector<qz::ChartQuantity> panels;
+  constexpr qz::ChartQuantity all[] = {qz::ChartQuantity::Gain,      qz::ChartQuantity::FrontToBack,
+                                       qz::ChartQuantity::FrontToRear, qz::ChartQuantity::Beamwidth,
+                                       qz::ChartQuantity::Swr,       qz::ChartQuantity::Impedance,
+                                       qz::ChartQuantity::Takeoff};
+  const unsigned chosen = input.ConsumeIntegral<std::uint8_t>();
+  for (std::size_t i = 0; i < std::size(all); ++i) {
+    if ((chosen >> i & 1) != 0) panels.push_back(all[i]);
+  }
+  if (panels.empty()) panels.push_back(qz::ChartQuantity::Gain);
+  const qz::PatternCut cut = input.ConsumeBool() ? qz::PatternCut::Elevation : qz::PatternCut::Azimuth;
+  const qz::GainUnit unit = qz::gainUnitFor(input.ConsumeBool() ? "dbi" : "");
+  const double line = input.ConsumeFloatingPointInRange<double>(0.1, 1e6);
+  std::vector<qz::NamedFigures> files;
+  const std::size_t count = input.ConsumeIntegralInRange<std::size_t>(1, mostFiles);
+  for (std::size_t i = 0; i < count && input.remaining_bytes() > 0; ++i) {
+    std::string name = input.ConsumeRandomLengthString(longestName);
+    std::istringstream in(input.ConsumeRandomLengthString(largestPlotFile));
+    try {
+      qz::FileFigures figures = qz::fileFigures(name, qz::loadPlotFile(in, unit));
+      if (input.ConsumeBool()) figures.title = input.ConsumeRandomLengthString(longestName);
+      files.push_back({std::move(name), std::move(figures)});
+    } catch (const qz::QzError&) {
+    } catch (const qz::FiguresError&) {
+    }
+  }
+  if (files.empty()) return 0;
+  qz::FileFigures sweep = qz::plotSweep(files, line);
+  for (qz::FrequencyFigures& frequency : sweep.frequencies) {
+    if (!input.ConsumeBool()) continue;
+    frequency.impedance = qz::Impedance{input.ConsumeFloatingPoint<double>(), input.ConsumeFloatingPoint<double>()};
+  }
+  qz::finishSweep(sweep);
+  const qz::ChartModel model = qz::buildChartModel({sweep}, panels, cut, unit, line);
+  checkSvg(qz::renderChart(model, qz::FigureFormat::Svg, qz::defaultChartSize(model)));
+  return 0;
+}
