@@ -154,3 +154,26 @@ BENCHMARK(stepCutAngleAndRedraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qz
+
+namespace qz {
+namespace {
+
+// V: the next polarisation at 1 degree, its default cuts found over the sphere.
+void nextPolarizationAndRedraw(benchmark::State& state) {
+  const fs::path& path = sweepOutput(10, 1);
+  std::shared_ptr<NecSource> source = openNecSource(path.string(), NecViewRequest{});
+  const GainUnit unit;
+  EmulatedDisplay display(Adapter::Ega);
+  display.setMode(DisplayMode::Ega, 0, 0);
+  ColourScheme colours{};
+  ViewState view;
+  AntennaPages pages;
+  pages.shown().plot = necPlot(*source, unit);
+  pages.shown().nec = source;
+  PatternScreen screen{display, DisplayMode::Ega, colours, view, pages};
+  for (auto _ : state) nextPolarization(screen, unit);
+}
+BENCHMARK(nextPolarizationAndRedraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace qz

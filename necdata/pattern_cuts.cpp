@@ -41,6 +41,13 @@ DirectionKey canonicalKeepingPolePhi(double theta, double phi) {
 }
 
 DirectionKey canonical(double theta, double phi) {
+  if (theta > 0 && theta < 180 && phi >= 0 && phi < 360) {
+    // The common case, already in that form.
+    DirectionKey key{std::lround(theta * anglesPerDegree), std::lround(phi * anglesPerDegree)};
+    if (key.phi == fullTurn) key.phi = 0;
+    if (key.theta == 0 || key.theta == halfTurn) key.phi = 0;
+    return key;
+  }
   theta = std::fmod(theta, 360.0);
   if (theta < 0) theta += 360;
   if (theta > 180) {
@@ -76,12 +83,12 @@ constexpr PolarizationNames polarizationNames[] = {
 // its right-hand part is (Et + j Ep) / sqrt 2, its left-hand part (Et - j Ep) / sqrt 2.
 double circularShare(const PatternRow& row, bool right) {
   constexpr double degree = std::numbers::pi / 180;
-  const std::complex<double> eTheta = std::polar<double>(row.eThetaMagnitude, row.eThetaPhaseDeg * degree);
-  const std::complex<double> ePhi = std::polar<double>(row.ePhiMagnitude, row.ePhiPhaseDeg * degree);
-  const double whole = std::norm(eTheta) + std::norm(ePhi);
+  // |Et +- j Ep|^2 = |Et|^2 + |Ep|^2 +- 2 |Et| |Ep| sin(phase of Et - phase of Ep).
+  const double theta = row.eThetaMagnitude, phi = row.ePhiMagnitude;
+  const double whole = theta * theta + phi * phi;
   if (!(whole > 0)) return 0;
-  const std::complex<double> j(0, 1);
-  return std::norm(right ? eTheta + j * ePhi : eTheta - j * ePhi) / (2 * whole);
+  const double cross = 2 * theta * phi * std::sin((row.eThetaPhaseDeg - row.ePhiPhaseDeg) * degree);
+  return std::max(0.0, (whole + (right ? cross : -cross)) / (2 * whole));
 }
 
 }  // namespace
@@ -275,21 +282,44 @@ double PatternTable::gain(double elevation, double azimuth, Polarization polariz
 }
 
 double PatternTable::elevationOfMaximum(Polarization polarization) const {
+  // One pass: no part of the gain exceeds the total, so a row whose total lies
+  // below the greatest gain so far (less the margin of equal gains) is passed
+  // over without its part or its direction being computed: on a beam, most of
+  // the sphere. The rows that might share the greatest gain are kept.
+  struct Candidate {
+    double gain;
+    long theta;
+  };
+  std::vector<Candidate> candidates;
   std::optional<double> greatest;
-  eachRow([&](const PatternRow& row, long, long) {
+  const auto consider = [&](const PatternRow& row, long theta) {
+    if (greatest && row.totalGainDbi < *greatest - sameGainDb) return;
     const double gain = rowGain(row, polarization);
+    if (greatest && gain < *greatest - sameGainDb) return;
     if (!greatest || gain > *greatest) greatest = gain;
-  });
+    candidates.push_back({gain, theta});
+  };
+  if (onGrids_) {
+    for (std::size_t i = 0; i < rows_->size(); ++i) {
+      const PatternRow& row = (*rows_)[i];
+      if (greatest && row.totalGainDbi < *greatest - sameGainDb) continue;
+      const DirectionKey key = canonical(row.theta, row.phi);
+      if (!freeSpace_ && key.theta > quarterTurn) continue;
+      consider(row, key.theta);
+    }
+  } else {
+    for (const Entry& entry : entries_) consider((*rows_)[entry.row], entry.theta);
+  }
   if (!greatest) throw ConversionError("the radiation pattern has no directions");
   std::optional<double> best;
-  eachRow([&](const PatternRow& row, long theta, long) {
-    if (rowGain(row, polarization) < *greatest - sameGainDb) return;
-    const double elevation = 90 - static_cast<double>(theta) / anglesPerDegree;
+  for (const Candidate& candidate : candidates) {
+    if (candidate.gain < *greatest - sameGainDb) continue;
+    const double elevation = 90 - static_cast<double>(candidate.theta) / anglesPerDegree;
     if (!best || std::fabs(elevation) < std::fabs(*best) ||
         (std::fabs(elevation) == std::fabs(*best) && elevation > *best)) {
       best = elevation;
     }
-  });
+  }
   return *best;
 }
 
