@@ -88,7 +88,7 @@ TEST(FigureOptions, DpiWritesTheResolutionIntoThePng) {
   options.dpi = 300;
   const std::string png = renderFigure(modelOf({lobeAt("A", 900, 0)}, options), FigureFormat::Png, {100, 100});
   ASSERT_EQ(png.substr(37, 4), "pHYs") << "right after the header";
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(png[i]); };
+  const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(png[i])); };
   const unsigned perMetre = byte(41) << 24 | byte(42) << 16 | byte(43) << 8 | byte(44);
   EXPECT_EQ(perMetre, 11811u) << "300 per inch";
   EXPECT_EQ(byte(49), 1) << "per metre";
