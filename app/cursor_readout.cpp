@@ -164,7 +164,7 @@ long litPixelsUnder(const EmulatedDisplay& display, int page, const TextCell& pl
 
 TextCell readoutBoxPlace(const ShownPlot& plot, int angleDeg, int rows, const EmulatedDisplay& display, int page) {
   constexpr TextCell polar{14, 1};
-  if (plot.polarPlot) return polar;
+  if (plot.view.polarPlot) return polar;
   constexpr int topRow = 3;
   constexpr int bottomRow = 21;
   const TextCell places[] = {{topRow, 8}, {topRow, 20}, {bottomRow + 1 - rows, 20}, {bottomRow + 1 - rows, 32}};

@@ -23,10 +23,10 @@ constexpr int gapPoints = 3;
 // The legend ends in column 80 of the polar page's row 24 (above the
 // frequency, clear of the circle) or of the rectangular page's row 25 (beside
 // the name of the cut).
-int legendRow(const ShownPlot& plot) { return plot.polarPlot ? 24 : 25; }
+int legendRow(const ShownPlot& plot) { return plot.view.polarPlot ? 24 : 25; }
 
 std::size_t legendWidth(const ShownPlot& plot) {
-  return plot.polarPlot ? polarOverlayLegendWidth : rectangularOverlayLegendWidth;
+  return plot.view.polarPlot ? polarOverlayLegendWidth : rectangularOverlayLegendWidth;
 }
 
 std::string trimmed(const std::string& text) {
@@ -55,7 +55,7 @@ void drawOverlay(PatternScreen& screen, const ShownPlot& overlay, const ShownPlo
   selector.selectOverlayColour();
   PlotCanvas canvas(screen.display, overlay.mapping);
   canvas.dashed(dashPoints, gapPoints);
-  overlay.polarPlot ? drawPolarTrace(canvas, overlay) : drawRectangularTrace(canvas, overlay);
+  overlay.view.polarPlot ? drawPolarTrace(canvas, overlay) : drawRectangularTrace(canvas, overlay);
   writeEndingAtColumn80(screen.display, legendRow(page), overlayLegend(overlay, page, legendWidth(page)));
 }
 

@@ -28,7 +28,7 @@ double degreesOf(double radians) { return radians * 180.0 / std::numbers::pi; }
 // angles: the azimuth from the top counter-clockwise, the elevation from the
 // right-hand horizon counter-clockwise; in [0, 360).
 double polarDirection(const ShownPlot& plot, double x, double y) {
-  double angle = plot.elevationView ? degreesOf(std::atan2(y, x)) : degreesOf(std::atan2(-x, y));
+  double angle = plot.view.elevationView ? degreesOf(std::atan2(y, x)) : degreesOf(std::atan2(-x, y));
   if (angle < 0) angle += fullCircleDeg;
   return angle;
 }
@@ -37,8 +37,8 @@ double polarDirection(const ShownPlot& plot, double x, double y) {
 WorldPoint outerPoint(const ShownPlot& plot, int angleDeg) {
   const TrigTables& t = trigTables();
   const auto index = static_cast<std::size_t>(angleDeg);
-  const float r = gainToRadius(plot.logScale, 0.0f, plot.mapping.pixelWidth);
-  if (plot.elevationView) return {r * t.cosineTable[index], r * t.sineTable[index]};
+  const float r = gainToRadius(plot.view.logScale, 0.0f, plot.mapping.pixelWidth);
+  if (plot.view.elevationView) return {r * t.cosineTable[index], r * t.sineTable[index]};
   return {-r * t.sineTable[index], r * t.cosineTable[index]};
 }
 
@@ -68,7 +68,7 @@ std::optional<int> cursorAngleAt(const ShownPlot& plot, int x, int y) {
   const PlotWindow& w = plot.mapping.window;
   const double worldX = w.xMin + (x - v.left) / static_cast<double>(w.scaleX);
   const double worldY = w.yMax - (y - v.top) / static_cast<double>(w.scaleY);
-  if (!plot.polarPlot) return std::clamp(nearestDataAngle(plot, worldX), 0, lastCursorAngle(plot));
+  if (!plot.view.polarPlot) return std::clamp(nearestDataAngle(plot, worldX), 0, lastCursorAngle(plot));
   double direction = polarDirection(plot, worldX, worldY);
   if (!fullCircle(plot) && direction > plot.angleSpan) {
     // Below the horizon of a half circle: the nearer end of the span.
@@ -85,12 +85,12 @@ int cursorPixelColumn(const ShownPlot& plot, int angleDeg) {
 
 void drawCursorLine(EmulatedDisplay& display, const ShownPlot& plot, int angleDeg, std::uint16_t style) {
   PlotCanvas canvas(display, plot.mapping);
-  if (plot.polarPlot) {
+  if (plot.view.polarPlot) {
     const WorldPoint end = outerPoint(plot, angleDeg);
     canvas.drawStyledLine(0.0f, 0.0f, end.x, end.y, style);
   } else {
     const auto angle = static_cast<float>(angleDeg);
-    canvas.drawStyledLine(angle, 0.0f, angle, plot.gainCutoff, style);
+    canvas.drawStyledLine(angle, 0.0f, angle, plot.view.gainCutoff, style);
   }
 }
 

@@ -13,14 +13,14 @@ void drawLayer(EmulatedDisplay& display, const ShownPlot& plot, const ColourSele
       if (!plot.hasPlot) return;
       colours.selectGridColour();
       PlotCanvas canvas(display, plot.mapping);
-      plot.polarPlot ? drawPolarGrid(canvas, plot) : drawRectangularGrid(canvas, plot);
+      plot.view.polarPlot ? drawPolarGrid(canvas, plot) : drawRectangularGrid(canvas, plot);
       return;
     }
     case PlotLayer::Trace: {
       if (!plot.hasPlot) return;
       colours.selectPatternColour();
       PlotCanvas canvas(display, plot.mapping);
-      plot.polarPlot ? drawPolarTrace(canvas, plot) : drawRectangularTrace(canvas, plot);
+      plot.view.polarPlot ? drawPolarTrace(canvas, plot) : drawRectangularTrace(canvas, plot);
       return;
     }
     case PlotLayer::Scales:

@@ -31,7 +31,7 @@ void drawHorizon(PlotCanvas& canvas, float rIn, float dr) {
 float innerSpokeGain(bool logScale) { return logScale ? -30.0f : -40.0f; }
 
 float radiusOf(const ShownPlot& plot, float gain) {
-  return gainToRadius(plot.logScale, gain, plot.mapping.pixelWidth);
+  return gainToRadius(plot.view.logScale, gain, plot.mapping.pixelWidth);
 }
 
 void dotCircle(PlotCanvas& canvas, float radius, int angleSpan) {
@@ -62,7 +62,7 @@ void drawPolarGrid(PlotCanvas& canvas, const ShownPlot& plot) {
   // Spokes every 10 degrees, every third one a major spoke of 46 dots from the
   // inner spoke gain out to the unit circle.
   const TrigTables& t = trigTables();
-  const float innerGain = innerSpokeGain(plot.logScale);
+  const float innerGain = innerSpokeGain(plot.view.logScale);
   const float rIn = radiusOf(plot, innerGain);
   const float dr = static_cast<float>((1.0 - static_cast<double>(rIn)) / (spokeDots - 1));
   for (const Spoke& spoke : polarSpokes(plot.angleSpan)) {
@@ -83,7 +83,7 @@ std::vector<WorldPoint> polarTracePoints(const ShownPlot& plot) {
   const PlotCut& cut = plot.trace;
   const int step = plot.angleStep;
   std::vector<WorldPoint> points;
-  if (plot.elevationView) {
+  if (plot.view.elevationView) {
     points.push_back({radiusOf(plot, cut[0]), 0.0f});
     for (int i = step; i <= plot.angleSpan; i += step) {
       const auto index = static_cast<std::size_t>(i);

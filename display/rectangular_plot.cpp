@@ -39,7 +39,7 @@ std::vector<WorldPoint> rectangularTracePoints(const ShownPlot& plot) {
 }
 
 void drawRectangularGrid(PlotCanvas& canvas, const ShownPlot& plot) {
-  const float cutoff = plot.gainCutoff;
+  const float cutoff = plot.view.gainCutoff;
   const int span = plot.angleSpan;
   canvas.drawLine(0, cutoff, static_cast<float>(span), cutoff);
   canvas.drawLine(0, cutoff, 0, 0);

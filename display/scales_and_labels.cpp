@@ -26,7 +26,7 @@ std::string angleScaleText(int angleSpan) {
 
 void drawRectangularScales(EmulatedDisplay& display, const ShownPlot& plot) {
   writeAt(display, 23, 7, angleScaleText(plot.angleSpan));
-  const std::array<GainLabel, 11> labels = rectangularGainLabels(plot.gainCutoff);
+  const std::array<GainLabel, 11> labels = rectangularGainLabels(plot.view.gainCutoff);
   writeLineAt(display, 2, 5, labels[0].text);
   for (int i = 1; i <= 10; ++i) writeLineAt(display, 2 * i + 2, 1, labels[static_cast<std::size_t>(i)].text);
 }
@@ -77,7 +77,7 @@ void drawRectangularLegend(EmulatedDisplay& display, const ShownPlot& plot) {
   std::string legend = plot.legend + labelSeparator + caption + plot.frequencyLabel + labelSeparator + plot.groundText;
   if (legend.size() > textColumns) legend.resize(textColumns);
   writeCentred(display, 24, legend);
-  if (plot.elevationView) {
+  if (plot.view.elevationView) {
     writeAt(display, 25, 34, "E l e v a t i o n");
   } else {
     writeAt(display, 25, 36, "A z i m u t h");
@@ -95,12 +95,12 @@ void drawPolarLegend(EmulatedDisplay& display, const ShownPlot& plot) {
 }  // namespace
 
 std::vector<PolarScaleText> polarScaleTexts(const ShownPlot& plot) {
-  const bool logScale = plot.logScale;
-  if (plot.elevationView && plot.angleSpan == 180) {
+  const bool logScale = plot.view.logScale;
+  if (plot.view.elevationView && plot.angleSpan == 180) {
     if (logScale) return {{18, 43, "-40-30 -20    -10", {-40, -30, -20, -10}}};
     return {{18, 46, "-40   -30   -20   -10", {-40, -30, -20, -10}}};
   }
-  if (plot.elevationView) {
+  if (plot.view.elevationView) {
     if (logScale) return {{13, 43, "-40-30", {-40, -30}}, {13, 50, "-20", {-20}}, {13, 57, "-10", {-10}}};
     return {{13, 46, "-40", {-40}}, {13, 52, "-30", {-30}}, {13, 58, "-20", {-20}}, {13, 64, "-10", {-10}}};
   }
@@ -130,7 +130,7 @@ std::vector<int> rectangularAngleLabels(int angleSpan) {
 }
 
 void drawScales(EmulatedDisplay& display, const ShownPlot& plot) {
-  if (plot.polarPlot) {
+  if (plot.view.polarPlot) {
     drawPolarScales(display, plot);
   } else {
     drawRectangularScales(display, plot);
@@ -138,7 +138,7 @@ void drawScales(EmulatedDisplay& display, const ShownPlot& plot) {
 }
 
 void drawTitle(EmulatedDisplay& display, const ShownPlot& plot) {
-  if (plot.polarPlot) {
+  if (plot.view.polarPlot) {
     drawPolarTitle(display, plot.title);
   } else {
     writeCentred(display, 1, plot.title);
@@ -146,7 +146,7 @@ void drawTitle(EmulatedDisplay& display, const ShownPlot& plot) {
 }
 
 void drawLegend(EmulatedDisplay& display, const ShownPlot& plot) {
-  if (plot.polarPlot) {
+  if (plot.view.polarPlot) {
     drawPolarLegend(display, plot);
   } else {
     drawRectangularLegend(display, plot);

@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t polarGroundTextWidth = 23;
 
 WindowKind windowKindOf(const ShownPlot& plot) {
-  if (!plot.polarPlot) return WindowKind::Rectangular;
+  if (!plot.view.polarPlot) return WindowKind::Rectangular;
   return plot.angleSpan == 180 ? WindowKind::PolarHalf : WindowKind::PolarFull;
 }
 
@@ -19,10 +19,7 @@ ShownPlot prepareShownPlot(const Antenna& shown, const Antenna& other, const Vie
   const bool elevation = view.elevationView;
   const float offset = shown.offsets.forCut(elevation);
   ShownPlot p;
-  p.polarPlot = view.polarPlot;
-  p.logScale = view.logScale;
-  p.elevationView = elevation;
-  p.gainCutoff = view.gainCutoff;
+  p.view = view;
   p.hasPlot = !elevation || plot.hasElevationCut();
   p.angleStep = plot.angleStep > 0 ? plot.angleStep : 1;
   p.angleSpan = plot.angleSpan;

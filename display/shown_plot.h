@@ -14,10 +14,7 @@
 namespace qz {
 
 struct ShownPlot {
-  bool polarPlot = true;
-  bool logScale = true;
-  bool elevationView = false;
-  float gainCutoff = -50;
+  ViewState view;  // the view it was prepared for
   // False when the view asks for an elevation cut the file does not have: the
   // page then shows "No elevation data" and only the title and legend.
   bool hasPlot = true;

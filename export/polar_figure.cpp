@@ -93,7 +93,7 @@ void drawCircles(const FigureCanvas& canvas, const FigureModel& model, const Sho
 
 void drawSpokes(const FigureCanvas& canvas, const ShownPlot& page, const PolarMap& map, int angleSpan) {
   cairo_t* cr = canvas.context();
-  const float rIn = radiusOf(page, innerSpokeGain(page.logScale));
+  const float rIn = radiusOf(page, innerSpokeGain(page.view.logScale));
   for (const Spoke& spoke : polarSpokes(angleSpan)) {
     canvas.setLine(spoke.major ? figure_lines::grid : figure_lines::minorGrid);
     canvas.setGrey(spoke.major ? figure_lines::gridGrey : figure_lines::minorGridGrey);
@@ -150,7 +150,7 @@ void drawGainLabels(const FigureCanvas& canvas, const FigureModel& model, const 
     }
   }
   std::sort(gains.begin(), gains.end(), std::greater<>());
-  double y = page.elevationView ? 0.9 * font.size * u : 0;
+  double y = page.view.elevationView ? 0.9 * font.size * u : 0;
   double leftOfOuter = std::numeric_limits<double>::infinity();
   double belowOuter = -std::numeric_limits<double>::infinity();
   canvas.setGrey(figure_lines::labelGrey);
@@ -158,8 +158,8 @@ void drawGainLabels(const FigureCanvas& canvas, const FigureModel& model, const 
     const std::string text = withMinusSigns(gain == std::floor(gain) ? std::to_string(static_cast<int>(gain))
                                                                      : fixedNumber(gain, 1));
     const float r = figureRadius(model, page, gain);
-    DevicePoint at = map.device(page.elevationView ? WorldPoint{r, 0} : WorldPoint{0, r});
-    if (page.elevationView) {
+    DevicePoint at = map.device(page.view.elevationView ? WorldPoint{r, 0} : WorldPoint{0, r});
+    if (page.view.elevationView) {
       const double halfWidth = canvas.textWidth(text, font) / 2;
       if (at.x + halfWidth + pad > leftOfOuter) y += lineHeight;
       leftOfOuter = at.x - halfWidth;

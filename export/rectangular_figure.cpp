@@ -43,17 +43,17 @@ float firstAngle(const FigureModel& model, const ShownPlot& page) { return fromM
 // The gains of the levels: the screen's tenths of the cutoff, or every ring
 // step from 0 dB down to the cutoff.
 std::vector<float> levelsOf(const FigureModel& model, const ShownPlot& page) {
-  if (!model.options.ringStepDb) return levelGains(page.gainCutoff);
+  if (!model.options.ringStepDb) return levelGains(page.view.gainCutoff);
   std::vector<float> gains;
   const float step = *model.options.ringStepDb;
-  for (int i = 0; -static_cast<float>(i) * step >= page.gainCutoff - 1e-4f; ++i) gains.push_back(-static_cast<float>(i) * step);
+  for (int i = 0; -static_cast<float>(i) * step >= page.view.gainCutoff - 1e-4f; ++i) gains.push_back(-static_cast<float>(i) * step);
   return gains;
 }
 
 // The labelled levels with their texts.
 std::vector<GainLabel> gainLabelsOf(const FigureModel& model, const ShownPlot& page) {
   if (!model.options.ringStepDb) {
-    const auto labels = rectangularGainLabels(page.gainCutoff);
+    const auto labels = rectangularGainLabels(page.view.gainCutoff);
     return {labels.begin(), labels.end()};
   }
   std::vector<GainLabel> labels;
@@ -91,12 +91,12 @@ void drawGrid(const FigureCanvas& canvas, const FigureModel& model, const ShownP
   for (float gain : levelsOf(model, page)) line(cr, map.device({first, gain}), map.device({last, gain}));
   for (int angle : angleLineAngles(page.angleSpan)) {
     const float x = first + static_cast<float>(angle);
-    line(cr, map.device({x, 0}), map.device({x, page.gainCutoff}));
+    line(cr, map.device({x, 0}), map.device({x, page.view.gainCutoff}));
   }
   canvas.setLine(figure_lines::axis);
   canvas.setGrey(figure_lines::axisGrey);
-  line(cr, map.device({first, page.gainCutoff}), map.device({last, page.gainCutoff}));
-  line(cr, map.device({first, page.gainCutoff}), map.device({first, 0}));
+  line(cr, map.device({first, page.view.gainCutoff}), map.device({last, page.view.gainCutoff}));
+  line(cr, map.device({first, page.view.gainCutoff}), map.device({first, 0}));
 }
 
 // The screen's number with its blanks dropped: "  - 5" becomes "-5".
@@ -119,11 +119,11 @@ void drawScales(const FigureCanvas& canvas, const FigureModel& model, const Show
     canvas.text(withMinusSigns(withoutBlanks(label.text)), at.x - 6 * u, at.y + halfDigit, font, TextAlign::Right);
   }
   for (int angle : angleLabelsOf(model, page)) {
-    const DevicePoint at = map.device({static_cast<float>(angle), page.gainCutoff});
+    const DevicePoint at = map.device({static_cast<float>(angle), page.view.gainCutoff});
     canvas.text(withMinusSigns(std::to_string(angle)) + "\u00b0", at.x, at.y + 17 * u, font, TextAlign::Centre);
   }
   const Box& f = map.frame;
-  canvas.text(page.elevationView ? "Elevation angle" : "Azimuth angle", f.x + f.width / 2, f.bottom() + 37 * u, font,
+  canvas.text(page.view.elevationView ? "Elevation angle" : "Azimuth angle", f.x + f.width / 2, f.bottom() + 37 * u, font,
               TextAlign::Centre);
   cairo_t* cr = canvas.context();
   cairo().save(cr);
