@@ -9,6 +9,16 @@
 namespace qz {
 namespace {
 
+// The fields that make a source's view, from one source to another.
+void copyView(const NecSource& from, NecSource& to) {
+  to.frequency = from.frequency;
+  to.elevationDeg = from.elevationDeg;
+  to.azimuthDeg = from.azimuthDeg;
+  to.polarization = from.polarization;
+  to.shownElevationDeg = from.shownElevationDeg;
+  to.shownAzimuthDeg = from.shownAzimuthDeg;
+}
+
 // The source's view changed: its plot is made again, or, when the data has no
 // such view, the change is taken back.
 bool remake(PatternScreen& screen, const GainUnit& unit, NecSource& source, const NecSource& before) {
@@ -16,12 +26,7 @@ bool remake(PatternScreen& screen, const GainUnit& unit, NecSource& source, cons
   try {
     plot = necPlot(source, unit);
   } catch (const nec::ConversionError&) {
-    source.frequency = before.frequency;
-    source.elevationDeg = before.elevationDeg;
-    source.azimuthDeg = before.azimuthDeg;
-    source.polarization = before.polarization;
-    source.shownElevationDeg = before.shownElevationDeg;
-    source.shownAzimuthDeg = before.shownAzimuthDeg;
+    copyView(before, source);
     return false;
   }
   AntennaPages& pages = screen.pages;
@@ -46,12 +51,7 @@ bool remake(PatternScreen& screen, const GainUnit& unit, NecSource& source, cons
 // The copy of the view that remake falls back on.
 NecSource viewOf(const NecSource& source) {
   NecSource view;
-  view.frequency = source.frequency;
-  view.elevationDeg = source.elevationDeg;
-  view.azimuthDeg = source.azimuthDeg;
-  view.polarization = source.polarization;
-  view.shownElevationDeg = source.shownElevationDeg;
-  view.shownAzimuthDeg = source.shownAzimuthDeg;
+  copyView(source, view);
   return view;
 }
 

@@ -22,8 +22,6 @@ struct DirectionKey {
   long phi;
 };
 
-// The direction (theta, phi) in the form theta 0..180, phi 0..360; the poles have
-// one phi only.
 // The direction (theta, phi) in the form theta 0..180, phi 0..360; at the poles
 // phi as given (in that range), which only the grids' look-up uses.
 DirectionKey canonicalKeepingPolePhi(double theta, double phi) {
@@ -40,6 +38,7 @@ DirectionKey canonicalKeepingPolePhi(double theta, double phi) {
   return key;
 }
 
+// The same with one phi at the poles.
 DirectionKey canonical(double theta, double phi) {
   if (theta > 0 && theta < 180 && phi >= 0 && phi < 360) {
     // The common case, already in that form.
@@ -48,16 +47,7 @@ DirectionKey canonical(double theta, double phi) {
     if (key.theta == 0 || key.theta == halfTurn) key.phi = 0;
     return key;
   }
-  theta = std::fmod(theta, 360.0);
-  if (theta < 0) theta += 360;
-  if (theta > 180) {
-    theta = 360 - theta;
-    phi += 180;
-  }
-  phi = std::fmod(phi, 360.0);
-  if (phi < 0) phi += 360;
-  DirectionKey key{std::lround(theta * anglesPerDegree), std::lround(phi * anglesPerDegree)};
-  if (key.phi == fullTurn) key.phi = 0;
+  DirectionKey key = canonicalKeepingPolePhi(theta, phi);
   if (key.theta == 0 || key.theta == halfTurn) key.phi = 0;
   return key;
 }
