@@ -7,11 +7,6 @@
 #include "platform/machine/qz_error.h"
 
 namespace qz {
-namespace {
-
-constexpr int internalError = 51;
-
-}  // namespace
 
 TrappedError classifyFailure(std::exception_ptr failure) {
   try {
@@ -19,40 +14,40 @@ TrappedError classifyFailure(std::exception_ptr failure) {
   } catch (const QzError& error) {
     return {error.number(), locationNumber(error.location()), error.deviceName()};
   } catch (const std::bad_alloc&) {
-    return {errnum::outOfMemory, locationNumber(FailLocation::OutOfMemory), {}};
+    return {ErrorNumber::OutOfMemory, locationNumber(FailLocation::OutOfMemory), {}};
   } catch (const std::filesystem::filesystem_error& error) {
     return {fileErrorNumber(error.code().value()), locationNumber(FailLocation::Internal), {}};
   } catch (...) {
-    return {internalError, locationNumber(FailLocation::Internal), {}};
+    return {ErrorNumber::InternalError, locationNumber(FailLocation::Internal), {}};
   }
 }
 
 std::string errorMessageFor(const TrappedError& error) {
   switch (error.number) {
-    case errnum::overflow:
-    case errnum::divisionByZero:
-    case errnum::inputPastEnd:
+    case ErrorNumber::Overflow:
+    case ErrorNumber::DivisionByZero:
+    case ErrorNumber::InputPastEnd:
       return plotFileErrorMessage;
-    case errnum::outOfMemory:
+    case ErrorNumber::OutOfMemory:
       return "Out of memory";
-    case errnum::deviceTimeout:
+    case ErrorNumber::DeviceTimeout:
       return error.deviceName + "timeout";
-    case errnum::deviceFault:
+    case ErrorNumber::DeviceFault:
       return error.deviceName + "fault";
-    case errnum::outOfPaper:
+    case ErrorNumber::OutOfPaper:
       return "Out of paper";
-    case errnum::badFileName:
-    case errnum::diskFull:
+    case ErrorNumber::BadFileName:
+    case ErrorNumber::DiskFull:
       return "Out of disk space";
-    case errnum::tooManyFiles:
+    case ErrorNumber::TooManyFiles:
       return "Too many files";
-    case errnum::diskNotReady:
+    case ErrorNumber::DiskNotReady:
       return "Disk not ready";
-    case errnum::diskMediaError:
+    case ErrorNumber::DiskMediaError:
       return "Disk media error";
     default:
-      return "Report error " + std::to_string(error.number) + " at line " + std::to_string(error.location) +
-             " to Quillon";
+      return "Report error " + std::to_string(numberOf(error.number)) + " at line " +
+             std::to_string(error.location) + " to Quillon";
   }
 }
 

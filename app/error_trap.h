@@ -10,11 +10,12 @@
 #include "colours/colour_scheme.h"
 #include "platform/machine/display_mode.h"
 #include "platform/machine/emulated_display.h"
+#include "platform/machine/qz_error.h"
 
 namespace qz {
 
 struct TrappedError {
-  int number;
+  ErrorNumber number;
   int location;
   std::string deviceName;
 };

@@ -76,7 +76,7 @@ void saveColours(const ColourScheme& scheme, const std::string& path) {
     file.write(colourFileText(scheme));
     file.commit(Durability::Synced);
   } catch (const NotRegularFileError& error) {
-    throw QzError(errnum::pathFileAccessError, FailLocation::SaveColoursOpen, error.what());
+    throw QzError(ErrorNumber::PathFileAccessError, FailLocation::SaveColoursOpen, error.what());
   } catch (const FileWriteError& error) {
     saveFailure(error.errnoValue() != 0 ? error.errnoValue() : EIO, FailLocation::SaveColoursWrite, path);
   }

@@ -15,7 +15,7 @@ constexpr float logRadiusBase = 0.89f;
 int nearestInt16(double value) {
   const double rounded = std::nearbyint(value);
   if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
-    throw QzError(errnum::overflow, FailLocation::PixelOverflow, "pixel coordinate out of range");
+    throw QzError(ErrorNumber::Overflow, FailLocation::PixelOverflow, "pixel coordinate out of range");
   }
   return static_cast<int>(rounded);
 }

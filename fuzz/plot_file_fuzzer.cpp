@@ -51,7 +51,7 @@ void drawEveryView(const qz::AntennaPlot& plot, qz::DisplayMode mode) {
     try {
       qz::drawView(screen);
     } catch (const qz::QzError& error) {
-      if (error.number() != qz::errnum::overflow) throw;
+      if (error.number() != qz::ErrorNumber::Overflow) throw;
     }
   }
 }
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     plot = qz::loadPlotFile(in, qz::GainUnit{});
   } catch (const qz::QzError& error) {
-    if (error.number() == qz::errnum::overflow || error.number() == qz::errnum::inputPastEnd) return 0;
+    if (error.number() == qz::ErrorNumber::Overflow || error.number() == qz::ErrorNumber::InputPastEnd) return 0;
     throw;
   }
   checkLoaded(plot);

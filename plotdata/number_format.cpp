@@ -59,7 +59,7 @@ std::string formatReferenceLegend(float gainDbi, const GainUnit& unit) {
   const double difference = static_cast<double>(gainDbi) - static_cast<double>(unit.gainUnitOffset);
   const double hundredths = std::nearbyint(std::fabs(difference) * 100.0);
   if (!(hundredths <= 32767.0)) {
-    throw QzError(errnum::overflow, FailLocation::LegendOverflow, "reference gain out of range");
+    throw QzError(ErrorNumber::Overflow, FailLocation::LegendOverflow, "reference gain out of range");
   }
   std::string digits = std::to_string(static_cast<int>(hundredths));
   if (digits.size() < 2) digits.insert(digits.begin(), '0');

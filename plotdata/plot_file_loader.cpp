@@ -122,7 +122,7 @@ class PlotFileReader {
 
   std::string_view lineView() {
     auto text = lines_.readLine();
-    if (!text) throw QzError(errnum::inputPastEnd, FailLocation::ReadPlotLine, "plot file ends early");
+    if (!text) throw QzError(ErrorNumber::InputPastEnd, FailLocation::ReadPlotLine, "plot file ends early");
     return *text;
   }
   std::string line() { return std::string(lineView()); }
@@ -143,14 +143,14 @@ class PlotFileReader {
   float gainLine(int section) {
     const double value = numberLine(section, NumberPlace::ReferenceGain);
     const float gain = static_cast<float>(value);
-    if (!std::isfinite(gain)) throw QzError(errnum::overflow, FailLocation::ReadPlotNumber, "gain out of range");
+    if (!std::isfinite(gain)) throw QzError(ErrorNumber::Overflow, FailLocation::ReadPlotNumber, "gain out of range");
     return gain / 100.0f;
   }
 
   int countLine(int section) {
     const double rounded = std::nearbyint(numberLine(section, NumberPlace::PointCount));
     if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
-      throw QzError(errnum::overflow, FailLocation::ReadPlotCount, "point count out of range");
+      throw QzError(ErrorNumber::Overflow, FailLocation::ReadPlotCount, "point count out of range");
     }
     return static_cast<int>(rounded);
   }
@@ -158,7 +158,7 @@ class PlotFileReader {
   // Reads `count` points into cut[step * j], starting on a fresh line.
   void points(int section, int count, int step, PlotCut& cut) {
     if (count < 1 || step * (count - 1) > cutSize - 1) {
-      throw QzError(errnum::overflow, FailLocation::PlotCountRange, "point count does not fit a cut");
+      throw QzError(ErrorNumber::Overflow, FailLocation::PlotCountRange, "point count does not fit a cut");
     }
     std::string_view data;
     for (int j = 0; j < count; ++j) {
@@ -168,7 +168,7 @@ class PlotFileReader {
       const std::string_view text = offset < data.size() ? data.substr(offset, fieldWidth) : std::string_view();
       const double value = fieldValue(text);
       const float gain = static_cast<float>(-value / 100.0);
-      if (!std::isfinite(gain)) throw QzError(errnum::overflow, FailLocation::ReadPlotData, "gain out of range");
+      if (!std::isfinite(gain)) throw QzError(ErrorNumber::Overflow, FailLocation::ReadPlotData, "gain out of range");
       if (!plainFieldText(text)) oddNumbers_.push_back({section, NumberPlace::Point, j, std::string(text), value});
       cut[static_cast<std::size_t>(step * j)] = gain;
     }

@@ -114,11 +114,11 @@ TEST(ErrorTrap, MessagesByNumber) {
       {57, "Report error 57 at line 520 to Quillon"},        {70, "Report error 70 at line 520 to Quillon"},
   };
   for (const auto& [number, message] : cases) {
-    EXPECT_EQ(errorMessageFor({number, 520, "LPT1"}), message) << number;
+    EXPECT_EQ(errorMessageFor({static_cast<ErrorNumber>(number), 520, "LPT1"}), message) << number;
   }
   const TrappedError outOfMemory = classifyFailure(std::make_exception_ptr(std::bad_alloc()));
-  EXPECT_EQ(outOfMemory.number, 7);
-  EXPECT_EQ(classifyFailure(std::make_exception_ptr(std::logic_error("x"))).number, 51);
+  EXPECT_EQ(numberOf(outOfMemory.number), 7);
+  EXPECT_EQ(numberOf(classifyFailure(std::make_exception_ptr(std::logic_error("x"))).number), 51);
 }
 
 TEST(ErrorTrap, PrinterFailuresEndTheProgram) {

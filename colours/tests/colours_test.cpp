@@ -154,7 +154,7 @@ TEST_F(ColourFileTest, FailedSaveLeavesTheOldFileWhole) {
     saveColours(ColourScheme::defaults(), path);
     FAIL();
   } catch (const QzError& error) {
-    EXPECT_EQ(error.number(), errnum::permissionDenied);
+    EXPECT_EQ(error.number(), ErrorNumber::PermissionDenied);
   }
   EXPECT_EQ(read(), " 1  2  3  4  5  6 \r\n");
 }
@@ -177,7 +177,7 @@ TEST_F(ColourFileTest, ColourFileThatIsNotARegularFileIsNeverReplaced) {
     saveColours(ColourScheme::defaults(), path);
     FAIL();
   } catch (const QzError& error) {
-    EXPECT_EQ(error.number(), errnum::pathFileAccessError);
+    EXPECT_EQ(error.number(), ErrorNumber::PathFileAccessError);
   }
   EXPECT_TRUE(fs::is_directory(path));
 }
@@ -196,7 +196,7 @@ TEST_F(ColourFileTest, SaveIntoAMissingDirectoryReportsItsNumber) {
     saveColours(ColourScheme::defaults(), (dir / "no" / "qzcolors.ega").string());
     FAIL();
   } catch (const QzError& error) {
-    EXPECT_EQ(error.number(), errnum::fileNotFound);
+    EXPECT_EQ(error.number(), ErrorNumber::FileNotFound);
   }
 }
 

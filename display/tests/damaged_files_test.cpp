@@ -57,7 +57,8 @@ TEST(DamagedPlotFiles, LoadOrFailCleanlyAndDrawInEveryView) {
     try {
       f.pages.first().plot = loadPlotFile(in, GainUnit{});
     } catch (const QzError& error) {
-      EXPECT_TRUE(error.number() == errnum::inputPastEnd || error.number() == errnum::overflow) << error.what();
+      EXPECT_TRUE(error.number() == ErrorNumber::InputPastEnd || error.number() == ErrorNumber::Overflow)
+          << error.what();
       ++refused;
       continue;
     }
@@ -69,7 +70,7 @@ TEST(DamagedPlotFiles, LoadOrFailCleanlyAndDrawInEveryView) {
         try {
           drawView(f.screen);
         } catch (const QzError& error) {
-          EXPECT_EQ(error.number(), errnum::overflow) << "only a point beyond the screen's numbers fails";
+          EXPECT_EQ(error.number(), ErrorNumber::Overflow) << "only a point beyond the screen's numbers fails";
         }
       }
     }

@@ -9,50 +9,50 @@
 
 namespace qz {
 
-int fileErrorNumber(int errnoValue) {
+ErrorNumber fileErrorNumber(int errnoValue) {
   switch (errnoValue) {
     case ENOSPC:
     case EDQUOT:
-      return errnum::diskFull;
+      return ErrorNumber::DiskFull;
     case ENAMETOOLONG:
     case EINVAL:
-      return errnum::badFileName;
+      return ErrorNumber::BadFileName;
     case ENOENT:
-      return errnum::fileNotFound;
+      return ErrorNumber::FileNotFound;
     case ENOTDIR:
-      return errnum::pathNotFound;
+      return ErrorNumber::PathNotFound;
     case EMFILE:
     case ENFILE:
-      return errnum::tooManyFiles;
+      return ErrorNumber::TooManyFiles;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-      return errnum::permissionDenied;
+      return ErrorNumber::PermissionDenied;
     case ENXIO:
     case ENODEV:
     case ENOMEDIUM:
-      return errnum::diskNotReady;
+      return ErrorNumber::DiskNotReady;
     case EIO:
-      return errnum::diskMediaError;
+      return ErrorNumber::DiskMediaError;
     case ENOMEM:
-      return errnum::outOfMemory;
+      return ErrorNumber::OutOfMemory;
     default:
-      return errnum::deviceIoError;
+      return ErrorNumber::DeviceIoError;
   }
 }
 
-int printerErrorNumber(int errnoValue) {
+ErrorNumber printerErrorNumber(int errnoValue) {
   switch (errnoValue) {
     case ENOSPC:
-      return errnum::outOfPaper;
+      return ErrorNumber::OutOfPaper;
     case EIO:
-      return errnum::deviceFault;
+      return ErrorNumber::DeviceFault;
     case ETIMEDOUT:
     case EAGAIN:
     case EBUSY:
-      return errnum::deviceTimeout;
+      return ErrorNumber::DeviceTimeout;
     default:
       return fileErrorNumber(errnoValue);
   }

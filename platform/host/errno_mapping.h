@@ -2,12 +2,14 @@
 // become the emulated program's error numbers.
 #pragma once
 
+#include "platform/machine/qz_error.h"
+
 namespace qz {
 
 // Maps an errno value of a file operation onto the program's error numbers.
-int fileErrorNumber(int errnoValue);
+ErrorNumber fileErrorNumber(int errnoValue);
 
 // Maps an errno value of the printer channel onto the program's error numbers.
-int printerErrorNumber(int errnoValue);
+ErrorNumber printerErrorNumber(int errnoValue);
 
 }  // namespace qz

@@ -21,7 +21,7 @@ namespace {
 
 // A destination that cannot be opened for writing at all is a device fault; a
 // FIFO or device that no program reads, a time-out.
-int openFailureNumber(int errnoValue) {
+ErrorNumber openFailureNumber(int errnoValue) {
   switch (errnoValue) {
     case ENOENT:
     case ENOTDIR:
@@ -29,9 +29,9 @@ int openFailureNumber(int errnoValue) {
     case EACCES:
     case EPERM:
     case EROFS:
-      return errnum::deviceFault;
+      return ErrorNumber::DeviceFault;
     case ENXIO:
-      return errnum::deviceTimeout;
+      return ErrorNumber::DeviceTimeout;
     default:
       return printerErrorNumber(errnoValue);
   }

@@ -11,7 +11,7 @@ namespace qz {
 namespace {
 
 [[noreturn]] void illegalCall(FailLocation where, const char* what) {
-  throw QzError(errnum::illegalFunctionCall, where, what);
+  throw QzError(ErrorNumber::IllegalFunctionCall, where, what);
 }
 
 }  // namespace

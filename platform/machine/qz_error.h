@@ -10,45 +10,49 @@
 
 namespace qz {
 
-// The error numbers the program distinguishes; any other failure keeps a number
-// of its own outside this list.
-namespace errnum {
-inline constexpr int illegalFunctionCall = 5;
-inline constexpr int overflow = 6;
-inline constexpr int outOfMemory = 7;
-inline constexpr int divisionByZero = 11;
-inline constexpr int deviceTimeout = 24;
-inline constexpr int deviceFault = 25;
-inline constexpr int outOfPaper = 27;
-inline constexpr int badFileName = 52;
-inline constexpr int fileNotFound = 53;
-inline constexpr int deviceIoError = 57;
-inline constexpr int diskFull = 61;
-inline constexpr int inputPastEnd = 62;
-inline constexpr int tooManyFiles = 67;
-inline constexpr int permissionDenied = 70;
-inline constexpr int diskNotReady = 71;
-inline constexpr int diskMediaError = 72;
-inline constexpr int pathFileAccessError = 75;
-inline constexpr int pathNotFound = 76;
-}  // namespace errnum
+// The error numbers the program distinguishes. Any other failure keeps a number of
+// its own: an ErrorNumber whose value is that number (static_cast), outside this list.
+enum class ErrorNumber : int {
+  IllegalFunctionCall = 5,
+  Overflow = 6,
+  OutOfMemory = 7,
+  DivisionByZero = 11,
+  DeviceTimeout = 24,
+  DeviceFault = 25,
+  OutOfPaper = 27,
+  InternalError = 51,
+  BadFileName = 52,
+  FileNotFound = 53,
+  DeviceIoError = 57,
+  DiskFull = 61,
+  InputPastEnd = 62,
+  TooManyFiles = 67,
+  PermissionDenied = 70,
+  DiskNotReady = 71,
+  DiskMediaError = 72,
+  PathFileAccessError = 75,
+  PathNotFound = 76,
+};
+
+// The number as the user sees it in a message.
+constexpr int numberOf(ErrorNumber number) { return static_cast<int>(number); }
 
 class QzError : public std::runtime_error {
  public:
-  QzError(int number, FailLocation location, const std::string& what,
+  QzError(ErrorNumber number, FailLocation location, const std::string& what,
           std::string deviceName = {})
       : std::runtime_error(what),
         number_(number),
         location_(location),
         deviceName_(std::move(deviceName)) {}
 
-  int number() const { return number_; }
+  ErrorNumber number() const { return number_; }
   FailLocation location() const { return location_; }
   // The device of a device error ("LPT1" for the printer), empty otherwise.
   const std::string& deviceName() const { return deviceName_; }
 
  private:
-  int number_;
+  ErrorNumber number_;
   FailLocation location_;
   std::string deviceName_;
 };

@@ -36,7 +36,7 @@ TEST(FormatReferenceLegend, HundredthsBeyond16BitsOverflow) {
     formatReferenceLegend(400.0f, gainUnitFor("DBI"));
     FAIL();
   } catch (const QzError& error) {
-    EXPECT_EQ(error.number(), errnum::overflow);
+    EXPECT_EQ(error.number(), ErrorNumber::Overflow);
   }
 }
 

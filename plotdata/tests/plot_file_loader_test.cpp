@@ -33,13 +33,14 @@ AntennaPlot load(const std::string& text) {
   return loadPlotFile(in, dBd);
 }
 
-int loadErrorNumber(const std::string& text) {
+// The error number of the load, 0 when it loads.
+ErrorNumber loadErrorNumber(const std::string& text) {
   try {
     load(text);
   } catch (const QzError& error) {
     return error.number();
   }
-  return 0;
+  return ErrorNumber{0};
 }
 
 struct StepCase {
@@ -195,24 +196,24 @@ TEST(PlotFileLoader, DamagedFilesAreErrorsOfThePlotFile) {
     if (pos == good.size()) break;
     const std::string prefix = good.substr(0, pos);
     const bool endsAfterSection1 = prefix == header() + section1(181, [](int) { return 1; });
-    EXPECT_EQ(loadErrorNumber(prefix), endsAfterSection1 ? 0 : errnum::inputPastEnd) << prefix.size();
+    EXPECT_EQ(loadErrorNumber(prefix), endsAfterSection1 ? ErrorNumber{0} : ErrorNumber::InputPastEnd) << prefix.size();
     ++prefixes;
   }
   EXPECT_GT(prefixes, 20);
-  EXPECT_EQ(loadErrorNumber(header() + section1(181, [](int) { return 1; }) + "\r\n"), errnum::inputPastEnd)
+  EXPECT_EQ(loadErrorNumber(header() + section1(181, [](int) { return 1; }) + "\r\n"), ErrorNumber::InputPastEnd)
       << "an empty line starts section 2";
-  EXPECT_EQ(loadErrorNumber(header() + "0\r\n40000\r\n"), errnum::overflow);
-  EXPECT_EQ(loadErrorNumber(header() + "0\r\n-40000\r\n"), errnum::overflow);
-  EXPECT_EQ(loadErrorNumber(header() + section1(362, [](int) { return 0; })), errnum::overflow);
-  EXPECT_EQ(loadErrorNumber(header() + "0\r\n182\r\n"), errnum::overflow) << "182 points at 2 degrees overflow";
-  EXPECT_EQ(loadErrorNumber(header() + "0\r\n0\r\n"), errnum::overflow);
-  EXPECT_EQ(loadErrorNumber(header() + "0\r\n-5\r\n"), errnum::overflow);
+  EXPECT_EQ(loadErrorNumber(header() + "0\r\n40000\r\n"), ErrorNumber::Overflow);
+  EXPECT_EQ(loadErrorNumber(header() + "0\r\n-40000\r\n"), ErrorNumber::Overflow);
+  EXPECT_EQ(loadErrorNumber(header() + section1(362, [](int) { return 0; })), ErrorNumber::Overflow);
+  EXPECT_EQ(loadErrorNumber(header() + "0\r\n182\r\n"), ErrorNumber::Overflow) << "182 points at 2 degrees overflow";
+  EXPECT_EQ(loadErrorNumber(header() + "0\r\n0\r\n"), ErrorNumber::Overflow);
+  EXPECT_EQ(loadErrorNumber(header() + "0\r\n-5\r\n"), ErrorNumber::Overflow);
   EXPECT_EQ(loadErrorNumber(header() + section1(360, [](int) { return 0; }) +
-                            section2(360, [](int) { return 0; }) ), 0);
+                            section2(360, [](int) { return 0; }) ), ErrorNumber{0});
   EXPECT_EQ(loadErrorNumber(header() + section1(180, [](int) { return 0; }) +
-                            section2(200, [](int) { return 0; })), errnum::overflow)
+                            section2(200, [](int) { return 0; })), ErrorNumber::Overflow)
       << "section 2 at the step of section 1 must fit too";
-  EXPECT_EQ(loadErrorNumber(header() + "1e39\r\n1\r\n0\r\n"), errnum::overflow);
+  EXPECT_EQ(loadErrorNumber(header() + "1e39\r\n1\r\n0\r\n"), ErrorNumber::Overflow);
 }
 
 TEST(PlotFileLoader, TitleAndGroundWrittenInUtf8ShowAsWritten) {

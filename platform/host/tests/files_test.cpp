@@ -127,7 +127,7 @@ TEST_F(TempDir, PrinterAppendsEachStream) {
   EXPECT_EQ(content, "abc");
 }
 
-int printerFailureNumber(const std::string& path, std::size_t bytes = 3) {
+ErrorNumber printerFailureNumber(const std::string& path, std::size_t bytes = 3) {
   DevicePrinterChannel printer(path, std::chrono::milliseconds(200));
   try {
     printer.send(std::vector<std::uint8_t>(bytes, 1));
@@ -135,7 +135,7 @@ int printerFailureNumber(const std::string& path, std::size_t bytes = 3) {
     EXPECT_EQ(error.deviceName(), "LPT1") << path;
     return error.number();
   }
-  return 0;
+  return ErrorNumber{0};
 }
 
 TEST_F(TempDir, PrinterDestinationsThatFailAndNeverHang) {
@@ -147,27 +147,27 @@ TEST_F(TempDir, PrinterDestinationsThatFailAndNeverHang) {
   struct Case {
     std::string path;
     std::size_t bytes;
-    int number;
+    ErrorNumber number;
   };
   const Case cases[] = {
-      {"/dev/full", 3, errnum::outOfPaper},
-      {(dir / "missing" / "out.prn").string(), 3, errnum::deviceFault},
-      {dir.string(), 3, errnum::deviceFault},
-      {(dir / "unread").string(), 3, errnum::deviceTimeout},
-      {(dir / "stalled").string(), 1 << 20, errnum::deviceTimeout},
+      {"/dev/full", 3, ErrorNumber::OutOfPaper},
+      {(dir / "missing" / "out.prn").string(), 3, ErrorNumber::DeviceFault},
+      {dir.string(), 3, ErrorNumber::DeviceFault},
+      {(dir / "unread").string(), 3, ErrorNumber::DeviceTimeout},
+      {(dir / "stalled").string(), 1 << 20, ErrorNumber::DeviceTimeout},
   };
   for (const Case& c : cases) EXPECT_EQ(printerFailureNumber(c.path, c.bytes), c.number) << c.path;
   ::close(reader);
 }
 
 TEST(ErrorNumbers, PrinterErrnoMapping) {
-  EXPECT_EQ(printerErrorNumber(ENOSPC), 27);
-  EXPECT_EQ(printerErrorNumber(EIO), 25);
-  EXPECT_EQ(printerErrorNumber(ETIMEDOUT), 24);
-  EXPECT_EQ(printerErrorNumber(EAGAIN), 24);
-  EXPECT_EQ(printerErrorNumber(EBUSY), 24);
-  EXPECT_EQ(fileErrorNumber(ENOSPC), 61);
-  EXPECT_EQ(fileErrorNumber(EACCES), 70);
+  EXPECT_EQ(numberOf(printerErrorNumber(ENOSPC)), 27);
+  EXPECT_EQ(numberOf(printerErrorNumber(EIO)), 25);
+  EXPECT_EQ(numberOf(printerErrorNumber(ETIMEDOUT)), 24);
+  EXPECT_EQ(numberOf(printerErrorNumber(EAGAIN)), 24);
+  EXPECT_EQ(numberOf(printerErrorNumber(EBUSY)), 24);
+  EXPECT_EQ(numberOf(fileErrorNumber(ENOSPC)), 61);
+  EXPECT_EQ(numberOf(fileErrorNumber(EACCES)), 70);
 }
 
 }  // namespace

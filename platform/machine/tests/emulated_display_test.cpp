@@ -43,7 +43,7 @@ TEST(EmulatedDisplay, AdapterOffersItsModesAndThoseBelowIt) {
     try {
       display.setMode(modeNumbered(c.mode), 0, 0);
     } catch (const QzError& error) {
-      EXPECT_EQ(error.number(), errnum::illegalFunctionCall);
+      EXPECT_EQ(error.number(), ErrorNumber::IllegalFunctionCall);
       set = false;
     }
     EXPECT_EQ(set, c.available) << "adapter " << static_cast<int>(c.adapter) << " mode " << c.mode;
