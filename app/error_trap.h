@@ -10,7 +10,7 @@
 #include "colours/colour_scheme.h"
 #include "platform/machine/display_mode.h"
 #include "platform/machine/emulated_display.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/error_number.h"
 
 namespace qz {
 

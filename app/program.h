@@ -16,7 +16,7 @@
 #include "platform/machine/emulated_display.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/presentation.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/program_end.h"
 
 namespace qz {
 

@@ -7,7 +7,7 @@
 #include "app/help_box.h"
 #include "app/tests/program_fixture.h"
 #include "display/shown_plot.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/error_number.h"
 
 namespace qz {
 namespace {

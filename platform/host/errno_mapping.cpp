@@ -5,8 +5,6 @@
 
 #include <cerrno>
 
-#include "platform/machine/qz_error.h"
-
 namespace qz {
 
 ErrorNumber fileErrorNumber(int errnoValue) {

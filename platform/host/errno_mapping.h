@@ -2,7 +2,7 @@
 // become the emulated program's error numbers.
 #pragma once
 
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/error_number.h"
 
 namespace qz {
 

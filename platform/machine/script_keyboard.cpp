@@ -1,6 +1,6 @@
 #include "platform/machine/script_keyboard.h"
 
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/program_end.h"
 
 namespace qz {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/host/host_error.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/program_end.h"
 #include "platform/window/sdl_library.h"
 #include "platform/window/video_driver_choice.h"
 #include "platform/window/window_keys.h"

@@ -4,8 +4,8 @@
 
 #include "platform/machine/emulated_display.h"
 #include "platform/machine/line_input.h"
-#include "platform/machine/qz_error.h"
 #include "platform/machine/script_keyboard.h"
+#include "platform/runtime/program_end.h"
 #include "testsupport/throws.h"
 
 namespace qz {
