@@ -17,6 +17,7 @@
 
 #include "export/figure_document.h"
 #include "export/figure_model.h"
+#include "fuzz/svg_check.h"
 #include "platform/machine/qz_error.h"
 #include "plotdata/gain_unit.h"
 #include "plotdata/plot_file_loader.h"
@@ -26,23 +27,6 @@ namespace {
 constexpr std::size_t mostPlots = 4;
 constexpr std::size_t longestName = 96;
 constexpr std::size_t largestPlotFile = 8192;
-
-void require(bool holds) {
-  if (!holds) std::abort();
-}
-
-// libxml2 would print every error it finds; a finding's input shows it again.
-void quiet(void*, const char*, ...) {}
-
-void checkSvg(const std::string& svg) {
-  xmlSetGenericErrorFunc(nullptr, quiet);
-  xmlDocPtr document = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "figure.svg", nullptr,
-                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
-  require(document != nullptr);
-  const xmlNode* root = xmlDocGetRootElement(document);
-  require(root != nullptr && std::strcmp(reinterpret_cast<const char*>(root->name), "svg") == 0);
-  xmlFreeDoc(document);
-}
 
 }  // namespace
 
@@ -73,6 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const qz::FigureModel model = qz::buildFigureModel(plots, view, unit, figures);
   const std::string svg =
       qz::renderFigure(model, qz::FigureFormat::Svg, defaultSize ? qz::defaultFigureSize(model) : figureSize);
-  checkSvg(svg);
+  qzfuzz::checkSvg(svg, "figure.svg");
   return 0;
 }

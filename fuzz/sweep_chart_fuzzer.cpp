@@ -18,6 +18,7 @@
 #include "analysis/file_figures.h"
 #include "export/chart_figure.h"
 #include "export/chart_model.h"
+#include "fuzz/svg_check.h"
 #include "platform/machine/qz_error.h"
 #include "plotdata/gain_unit.h"
 #include "plotdata/plot_file_loader.h"
@@ -27,22 +28,6 @@ namespace {
 constexpr std::size_t mostFiles = 4;
 constexpr std::size_t longestName = 64;
 constexpr std::size_t largestPlotFile = 8192;
-
-void require(bool holds) {
-  if (!holds) std::abort();
-}
-
-void quiet(void*, const char*, ...) {}
-
-void checkSvg(const std::string& svg) {
-  xmlSetGenericErrorFunc(nullptr, quiet);
-  xmlDocPtr document = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "chart.svg", nullptr,
-                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
-  require(document != nullptr);
-  const xmlNode* root = xmlDocGetRootElement(document);
-  require(root != nullptr && std::strcmp(reinterpret_cast<const char*>(root->name), "svg") == 0);
-  xmlFreeDoc(document);
-}
 
 }  // namespace
 
@@ -82,6 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   qz::finishSweep(sweep);
   const qz::ChartModel model = qz::buildChartModel({sweep}, panels, cut, unit, line);
-  checkSvg(qz::renderChart(model, qz::FigureFormat::Svg, qz::defaultChartSize(model)));
+  qzfuzz::checkSvg(qz::renderChart(model, qz::FigureFormat::Svg, qz::defaultChartSize(model)), "chart.svg");
   return 0;
 }
