@@ -43,7 +43,9 @@ start_window() {
   app_pid=$!
   window=""
   for _ in $(seq 100); do
-    window=$(xdotool search --name '^QZVIEW' 2>/dev/null | head -n1 || true)
+    # This run's window only: the last run's may linger until the X server has
+    # seen its program go.
+    window=$(xdotool search --all --pid "$app_pid" --name '^QZVIEW' 2>/dev/null | head -n1 || true)
     [ -n "$window" ] && break
     sleep 0.1
   done

@@ -8,9 +8,11 @@
 
 #include "platform/host/host_error.h"
 #include "platform/runtime/program_end.h"
+#include "platform/window/compose_cache.h"
 #include "platform/window/sdl_library.h"
 #include "platform/window/video_driver_choice.h"
 #include "platform/window/window_keys.h"
+#include "platform/window/x11_errors.h"
 
 namespace qz {
 namespace {
@@ -62,10 +64,13 @@ std::string joined(const std::vector<std::string>& parts) {
 //   - no input method named: X11 would look for an input method server before
 //     it falls back to its own, reading the Compose table a second time; the
 //     window takes single printable characters, which its own (dead keys and
-//     Compose sequences included) gives.
+//     Compose sequences included) gives;
+//   - a folder for the compiled Compose table, so that X11 parses it once and
+//     not at every start.
 void quietenDesktopServices() {
   if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   if (std::getenv("XMODIFIERS") == nullptr) ::setenv("XMODIFIERS", "@im=none", 0);
+  offerComposeCache();
 }
 
 // Starts SDL's video with the first screen driver that works. SDL left to itself
@@ -84,7 +89,10 @@ void startVideo(const SdlFunctions& sdl) {
   std::vector<std::string> reasons = choice.notes;
   for (const std::string& driver : choice.drivers) {
     sdl.SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-    if (sdl.InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    if (sdl.InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      if (driver == "x11") ignoreEventsSentToGoneWindows();
+      return;
+    }
     std::string tried = driver;
     if (driver == "x11") tried += " at DISPLAY=" + environment.x11Display;
     if (driver == "wayland") tried += " at WAYLAND_DISPLAY=" + environment.waylandDisplay;
@@ -186,46 +194,54 @@ SDL_Surface& SdlWindow::pictureOfSize(int width, int height) {
 }
 
 // The text cursor of a waiting prompt: the two bottom rows of its cell.
-void SdlWindow::drawCursor(SDL_Surface& picture, const RenderedFrame& frame) {
+std::optional<CursorMark> SdlWindow::cursorMark(const FrameView& page) const {
+  if (display_.cursorColumn() > textColumns) return std::nullopt;
   const DisplayModeShape& shape = shapeOf(*display_.mode());
-  const int left = (display_.cursorColumn() - 1) * shape.cellWidth;
-  const int bottom = std::min(display_.cursorRow() * shape.cellHeight, frame.height) - 1;
-  const Rgb& ink = frame.palette[static_cast<std::size_t>(display_.foreground()) % frame.palette.size()];
-  const std::uint32_t colour = (std::uint32_t{ink.red} << 16) | (std::uint32_t{ink.green} << 8) | ink.blue;
-  for (int y = bottom - 1; y <= bottom; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture.pixels) + y * picture.pitch);
-    std::fill(row + left, row + left + shape.cellWidth, colour);
-  }
+  const int bottom = std::min(display_.cursorRow() * shape.cellHeight, page.height) - 1;
+  const std::size_t colours = std::max<std::size_t>(std::min(page.paletteSize, page.palette.size()), 1);
+  const Rgb& ink = page.palette[static_cast<std::size_t>(display_.foreground()) % colours];
+  return CursorMark{(display_.cursorColumn() - 1) * shape.cellWidth, shape.cellWidth, bottom - 1, bottom,
+                    windowPixel(ink)};
 }
 
 void SdlWindow::present(bool showCursor) {
   if (!display_.mode()) return;
-  if (!exposed_ && presentedChanges_ == display_.changeCount() && presentedCursor_ == showCursor) return;
+  const bool changed = presentedChanges_ != display_.changeCount() || presentedCursor_ != showCursor;
+  if (!exposed_ && !changed) return;
   exposed_ = false;
-  presentedChanges_ = display_.changeCount();
-  presentedCursor_ = showCursor;
-  const RenderedFrame frame = display_.visibleFrame();
-  SDL_Surface& picture = pictureOfSize(frame.width, frame.height);
-  std::vector<std::uint32_t> colours;
-  for (const Rgb& c : frame.palette) {
-    colours.push_back((std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue);
-  }
-  for (int y = 0; y < frame.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture.pixels) + y * picture.pitch);
-    const std::uint8_t* source = frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * frame.width;
-    for (int x = 0; x < frame.width; ++x) row[x] = colours[source[x] < colours.size() ? source[x] : 0];
-  }
-  if (showCursor && display_.cursorColumn() <= textColumns) drawCursor(picture, frame);
   SDL_Surface* screen = sdl_.GetWindowSurface(window_);
   if (screen == nullptr) throw HostError("the window broke: " + lastError(sdl_));
-  SDL_Rect target = pictureRect(screen->w, screen->h);
+  // Uncovering the window needs only the pixels it already holds sent again;
+  // a new surface (after a resize) or a changed screen needs them drawn.
+  if (changed || screen != presentedSurface_ || screen->w != presentedWidth_ || screen->h != presentedHeight_) {
+    draw(*screen, showCursor);
+    presentedChanges_ = display_.changeCount();
+    presentedCursor_ = showCursor;
+    presentedSurface_ = screen;
+    presentedWidth_ = screen->w;
+    presentedHeight_ = screen->h;
+  }
+  if (sdl_.UpdateWindowSurface(window_) != 0) throw HostError("the window broke: " + lastError(sdl_));
+}
+
+void SdlWindow::draw(SDL_Surface& screen, bool showCursor) {
+  const FrameView page = display_.visibleView();
+  const std::optional<CursorMark> cursor = showCursor ? cursorMark(page) : std::nullopt;
+  SDL_Rect target = pictureRect(screen.w, screen.h);
   pictureLeft_ = target.x;
   pictureTop_ = target.y;
   pictureWidth_ = target.w;
   pictureHeight_ = target.h;
-  // Nearest-neighbour scaling, as SDL's blit does it; black around the picture.
-  if (sdl_.FillRect(screen, nullptr, 0) != 0 || sdl_.UpperBlitScaled(&picture, nullptr, screen, &target) != 0 ||
-      sdl_.UpdateWindowSurface(window_) != 0) {
+  if (screen.format->format == SDL_PIXELFORMAT_XRGB8888 && screen.pixels != nullptr && !SDL_MUSTLOCK(&screen)) {
+    scaler_.draw(page, cursor, static_cast<std::uint32_t*>(screen.pixels), screen.w, screen.h, screen.pitch,
+                 WindowRect{target.x, target.y, target.w, target.h});
+    return;
+  }
+  // Other pixel formats: the page at its own size, scaled and converted by SDL.
+  SDL_Surface& picture = pictureOfSize(page.width, page.height);
+  scaler_.draw(page, cursor, static_cast<std::uint32_t*>(picture.pixels), picture.w, picture.h, picture.pitch,
+               WindowRect{0, 0, picture.w, picture.h});
+  if (sdl_.FillRect(&screen, nullptr, 0) != 0 || sdl_.UpperBlitScaled(&picture, nullptr, &screen, &target) != 0) {
     throw HostError("the window broke: " + lastError(sdl_));
   }
 }

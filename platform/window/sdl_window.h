@@ -15,6 +15,7 @@
 #include "platform/machine/emulated_display.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/presentation.h"
+#include "platform/window/page_scaling.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -61,18 +62,24 @@ class SdlWindow : public Presentation, public Keyboard {
   SdlWindow(const SdlFunctions& sdl, const EmulatedDisplay& display);
   void handle(const SDL_Event& event);
   void present(bool showCursor);
+  void draw(SDL_Surface& screen, bool showCursor);
   SDL_Surface& pictureOfSize(int width, int height);
-  void drawCursor(SDL_Surface& picture, const RenderedFrame& frame);
+  std::optional<CursorMark> cursorMark(const FrameView& page) const;
   void pointerAt(PointerEvent::Kind kind, int windowX, int windowY);
   void showTitle();
 
   const SdlFunctions& sdl_;
   const EmulatedDisplay& display_;
   SDL_Window* window_ = nullptr;
-  SDL_Surface* picture_ = nullptr;  // the visible page in colours, one pixel per screen pixel
+  PageScaler scaler_;
+  // The visible page in colours, one pixel per screen pixel, for SDL to scale:
+  // only for windows whose pixels are not 32-bit 0x00RRGGBB.
+  SDL_Surface* picture_ = nullptr;
   std::uint64_t presentedChanges_ = ~std::uint64_t{0};
   bool presentedCursor_ = false;
   bool exposed_ = true;
+  const SDL_Surface* presentedSurface_ = nullptr;  // the window's pixels last drawn, and their size
+  int presentedWidth_ = 0, presentedHeight_ = 0;
   bool closed_ = false;
   std::deque<std::string> keys_;
   std::deque<PointerEvent> pointers_;
