@@ -251,11 +251,11 @@ void Program::commandHelpBox(const std::string&) { showHelpBox(); }
 void Program::commandPrint(const std::string&) { printScreen(); }
 
 void Program::commandExit(const std::string&) {
+  ending_ = EndReason::EscapeKey;
   // An Esc that only means the script ran out keeps the last picture.
   if (keyboard_.exhausted()) finishPresentation();
   leaveGraphics(display_, state_.displayMode);
   colourSelector().restoreTextColour();
-  ending_ = EndReason::EscapeKey;
 }
 
 // Key M, an addition to the original keys: the figures of the antenna and cut on
@@ -280,9 +280,9 @@ void Program::commandFigures(const std::string&) {
   std::vector<std::string> view = feedPointLines(pages.shown(), environment_.lineImpedanceOhm);
   const std::vector<std::string> necView = necViewLines(pages.shown(), state_.view.elevationView);
   view.insert(view.end(), necView.begin(), necView.end());
+  pages.shown().figuresBoxShown = true;
   drawFiguresBox(display_, colourSelector(),
                  figuresBoxLines(shown, pages.comparisonMode ? &other : nullptr, state_.unit, view));
-  pages.shown().figuresBoxShown = true;
 }
 
 // Key O, an addition: the other antenna's trace over this page, when both have one.
