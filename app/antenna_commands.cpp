@@ -6,17 +6,22 @@ namespace qz {
 namespace {
 
 // Asks for a file, stores the plot in the shown slot and shows it.
-void loadAnotherAntenna(PatternScreen& screen, PlotFileSelection& selection, SelectionScreen& selectionScreen) {
+std::optional<NoMoreKeys> loadAnotherAntenna(PatternScreen& screen, PlotFileSelection& selection,
+                                             SelectionScreen& selectionScreen) {
   screen.selector().selectPlainColour();
   screen.display.locate(12, 1);
-  LoadedAntenna loaded = askPlotFile(selection, selectionScreen);
+  OrNoMoreKeys<LoadedAntenna> answer = askPlotFile(selection, selectionScreen);
+  if (const NoMoreKeys* end = std::get_if<NoMoreKeys>(&answer)) return *end;
+  LoadedAntenna& loaded = std::get<LoadedAntenna>(answer);
   storeLoadedPlot(screen.pages, std::move(loaded.plot), std::move(loaded.nec));
   showLoadedPlot(screen);
+  return std::nullopt;
 }
 
 }  // namespace
 
-void anotherAntenna(PatternScreen& screen, PlotFileSelection& selection, SelectionScreen& selectionScreen) {
+std::optional<NoMoreKeys> anotherAntenna(PatternScreen& screen, PlotFileSelection& selection,
+                                         SelectionScreen& selectionScreen) {
   AntennaPages& pages = screen.pages;
   pages.comparisonMode = false;
   // Normalisation ends with comparison: the new plot is drawn against its own
@@ -24,15 +29,16 @@ void anotherAntenna(PatternScreen& screen, PlotFileSelection& selection, Selecti
   pages.normalizeGain = false;
   pages.clearOffsets();
   clearPage(screen.display);
-  loadAnotherAntenna(screen, selection, selectionScreen);
+  return loadAnotherAntenna(screen, selection, selectionScreen);
 }
 
-void comparisonAntenna(PatternScreen& screen, PlotFileSelection& selection, SelectionScreen& selectionScreen) {
+std::optional<NoMoreKeys> comparisonAntenna(PatternScreen& screen, PlotFileSelection& selection,
+                                            SelectionScreen& selectionScreen) {
   AntennaPages& pages = screen.pages;
   pages.comparisonMode = true;
   pages.secondAntennaShown = !pages.secondAntennaShown;
   flipToClearedOtherPage(screen);
-  loadAnotherAntenna(screen, selection, selectionScreen);
+  return loadAnotherAntenna(screen, selection, selectionScreen);
 }
 
 }  // namespace qz

@@ -39,22 +39,26 @@ void drawCursorLayer(PatternScreen& screen, std::size_t antenna, const ShownPlot
   display.endTopLayer();
 }
 
-// The layer of one antenna's page: off, and on again where its cursor shows.
+// The layer of one antenna's page: off, and on again where its cursor shows. The
+// cursor first follows the plot: an angle the plot no longer holds is dropped.
 void refreshLayer(PatternScreen& screen, std::size_t antenna, const GainUnit& unit) {
+  CursorState& cursor = screen.pages.antennas[antenna].cursor;
+  std::optional<ShownPlot> plot;
+  if (cursor.angleDeg) {
+    plot = plotOfAntenna(screen, antenna);
+    if (!cursorFits(*plot, *cursor.angleDeg)) {
+      cursor = {};
+    } else if (cursor.keptAngleDeg && !cursorFits(*plot, *cursor.keptAngleDeg)) {
+      cursor.keptAngleDeg.reset();
+    }
+  }
   EmulatedDisplay& display = screen.display;
   const int page = pageOf(screen, antenna);
   display.removeTopLayer(page);
-  CursorState& cursor = screen.pages.antennas[antenna].cursor;
   if (!cursor.angleDeg) return;
-  const ShownPlot plot = plotOfAntenna(screen, antenna);
-  if (!cursorFits(plot, *cursor.angleDeg)) {
-    cursor = {};
-    return;
-  }
-  if (cursor.keptAngleDeg && !cursorFits(plot, *cursor.keptAngleDeg)) cursor.keptAngleDeg.reset();
   const int active = display.activePage();
   if (page != active) showPage(screen, page, display.visiblePage());
-  drawCursorLayer(screen, antenna, plot, unit);
+  drawCursorLayer(screen, antenna, *plot, unit);
   if (page != active) showPage(screen, active, display.visiblePage());
 }
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "platform/host/errno_mapping.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 
 namespace qz {
 

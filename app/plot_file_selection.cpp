@@ -105,14 +105,16 @@ std::optional<std::string> readStandardInputPlot() {
 }
 
 // Steps from the prompt on: asks until a file opens, then loads it.
-LoadedAntenna promptAndLoad(PlotFileSelection& selection, SelectionScreen& screen, bool askFirst) {
+OrNoMoreKeys<LoadedAntenna> promptAndLoad(PlotFileSelection& selection, SelectionScreen& screen, bool askFirst) {
   EmulatedDisplay& display = screen.display;
   bool ask = askFirst;
   NecViewRequest necRequest = screen.necRequest;
   for (;;) {
     if (ask) {
       display.print("Enter plot filename: ");
-      std::optional<std::string> item = answerItem(readTypedLine(display, screen.keyboard));
+      const OrNoMoreKeys<std::string> typed = readTypedLine(display, screen.keyboard);
+      if (const NoMoreKeys* end = std::get_if<NoMoreKeys>(&typed)) return *end;
+      std::optional<std::string> item = answerItem(std::get<std::string>(typed));
       if (!item) {
         display.printLine(redoFromStart);
         continue;
@@ -161,7 +163,7 @@ LoadedAntenna promptAndLoad(PlotFileSelection& selection, SelectionScreen& scree
     if (file) {
       selection.missingFile.clear();
       if (screen.fileOpened) screen.fileOpened(selection.plotName);
-      return {loadPlotFile(std::string_view(*file), screen.unit), nullptr};
+      return LoadedAntenna{loadPlotFile(std::string_view(*file), screen.unit), nullptr};
     }
     selection.missingFile = fromStandardInput ? std::string(standardInputName) : plotFileName(selection.plotAnswer);
     display.printLine("File not found");
@@ -204,7 +206,8 @@ void listPlotFiles(EmulatedDisplay& display, const std::string& listingTitle, co
   display.lineEnd();
 }
 
-LoadedAntenna selectPlotFile(PlotFileSelection& selection, const std::string& commandLine, SelectionScreen& screen) {
+OrNoMoreKeys<LoadedAntenna> selectPlotFile(PlotFileSelection& selection, const std::string& commandLine,
+                                           SelectionScreen& screen) {
   if (!commandLine.empty()) {
     selection.plotAnswer = commandLine;
     return promptAndLoad(selection, screen, false);
@@ -216,7 +219,7 @@ LoadedAntenna selectPlotFile(PlotFileSelection& selection, const std::string& co
   return promptAndLoad(selection, screen, true);
 }
 
-LoadedAntenna askPlotFile(PlotFileSelection& selection, SelectionScreen& screen) {
+OrNoMoreKeys<LoadedAntenna> askPlotFile(PlotFileSelection& selection, SelectionScreen& screen) {
   SelectionScreen later = screen;
   later.necRequest = NecViewRequest{};
   later.necRequest.stepDeg = screen.necRequest.stepDeg;

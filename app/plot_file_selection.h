@@ -52,13 +52,15 @@ struct LoadedAntenna {
 };
 
 // The start-up entry: uses the command line when it names a file, else shows the
-// banner and listings and asks. Returns the plot once one has been loaded; a
-// damaged file fails with the loader's error. A NEC source that cannot be shown
-// says why on one line and asks again.
-LoadedAntenna selectPlotFile(PlotFileSelection& selection, const std::string& commandLine, SelectionScreen& screen);
+// banner and listings and asks. Returns the plot once one has been loaded, or
+// NoMoreKeys when the prompt waits and no key can come; a damaged file fails with
+// the loader's error. A NEC source that cannot be shown says why on one line and
+// asks again.
+OrNoMoreKeys<LoadedAntenna> selectPlotFile(PlotFileSelection& selection, const std::string& commandLine,
+                                           SelectionScreen& screen);
 
 // The entry for further plots: starts at the prompt.
-LoadedAntenna askPlotFile(PlotFileSelection& selection, SelectionScreen& screen);
+OrNoMoreKeys<LoadedAntenna> askPlotFile(PlotFileSelection& selection, SelectionScreen& screen);
 
 // Prints one listing: heading, then the base names in cells of two blanks and
 // eight characters.

@@ -16,7 +16,7 @@
 #include "display/overlay.h"
 #include "display/view_options.h"
 #include "platform/host/host_error.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 #include "plotdata/text_rules.h"
 #include "printdump/screen_dump.h"
 
@@ -64,28 +64,19 @@ Program::Program(EmulatedDisplay& display, Keyboard& keyboard, Presentation& pre
 }
 
 int Program::run() {
-  EndReason end = EndReason::EscapeKey;
   try {
-    try {
-      startUp();
-      commandLoop();
-      end = *ending_;
-    } catch (const ProgramEnd&) {
-      throw;
-    } catch (const HostError&) {
-      throw;
-    } catch (...) {
-      errorTrap(std::current_exception());
-    }
-  } catch (const ProgramEnd& ended) {
-    end = ended.reason;
-    endReason_ = end;
-    if (end == EndReason::WindowClosed || end == EndReason::ScriptEnded) {
-      // The last picture shows the screen as it stood when no key could come.
-      finishPresentation();
-      leaveGraphics(display_, state_.displayMode);
-      colourSelector().restoreTextColour();
-    }
+    if (startUp()) commandLoop();
+  } catch (const HostError&) {
+    throw;
+  } catch (...) {
+    errorTrap(std::current_exception());
+  }
+  const EndReason end = *ending_;
+  if (end == EndReason::WindowClosed || end == EndReason::ScriptEnded) {
+    // The last picture shows the screen as it stood when no key could come.
+    finishPresentation();
+    leaveGraphics(display_, state_.displayMode);
+    colourSelector().restoreTextColour();
   }
   finishPresentation();
   return exitStatusFor(end);
@@ -97,10 +88,13 @@ void Program::finishPresentation() {
   presentation_.finish(display_);
 }
 
-void Program::startUp() {
+bool Program::startUp() {
   trigTables();
   state_.unit = gainUnitFor(environment_.dbVariable);
-  if (!selectDisplayMode()) showFatalMessage(driverMessage);
+  if (!selectDisplayMode()) {
+    showFatalMessage(driverMessage);
+    return false;
+  }
   if (shapeOf(*state_.displayMode).printable) {
     keyboard_.setPrintTrap([this] { state_.printRequested = 1; });
   }
@@ -109,11 +103,17 @@ void Program::startUp() {
   state_.selection.dashReadsStandardInput = environment_.plotFromStandardInput;
   SelectionScreen selection = selectionScreen();
   prompt_ = "file";
-  LoadedAntenna loaded = selectPlotFile(state_.selection, environment_.commandLine, selection);
+  OrNoMoreKeys<LoadedAntenna> answer = selectPlotFile(state_.selection, environment_.commandLine, selection);
+  if (const NoMoreKeys* end = std::get_if<NoMoreKeys>(&answer)) {
+    ending_ = end->reason;
+    return false;
+  }
   prompt_ = nullptr;
+  LoadedAntenna& loaded = std::get<LoadedAntenna>(answer);
   storeLoadedPlot(state_.pages, std::move(loaded.plot), std::move(loaded.nec));
   PatternScreen screen = patternScreen();
   showLoadedPlot(screen);
+  return true;
 }
 
 bool Program::selectDisplayMode() {
@@ -151,10 +151,14 @@ void Program::commandLoop() {
     // The scan code of an extended key is no letter to upper-case: Ctrl+Left
     // (115) would become another key.
     dispatch(lastKey.size() == 2 && lastKey[0] == '\0' ? lastKey : upperCase(lastKey));
+    if (ending_) return;  // the prompt that was left waiting, if any, stays named
     prompt_ = nullptr;
-    if (ending_) return;
     showCursorLayers();
   }
+}
+
+void Program::endIfNoMoreKeys(const std::optional<NoMoreKeys>& end) {
+  if (end) ending_ = end->reason;
 }
 
 // The cursor layers go back on top of whatever the command drew.
@@ -208,21 +212,21 @@ void Program::commandLogScale(const std::string&) {
 void Program::commandCutoff(const std::string&) {
   PatternScreen screen = patternScreen();
   prompt_ = "cutoff";
-  askGainCutoff(screen, keyboard_);
+  endIfNoMoreKeys(askGainCutoff(screen, keyboard_));
 }
 
 void Program::commandAnother(const std::string&) {
   PatternScreen screen = patternScreen();
   SelectionScreen selection = selectionScreen();
   prompt_ = "file";
-  anotherAntenna(screen, state_.selection, selection);
+  endIfNoMoreKeys(anotherAntenna(screen, state_.selection, selection));
 }
 
 void Program::commandComparison(const std::string&) {
   PatternScreen screen = patternScreen();
   SelectionScreen selection = selectionScreen();
   prompt_ = "file";
-  comparisonAntenna(screen, state_.selection, selection);
+  endIfNoMoreKeys(comparisonAntenna(screen, state_.selection, selection));
 }
 
 void Program::commandNormalise(const std::string&) {
@@ -247,11 +251,11 @@ void Program::commandHelpBox(const std::string&) { showHelpBox(); }
 void Program::commandPrint(const std::string&) { printScreen(); }
 
 void Program::commandExit(const std::string&) {
+  ending_ = EndReason::EscapeKey;
   // An Esc that only means the script ran out keeps the last picture.
   if (keyboard_.exhausted()) finishPresentation();
   leaveGraphics(display_, state_.displayMode);
   colourSelector().restoreTextColour();
-  ending_ = EndReason::EscapeKey;
 }
 
 // Key M, an addition to the original keys: the figures of the antenna and cut on
@@ -276,9 +280,9 @@ void Program::commandFigures(const std::string&) {
   std::vector<std::string> view = feedPointLines(pages.shown(), environment_.lineImpedanceOhm);
   const std::vector<std::string> necView = necViewLines(pages.shown(), state_.view.elevationView);
   view.insert(view.end(), necView.begin(), necView.end());
+  pages.shown().figuresBoxShown = true;
   drawFiguresBox(display_, colourSelector(),
                  figuresBoxLines(shown, pages.comparisonMode ? &other : nullptr, state_.unit, view));
-  pages.shown().figuresBoxShown = true;
 }
 
 // Key O, an addition: the other antenna's trace over this page, when both have one.
@@ -335,17 +339,17 @@ void Program::printScreen() {
 void Program::errorTrap(std::exception_ptr failure) { showFatalMessage(errorMessageFor(classifyFailure(failure))); }
 
 void Program::showFatalMessage(const std::string& message) {
+  ending_ = EndReason::FatalMessage;
   // A damaged plot file is named: the one opened last.
   const std::string& file = state_.selection.plotName;
   const bool aboutPlotFile = message == plotFileErrorMessage && !file.empty();
   fatalMessage_ = aboutPlotFile ? (file == "-" ? "standard input" : file) + ": " + message : message;
   showFatalMessageScreen(display_, colourSelector(), state_.displayMode, message);
   finishPresentation();
-  throw ProgramEnd{EndReason::FatalMessage};
 }
 
 std::string Program::endMessage() const {
-  switch (endReason_) {
+  switch (ending_.value_or(EndReason::EscapeKey)) {
     case EndReason::FatalMessage:
       return fatalMessage_;
     case EndReason::ScriptEnded: {

@@ -43,11 +43,15 @@ class Program {
   // The command table names the commands below.
   friend std::span<const KeyCommand> keyCommands();
 
-  void startUp();
+  // True when the commands may run; false when the program ended already (the
+  // fatal message, or a file prompt no key can answer), as ending_ says.
+  [[nodiscard]] bool startUp();
   bool selectDisplayMode();
-  // Runs the commands until one ends the program (Esc); a prompt that no key can
-  // answer any more ends it by ProgramEnd.
+  // Runs the commands until one ends the program: Esc, or a prompt that no key
+  // can answer any more.
   void commandLoop();
+  // A prompt's wait ended with no more keys: the program ends for that reason.
+  void endIfNoMoreKeys(const std::optional<NoMoreKeys>& end);
   // The presentation's final picture, once, whichever way the program ends.
   void finishPresentation();
   void dispatch(const std::string& key);
@@ -81,7 +85,8 @@ class Program {
   void showHelpHint();
   void printScreen();
   void errorTrap(std::exception_ptr failure);
-  [[noreturn]] void showFatalMessage(const std::string& message);
+  // Shows the message screen and ends the program.
+  void showFatalMessage(const std::string& message);
   PatternScreen patternScreen();
   SelectionScreen selectionScreen();
   ColourSelector colourSelector();
@@ -92,10 +97,9 @@ class Program {
   PrinterChannel& printer_;
   ProgramEnvironment environment_;
   ProgramState state_;
-  std::optional<EndReason> ending_;  // set by the command that ends the program
+  std::optional<EndReason> ending_;  // set by what ends the program
   bool finished_ = false;
   std::string shownReadout_;  // as the presentation was last told
-  EndReason endReason_ = EndReason::EscapeKey;
   std::string fatalMessage_;
   const char* prompt_ = nullptr;  // the prompt that reads a line now: "file", "cutoff"
 };

@@ -10,7 +10,7 @@
 #include "platform/host/errno_mapping.h"
 #include "platform/host/file_input.h"
 #include "platform/host/file_output.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 
 namespace qz {
 namespace {

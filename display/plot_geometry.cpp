@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 
 namespace qz {
 namespace {

@@ -42,15 +42,17 @@ float cutoffForAnswer(double answer, float oldCutoff) {
   return -magnitude;
 }
 
-void askGainCutoff(PatternScreen& screen, Keyboard& keyboard) {
+std::optional<NoMoreKeys> askGainCutoff(PatternScreen& screen, Keyboard& keyboard) {
   EmulatedDisplay& display = screen.display;
   clearPage(display);
   display.locate(7, 10);
   screen.selector().selectTextColour();
   display.print(formatNumberPicture("Enter Y-axis gain cutoff [now #### dB]: ", screen.view.gainCutoff));
-  const double answer = readNumber(display, keyboard);
-  screen.view.gainCutoff = cutoffForAnswer(answer, screen.view.gainCutoff);
+  const OrNoMoreKeys<double> answer = readNumber(display, keyboard);
+  if (const NoMoreKeys* end = std::get_if<NoMoreKeys>(&answer)) return *end;
+  screen.view.gainCutoff = cutoffForAnswer(std::get<double>(answer), screen.view.gainCutoff);
   redrawView(screen);
+  return std::nullopt;
 }
 
 void switchAntennas(PatternScreen& screen) {

@@ -4,6 +4,8 @@
 // antennas, each on its own page, and ends with the other one shown.
 #pragma once
 
+#include <optional>
+
 #include "display/pattern_screen.h"
 #include "platform/machine/keyboard.h"
 
@@ -16,8 +18,11 @@ void redrawOnOtherPage(PatternScreen& screen);
 void togglePlotKind(PatternScreen& screen);       // P
 void toggleLogScale(PatternScreen& screen);       // L
 void toggleElevationView(PatternScreen& screen);  // Enter
-void askGainCutoff(PatternScreen& screen, Keyboard& keyboard);  // Y
 void switchAntennas(PatternScreen& screen);       // Space
+
+// Y: asks for the cutoff and redraws; NoMoreKeys, with the view as it was, when
+// the prompt waits and no key can come.
+[[nodiscard]] std::optional<NoMoreKeys> askGainCutoff(PatternScreen& screen, Keyboard& keyboard);
 
 // The cutoff a typed answer gives: 0 keeps the old one, others are clamped to
 // 1..100 dB below 0.

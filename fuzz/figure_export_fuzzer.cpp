@@ -18,7 +18,7 @@
 #include "export/figure_document.h"
 #include "export/figure_model.h"
 #include "fuzz/svg_check.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 #include "plotdata/gain_unit.h"
 #include "plotdata/plot_file_loader.h"
 

@@ -20,7 +20,7 @@
 #include "analysis/figures_text.h"
 #include "analysis/file_figures.h"
 #include "platform/host/shown_text.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 #include "plotdata/gain_unit.h"
 #include "plotdata/plot_file_loader.h"
 

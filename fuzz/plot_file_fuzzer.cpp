@@ -15,7 +15,7 @@
 #include "display/pattern_screen.h"
 #include "display/view_state.h"
 #include "platform/machine/emulated_display.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 #include "plotdata/gain_unit.h"
 #include "plotdata/plot_file_loader.h"
 

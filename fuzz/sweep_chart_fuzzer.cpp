@@ -19,7 +19,7 @@
 #include "export/chart_figure.h"
 #include "export/chart_model.h"
 #include "fuzz/svg_check.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 #include "plotdata/gain_unit.h"
 #include "plotdata/plot_file_loader.h"
 

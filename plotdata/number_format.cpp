@@ -6,7 +6,7 @@
 #include <cstring>
 #include <algorithm>
 
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 
 namespace qz {
 namespace {

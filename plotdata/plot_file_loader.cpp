@@ -11,7 +11,7 @@
 
 #include "platform/host/text_line_reader.h"
 #include "platform/machine/code_page_437.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 #include "plotdata/number_format.h"
 #include "plotdata/text_rules.h"
 

@@ -355,7 +355,7 @@ class MouseScript : public Keyboard {
     steps_.pop_front();
     return key;
   }
-  std::string waitKey() override { return pollKey(); }
+  OrNoMoreKeys<std::string> waitKey() override { return pollKey(); }
   bool exhausted() const override { return exhausted_; }
   std::optional<PointerEvent> pollPointer() override {
     if (steps_.empty() || !std::holds_alternative<PointerEvent>(steps_.front())) return std::nullopt;

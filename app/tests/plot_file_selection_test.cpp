@@ -75,7 +75,7 @@ class SelectionTest : public ::testing::Test {
   std::string select(const std::string& script, const std::string& commandLine = "") {
     ScriptKeyboard keyboard(parseKeyScript(script));
     SelectionScreen screen{display, keyboard, ColourSelector(display, colours, DisplayMode::Ega), unit};
-    return selectPlotFile(selection, commandLine, screen).plot.title;
+    return std::get<LoadedAntenna>(selectPlotFile(selection, commandLine, screen)).plot.title;
   }
   std::string row(int r) { return display.textOf(0).rowText(r); }
   int rowsSaying(const std::string& text) {
@@ -155,6 +155,37 @@ TEST_F(SelectionTest, CommandLineNameIsMatchedIgnoringCase) {
   write("Dipole.plt", "dipole");
   EXPECT_EQ(select("", "DIPOLE"), "dipole");
   EXPECT_EQ(row(1), "");
+}
+
+// A script that runs out at the prompt leaves the selection unanswered: no plot,
+// the typed name on the screen, the last missing file remembered for the message.
+TEST_F(SelectionTest, NoMoreKeysAtThePromptLoadsNothing) {
+  write("good.plt", "good");
+  struct Case {
+    const char* script;
+    const char* commandLine;
+    int promptRow;
+    const char* prompt;
+    const char* missingFile;
+  };
+  const Case cases[] = {
+      {"goo", "", 11, "Enter plot filename: goo", ""},
+      {"nosuch{Enter}", "", 14, "Enter plot filename:", "nosuch.plt"},
+      {"", "missing", 3, "Enter plot filename:", "missing.plt"},
+  };
+  for (const Case& c : cases) {
+    EmulatedDisplay fresh{Adapter::Ega};
+    fresh.setMode(DisplayMode::Ega, 0, 0);
+    selection = PlotFileSelection{};
+    ScriptKeyboard keyboard(parseKeyScript(c.script));
+    SelectionScreen screen{fresh, keyboard, ColourSelector(fresh, colours, DisplayMode::Ega), unit};
+    const OrNoMoreKeys<LoadedAntenna> answer = selectPlotFile(selection, c.commandLine, screen);
+    const NoMoreKeys* end = std::get_if<NoMoreKeys>(&answer);
+    ASSERT_NE(end, nullptr) << c.script;
+    EXPECT_EQ(end->reason, EndReason::ScriptEnded) << c.script;
+    EXPECT_EQ(fresh.textOf(0).rowText(c.promptRow), c.prompt) << c.script;
+    EXPECT_EQ(selection.missingFile, c.missingFile) << c.script;
+  }
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "platform/host/errno_mapping.h"
 #include "platform/host/headless_presentation.h"
 #include "platform/machine/key_script.h"
-#include "platform/machine/qz_error.h"
 #include "platform/machine/script_keyboard.h"
+#include "platform/runtime/qz_error.h"
 
 namespace qz {
 

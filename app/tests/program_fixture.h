@@ -61,6 +61,7 @@ class ProgramRun {
   void snap() { presentation.snapshot(*display_); }
 
   const ProgramState& state() const { return program_->state(); }
+  std::string endMessage() const { return program_->endMessage(); }
   std::string finalRow(int row) const;
   std::string snapRow(std::size_t snap, int row) const;
   testing::ScratchDirectory scratch;

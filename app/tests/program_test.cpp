@@ -60,6 +60,49 @@ TEST(StartUp, ScriptEndingAtThePromptKeepsThePrompt) {
   }
 }
 
+// A script that runs out while a prompt waits ends the program with status 4 and
+// the message naming the prompt. The final picture is the screen as the prompt
+// left it (as the last snap shows it, before graphics are left), and nothing the
+// answer would have brought is loaded or changed.
+TEST(ScriptEnd, APromptLeftWaitingEndsTheProgram) {
+  struct Case {
+    const char* script;
+    const char* commandLine;
+    const char* message;
+    const char* shown;  // a text the final picture holds
+  };
+  const char* filePrompt = "the key script ran out at the file prompt";
+  const char* cutoffPrompt = "the key script ran out at the cutoff prompt";
+  const Case cases[] = {
+      {"nosu{Snap}", "", filePrompt, "Enter plot filename: nosu"},
+      {"nosuch{Enter}{Snap}", "", "nosuch.plt: File not found (the key script ran out at the file prompt)",
+       "File not found"},
+      {"{Snap}", "gone", "gone.plt: File not found (the key script ran out at the file prompt)", "File not found"},
+      {"PY12{Snap}", "a", cutoffPrompt, "Enter Y-axis gain cutoff [now  -50 dB]: 12"},
+      {"PYx{Enter}-{Snap}", "a", cutoffPrompt, "Redo from start"},
+      {"Ab{Snap}", "a", filePrompt, "Enter plot filename: b"},
+      {"Anosuch{Enter}{Snap}", "a", "nosuch.plt: File not found (the key script ran out at the file prompt)",
+       "File not found"},
+      {"Cb{Snap}", "a", filePrompt, "Enter plot filename: b"},
+      {"C{Snap}", "a", filePrompt, "Enter plot filename:"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run;
+    run.writeFile("a.plt", plotFileText("A", "FREE SPACE", 0, 360));
+    run.writeFile("b.plt", plotFileText("B", "FREE SPACE", 0, 360));
+    EXPECT_EQ(run.run(c.script, c.commandLine), 4) << c.script;
+    EXPECT_EQ(run.endMessage(), c.message) << c.script;
+    EXPECT_EQ(run.presentation.finishes, 1) << c.script;
+    ASSERT_FALSE(run.presentation.snapFrames.empty()) << c.script;
+    EXPECT_EQ(run.presentation.finalFrame.pixels, run.presentation.snapFrames.back().pixels) << c.script;
+    EXPECT_NE(run.presentation.finalText.find(c.shown), std::string::npos) << c.script;
+    EXPECT_EQ(run.state().view.gainCutoff, ViewState{}.gainCutoff) << c.script;
+    const AntennaPages& pages = run.state().pages;
+    EXPECT_EQ(pages.first().plot.title, c.commandLine[0] == '\0' || c.commandLine[0] == 'g' ? "" : "A") << c.script;
+    EXPECT_EQ(pages.antennas[1].plot.title, "") << c.script;
+  }
+}
+
 TEST(StartUp, GainUnitFromDb) {
   ProgramRun dbi;
   dbi.writeFile("a.plt", plotFileText("A", "FREE SPACE", 756, 360));

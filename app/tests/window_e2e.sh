@@ -125,6 +125,16 @@ wait "$app_pid" || fail "exit code after closing the window was $?"
 app_pid=""
 echo "ok 8 - closing the window ends with exit code 0"
 
+# Closed while the file prompt waits: no key can come, and the program ends as a
+# closed window ends it, with nothing on standard error.
+start_window bash -c "exec \"$qzview\" 2>prompt-errors.txt"
+settled_shot "$work/ignored.png"
+"$closer" "$window"
+wait "$app_pid" || fail "exit code after closing the window at the file prompt was $?"
+app_pid=""
+[ ! -s prompt-errors.txt ] || fail "closing the window at the file prompt said: $(cat prompt-errors.txt)"
+echo "ok 12 - closing the window at the file prompt ends with exit code 0"
+
 # F12 on a disk that takes no more: standard error says why, and never that
 # the picture was written.
 mkdir full

@@ -8,7 +8,7 @@
 
 #include "colours/colour_file.h"
 #include "colours/colour_keys.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 #include "testsupport/scratch_directory.h"
 #include "testsupport/throws.h"
 

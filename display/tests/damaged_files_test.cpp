@@ -9,7 +9,7 @@
 
 #include "display/tests/display_fixture.h"
 #include "display/view_options.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 #include "plotdata/plot_file_loader.h"
 
 namespace qz {

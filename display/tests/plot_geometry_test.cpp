@@ -6,7 +6,7 @@
 
 #include "display/plot_canvas.h"
 #include "display/tests/display_fixture.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 #include "testsupport/throws.h"
 
 namespace qz {

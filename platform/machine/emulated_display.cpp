@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/machine/colour_palette.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 
 namespace qz {
 namespace {

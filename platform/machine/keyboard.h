@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+
+#include "platform/runtime/program_end.h"
 
 namespace qz {
 
@@ -60,14 +63,25 @@ struct PointerEvent {
   int y = 0;
 };
 
+// No key can come any more while a prompt waits, and why: the window was closed
+// or the key script ran out. A prompt hands it up unanswered, and the program ends.
+struct NoMoreKeys {
+  EndReason reason;
+  friend bool operator==(const NoMoreKeys&, const NoMoreKeys&) = default;
+};
+
+// What a prompt waited for, or that no key can come to give it.
+template <typename T>
+using OrNoMoreKeys = std::variant<T, NoMoreKeys>;
+
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
 
   // One key if one waits, else the empty string; never waits.
   virtual std::string pollKey() = 0;
-  // Waits for the next key, for prompts. Throws ProgramEnd when no key can come.
-  virtual std::string waitKey() = 0;
+  // Waits for the next key, for prompts; NoMoreKeys when none can come.
+  virtual OrNoMoreKeys<std::string> waitKey() = 0;
   // True once the keys on offer have run out; the Esc polled after that was not
   // pressed by anyone.
   virtual bool exhausted() const = 0;

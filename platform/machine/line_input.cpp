@@ -19,10 +19,12 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-std::string readTypedLine(EmulatedDisplay& display, Keyboard& keyboard) {
+OrNoMoreKeys<std::string> readTypedLine(EmulatedDisplay& display, Keyboard& keyboard) {
   std::string typed;
   for (;;) {
-    const std::string key = keyboard.waitKey();
+    const OrNoMoreKeys<std::string> waited = keyboard.waitKey();
+    if (const NoMoreKeys* end = std::get_if<NoMoreKeys>(&waited)) return *end;
+    const std::string& key = std::get<std::string>(waited);
     if (key.size() != 1) continue;  // extended keys do not edit a line
     const char c = key[0];
     if (c == keys::enter) {
@@ -66,9 +68,11 @@ std::optional<double> parseNumberAnswer(std::string_view answer) {
   return value;
 }
 
-double readNumber(EmulatedDisplay& display, Keyboard& keyboard) {
+OrNoMoreKeys<double> readNumber(EmulatedDisplay& display, Keyboard& keyboard) {
   for (;;) {
-    if (auto value = parseNumberAnswer(readTypedLine(display, keyboard))) return *value;
+    const OrNoMoreKeys<std::string> line = readTypedLine(display, keyboard);
+    if (const NoMoreKeys* end = std::get_if<NoMoreKeys>(&line)) return *end;
+    if (auto value = parseNumberAnswer(std::get<std::string>(line))) return *value;
     display.printLine(redoFromStart);
   }
 }

@@ -1,6 +1,7 @@
 // Line and number input at the text cursor, as the prompts use it: typed
 // characters echo, Backspace takes the last one back, Esc wipes the line, Enter
-// ends it with a line end.
+// ends it with a line end. When no key can come any more, the input ends
+// unanswered with NoMoreKeys; what was typed stays on the screen.
 #pragma once
 
 #include <optional>
@@ -16,7 +17,7 @@ inline constexpr std::size_t maxInputLength = 255;
 inline constexpr std::string_view redoFromStart = "Redo from start";
 
 // Reads one line with echo; the result holds the characters as typed.
-std::string readTypedLine(EmulatedDisplay& display, Keyboard& keyboard);
+OrNoMoreKeys<std::string> readTypedLine(EmulatedDisplay& display, Keyboard& keyboard);
 
 // The number a typed answer holds: empty (or blanks) reads as 0; anything that is
 // not one decimal number gives nothing.
@@ -24,6 +25,6 @@ std::optional<double> parseNumberAnswer(std::string_view answer);
 
 // Reads a number; an answer that is not a number prints "Redo from start" on its
 // own line and reads again.
-double readNumber(EmulatedDisplay& display, Keyboard& keyboard);
+OrNoMoreKeys<double> readNumber(EmulatedDisplay& display, Keyboard& keyboard);
 
 }  // namespace qz

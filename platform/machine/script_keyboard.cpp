@@ -1,7 +1,5 @@
 #include "platform/machine/script_keyboard.h"
 
-#include "platform/runtime/program_end.h"
-
 namespace qz {
 
 std::optional<std::string> ScriptKeyboard::nextKey(bool stopAtPrintKey) {
@@ -28,9 +26,9 @@ std::string ScriptKeyboard::pollKey() {
   return nextKey(true).value_or(std::string(1, keys::escape));
 }
 
-std::string ScriptKeyboard::waitKey() {
+OrNoMoreKeys<std::string> ScriptKeyboard::waitKey() {
   if (auto key = nextKey(false)) return *key;
-  throw ProgramEnd{EndReason::ScriptEnded};
+  return NoMoreKeys{EndReason::ScriptEnded};
 }
 
 }  // namespace qz

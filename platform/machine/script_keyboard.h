@@ -22,7 +22,7 @@ class ScriptKeyboard : public Keyboard {
 
   // Every poll after the end of the script returns Esc.
   std::string pollKey() override;
-  std::string waitKey() override;
+  OrNoMoreKeys<std::string> waitKey() override;
   bool exhausted() const override { return exhausted_; }
 
  private:

@@ -304,9 +304,9 @@ void SdlWindow::waitForInput() {
   if (keys_.empty() && pointers_.empty() && sdl_.WaitEvent(&event)) handle(event);
 }
 
-std::string SdlWindow::waitKey() {
+OrNoMoreKeys<std::string> SdlWindow::waitKey() {
   for (;;) {
-    if (closed_) throw ProgramEnd{EndReason::WindowClosed};
+    if (closed_) return NoMoreKeys{EndReason::WindowClosed};
     // A prompt takes keys only; what the mouse did meanwhile is dropped.
     pointers_.clear();
     if (!keys_.empty()) {
@@ -317,7 +317,7 @@ std::string SdlWindow::waitKey() {
     present(true);
     SDL_Event event;
     if (sdl_.WaitEvent(&event)) handle(event);
-    if (closed_) throw ProgramEnd{EndReason::WindowClosed};
+    if (closed_) return NoMoreKeys{EndReason::WindowClosed};
   }
 }
 

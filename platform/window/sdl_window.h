@@ -50,7 +50,7 @@ class SdlWindow : public Presentation, public Keyboard {
 
   // Keyboard
   std::string pollKey() override;
-  std::string waitKey() override;
+  OrNoMoreKeys<std::string> waitKey() override;
   bool exhausted() const override { return false; }
   void waitForInput() override;
   std::optional<PointerEvent> pollPointer() override;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 #include "plotdata/gain_unit.h"
 #include "plotdata/text_rules.h"
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "platform/machine/code_page_437.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 #include "testsupport/plot_file_builder.h"
 
 namespace qz {

@@ -12,7 +12,7 @@
 #include "platform/host/plot_directory.h"
 #include "platform/host/printer_channel.h"
 #include "platform/host/text_line_reader.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 #include "testsupport/scratch_directory.h"
 #include "testsupport/throws.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/machine/colour_palette.h"
-#include "platform/machine/qz_error.h"
+#include "platform/runtime/qz_error.h"
 #include "testsupport/throws.h"
 
 namespace qz {

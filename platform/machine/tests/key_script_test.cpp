@@ -79,12 +79,8 @@ TEST(ScriptKeyboard, ExhaustedScriptPollsEscAndEndsAPrompt) {
   EXPECT_EQ(keyboard.pollKey(), "\x1b");
   EXPECT_TRUE(keyboard.exhausted());
   EXPECT_EQ(keyboard.pollKey(), "\x1b");
-  try {
-    keyboard.waitKey();
-    FAIL() << "a waiting prompt must end the program";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.reason, EndReason::ScriptEnded);
-  }
+  EXPECT_EQ(keyboard.waitKey(), OrNoMoreKeys<std::string>(NoMoreKeys{EndReason::ScriptEnded}))
+      << "a waiting prompt must end the program";
 }
 
 class LineInputTest : public ::testing::Test {
@@ -98,7 +94,7 @@ class LineInputTest : public ::testing::Test {
 
 TEST_F(LineInputTest, EchoesAndEditsTheLine) {
   ScriptKeyboard keyboard(parseKeyScript("abx{Backspace}c{Enter}"));
-  EXPECT_EQ(readTypedLine(display, keyboard), "abc");
+  EXPECT_EQ(readTypedLine(display, keyboard), OrNoMoreKeys<std::string>("abc"));
   EXPECT_EQ(display.textOf(0).rowText(3), "abc");
   EXPECT_EQ(display.cursorRow(), 4);
   EXPECT_EQ(display.cursorColumn(), 1);
@@ -106,14 +102,46 @@ TEST_F(LineInputTest, EchoesAndEditsTheLine) {
 
 TEST_F(LineInputTest, EscWipesTheLineAndExtendedKeysAreIgnored) {
   ScriptKeyboard keyboard(parseKeyScript("abc{Esc}{F1}de{Enter}"));
-  EXPECT_EQ(readTypedLine(display, keyboard), "de");
+  EXPECT_EQ(readTypedLine(display, keyboard), OrNoMoreKeys<std::string>("de"));
   EXPECT_EQ(display.textOf(0).rowText(3), "de");
 }
 
 TEST_F(LineInputTest, NumberInputRedoesFromStart) {
   ScriptKeyboard keyboard(parseKeyScript("abc{Enter}-30{Enter}"));
-  EXPECT_EQ(readNumber(display, keyboard), -30.0);
+  EXPECT_EQ(readNumber(display, keyboard), OrNoMoreKeys<double>(-30.0));
   EXPECT_EQ(display.textOf(0).rowText(4), "Redo from start");
+}
+
+// A script that runs out while a line is typed ends the input unanswered; what
+// was typed, and a "Redo from start" before it, stay on the screen.
+TEST_F(LineInputTest, ScriptRunningOutEndsTheInputUnanswered) {
+  struct Case {
+    const char* script;
+    bool number;
+    const char* row3;
+    const char* row4;
+  };
+  const Case cases[] = {
+      {"", false, "", ""},
+      {"ab", false, "ab", ""},
+      {"abc{Backspace}", false, "ab", ""},
+      {"12", true, "12", ""},
+      {"x{Enter}-3", true, "x", "Redo from start"},
+  };
+  for (const Case& c : cases) {
+    EmulatedDisplay screen{Adapter::Ega};
+    screen.setMode(DisplayMode::Ega, 0, 0);
+    screen.locate(3, 1);
+    ScriptKeyboard keyboard(parseKeyScript(c.script));
+    const NoMoreKeys end{EndReason::ScriptEnded};
+    if (c.number) {
+      EXPECT_EQ(readNumber(screen, keyboard), OrNoMoreKeys<double>(end)) << c.script;
+    } else {
+      EXPECT_EQ(readTypedLine(screen, keyboard), OrNoMoreKeys<std::string>(end)) << c.script;
+    }
+    EXPECT_EQ(screen.textOf(0).rowText(3), c.row3) << c.script;
+    EXPECT_EQ(screen.textOf(0).rowText(4), c.row4) << c.script;
+  }
 }
 
 TEST(NumberAnswer, WhatCountsAsANumber) {

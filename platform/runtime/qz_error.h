@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/machine/fail_location.h"
 #include "platform/runtime/error_number.h"
+#include "platform/runtime/fail_location.h"
 
 namespace qz {
 
