@@ -25,7 +25,7 @@ cp "$samples"/array.plt "$samples"/vertical.plt .
 
 # A free display number of Xvfb's own choosing.
 exec 3<> "$work/display-number"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display-number" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display-number")"
@@ -51,7 +51,14 @@ start_window() {
     [ -n "$window" ] && break
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no window appeared"
+  if [ -z "$window" ]; then
+    # What the X server was doing, to tell a server that went from one that
+    # turned the program away.
+    kill -0 "$xvfb_pid" 2>/dev/null && echo "# Xvfb is running" || echo "# Xvfb has gone"
+    xdotool getdisplaygeometry >/dev/null 2>&1 && echo "# $DISPLAY answers" || echo "# $DISPLAY does not answer"
+    sed 's/^/# Xvfb: /' "$work/xvfb.log"
+    fail "no window appeared"
+  fi
 }
 
 # Waits until two screenshots in a row are equal, then keeps the last one.
