@@ -1,5 +1,6 @@
 #include "display/plot_geometry.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "platform/runtime/qz_error.h"
@@ -13,7 +14,17 @@ constexpr float logRadiusBase = 0.89f;
 }  // namespace
 
 int nearestInt16(double value) {
+#if FLT_EVAL_METHOD == 0
+  // Adding and taking away 1.5 * 2^52 leaves the nearest whole number (ties to
+  // even, as nearbyint rounds) for every value that can pass the check below,
+  // without a call into the maths library for each of the thousands of points
+  // of a picture; values that cannot pass stay out of range. It needs sums
+  // rounded to double, which machines that compute in longer registers skip.
+  constexpr double wholeNumbers = 6755399441055744.0;
+  const double rounded = (value + wholeNumbers) - wholeNumbers;
+#else
   const double rounded = std::nearbyint(value);
+#endif
   if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
     throw QzError(ErrorNumber::Overflow, FailLocation::PixelOverflow, "pixel coordinate out of range");
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "display/plot_canvas.h"
 #include "display/tests/display_fixture.h"
@@ -43,6 +45,28 @@ TEST(PlotGeometry, NearestIntegerTiesToEvenAndOverflows) {
   EXPECT_EQ(nearestInt16(32767.4), 32767);
   for (const double beyond : {32767.6, -32768.6, std::nan("")}) {
     EXPECT_TRUE(testing::throws<QzError>([&] { nearestInt16(beyond); }, "pixel coordinate out of range")) << beyond;
+  }
+}
+
+TEST(PlotGeometry, NearestIntegerAgreesWithNearbyintEverywhere) {
+  std::vector<double> values = {-0.4, -0.5, -0.6, 0.49999999999999994, 1e300, -1e300, 4503599627370496.5,
+                                -4503599627370497.0, 6755399441055744.0, -6755399441055744.0, -6755399441055744.0 + 5,
+                                9007199254740993.0, std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min(),
+                                32767.5, 32766.5, -32768.5, -32769.5, 32768.0, -32768.0};
+  for (int i = -70000; i <= 70000; ++i) {
+    values.push_back(i / 2.0);  // every tie, and the whole numbers, around the range
+    values.push_back(i / 2.0 + 0.25);
+    values.push_back(std::nextafter(i / 2.0, 1e9));
+    values.push_back(std::nextafter(i / 2.0, -1e9));
+  }
+  for (const double value : values) {
+    const double expected = std::nearbyint(value);
+    if (expected >= -32768.0 && expected <= 32767.0) {
+      EXPECT_EQ(nearestInt16(value), static_cast<int>(expected)) << value;
+    } else {
+      EXPECT_THROW(nearestInt16(value), QzError) << value;
+    }
   }
 }
 
