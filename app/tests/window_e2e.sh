@@ -37,6 +37,11 @@ xdotool mousemove 0 0
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() { echo "FAIL: $*"; exit 1; }
+passed=0
+ok() {
+  passed=$((passed + 1))
+  echo "ok $passed - $*"
+}
 
 # start_window [COMMAND...]: the command runs qzview in a window (default: on array.plt).
 start_window() {
@@ -89,7 +94,7 @@ check_step() {
   local differing
   differing=$(compare -metric AE "$work/got-$number.png" "$expected" null: 2>&1 || true)
   [ "$differing" = "0" ] || fail "step $number ($what): $differing pixels differ from the headless picture"
-  echo "ok $number - $what"
+  ok "$what"
 }
 
 # The same keys headless, one picture per step, each also at 4:3.
@@ -117,20 +122,20 @@ for _ in $(seq 50); do [ -s qzview-001.png ] && break; sleep 0.1; done
 differing=$(compare -metric AE qzview-001.png headless/snap-06-4x3.png null: 2>&1 || true)
 [ "$differing" = "0" ] || fail "F12: $differing pixels differ from the headless 4:3 picture"
 check_step 6 "F12 leaves the screen as it was"
-echo "ok 6 - F12 writes the 4:3 picture of the visible page"
+ok "F12 writes the 4:3 picture of the visible page"
 # Only the key press: the program ends on it, so the window may be gone before
 # a key release could reach it.
 xdotool keydown --window "$window" Escape
 wait "$app_pid" || fail "exit code after Esc was $?"
 app_pid=""
-echo "ok 7 - Esc ends with exit code 0"
+ok "Esc ends with exit code 0"
 
 start_window
 settled_shot "$work/ignored.png"
 "$closer" "$window"
 wait "$app_pid" || fail "exit code after closing the window was $?"
 app_pid=""
-echo "ok 8 - closing the window ends with exit code 0"
+ok "closing the window ends with exit code 0"
 
 # Closed while the file prompt waits: no key can come, and the program ends as a
 # closed window ends it, with nothing on standard error.
@@ -140,7 +145,7 @@ settled_shot "$work/ignored.png"
 wait "$app_pid" || fail "exit code after closing the window at the file prompt was $?"
 app_pid=""
 [ ! -s prompt-errors.txt ] || fail "closing the window at the file prompt said: $(cat prompt-errors.txt)"
-echo "ok 12 - closing the window at the file prompt ends with exit code 0"
+ok "closing the window at the file prompt ends with exit code 0"
 
 # F12 on a disk that takes no more: standard error says why, and never that
 # the picture was written.
@@ -158,7 +163,7 @@ xdotool keydown --window "$window" Escape
 wait "$app_pid" || fail "exit code after Esc was $?"
 app_pid=""
 cd "$work"
-echo "ok 9 - F12 that cannot write says so, and only so"
+ok "F12 that cannot write says so, and only so"
 
 # The mouse: the cursor at the angle the pointer points to, as the cursor keys
 # put it headless (the azimuth peak of array.plt is at 0 degrees).
@@ -192,7 +197,7 @@ title_is "QZVIEW - array.plt"
 xdotool mousemove --window "$window" $(window_pixel 327 60)
 check_step 2 "the pointer above the centre: the cursor at 0 degrees"
 title_is "QZVIEW - array.plt - Az 0°  0.00 dB  7.72 dBd"
-echo "ok 10 - the title bar shows the readout"
+ok "the title bar shows the readout"
 # shellcheck disable=SC2046
 xdotool mousemove --window "$window" $(window_pixel 177 175)
 check_step 3 "the pointer left of the centre: the cursor at 90 degrees"
@@ -217,5 +222,5 @@ wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" -eq 143 ] || fail "exit code after SIGTERM was $status"
 [ "$(cat term-errors.txt)" = "qzview: interrupted" ] || fail "SIGTERM said: $(cat term-errors.txt)"
-echo "ok 11 - SIGTERM ends the window program by the signal"
-echo "17 passed, 0 failed"
+ok "SIGTERM ends the window program by the signal"
+echo "$passed passed, 0 failed"
