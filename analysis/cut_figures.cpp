@@ -50,7 +50,8 @@ PeakRun peakRun(const TakenCut& cut) {
   PeakRun run{*first, *first, *first, false};
   const float top = cut.stored(*first);
   const auto extend = [&](int from, Way way, int stop) {
-    for (std::optional<int> k = cut.next(from, way); k && *k != stop && cut.stored(*k) == top; k = cut.next(from, way)) {
+    for (std::optional<int> k = cut.next(from, way); k && *k != stop && cut.stored(*k) == top;
+         k = cut.next(from, way)) {
       from = *k;
     }
     return from;

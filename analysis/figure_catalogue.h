@@ -36,8 +36,8 @@ struct FigureRow {
   std::string_view label;
   std::string_view joinBefore;
   std::string_view joinAfter;
-  std::string_view columnLabel;  // the column of the export's table; empty when the table leaves it out
-  std::string_view boxLabel;     // the row of the box of key M, before its unit; empty when the box leaves it out
+  std::string_view columnLabel;   // the column of the export's table; empty when the table leaves it out
+  std::string_view boxLabel;      // the row of the box of key M, before its unit; empty when the box leaves it out
   std::string_view sweepHeading;  // the column of a sweep's table in the text report; empty when it leaves it out
   std::size_t sweepWidth;         // that column's width
   FigureUnit unit;

@@ -59,8 +59,8 @@ double hundredthsOf(float value) {
 double withoutBinaryNoise(double value) {
   if (!std::isfinite(value)) return value;
   NumberBuffer text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific,
-                                     probeDigits - 1);
+  const auto written =
+      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific, probeDigits - 1);
   const std::string_view form(text.data(), static_cast<std::size_t>(written.ptr - text.data()));
   const std::string_view mantissa = form.substr(0, form.find('e'));
   if (!mantissa.ends_with(noiseZeros)) return value;

@@ -17,8 +17,8 @@ namespace {
 // the catalogue, those written with the cut's facts first.
 constexpr std::string_view fileAndCutColumns[] = {"file",          "title",       "ground", "frequency_mhz", "cut",
                                                   "elevation_deg", "azimuth_deg", "points", "step_deg"};
-constexpr std::string_view sweepAndErrorColumns[] = {"polarization", "impedance_r_ohm", "impedance_x_ohm", "swr",
-                                                     "z0_ohm",       "warnings",        "error"};
+constexpr std::string_view sweepAndErrorColumns[] = {
+    "polarization", "impedance_r_ohm", "impedance_x_ohm", "swr", "z0_ohm", "warnings", "error"};
 
 // The catalogue's rows in the order of their columns.
 std::vector<const FigureRow*> figureColumns() {
@@ -104,8 +104,7 @@ Row sweepRow(const FileFigures& sweep, const FrequencyFigures& frequency, const 
   file.frequencyMhz = frequency.frequencyMhz;
   file.warnings = frequency.warnings;
   const std::optional<Impedance>& z = frequency.impedance;
-  const SweepCells cells{csvCell(frequency.polarization),
-                         csvNumber(z ? std::optional(z->resistanceOhm) : std::nullopt),
+  const SweepCells cells{csvCell(frequency.polarization), csvNumber(z ? std::optional(z->resistanceOhm) : std::nullopt),
                          csvNumber(z ? std::optional(z->reactanceOhm) : std::nullopt),
                          csvNumber(frequency.swr ? std::optional(reportedRatio(*frequency.swr)) : std::nullopt),
                          csvNumber(sweep.lineImpedanceOhm)};

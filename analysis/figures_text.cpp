@@ -58,8 +58,8 @@ std::string cutCaption(const CutFigures& cut) {
   const bool azimuth = cut.cut == PatternCut::Azimuth;
   std::string caption = azimuth ? "Azimuth cut" : "Elevation cut";
   if (cut.cutAngleDeg) caption += " at " + degreeText(*cut.cutAngleDeg) + (azimuth ? " elevation" : " azimuth");
-  caption += ", " + std::to_string(cut.points) + " points " + std::to_string(cut.stepDeg) + std::string(degree) +
-             " apart";
+  caption +=
+      ", " + std::to_string(cut.points) + " points " + std::to_string(cut.stepDeg) + std::string(degree) + " apart";
   if (cut.takeoffDeg) caption += ", over ground";
   return caption;
 }
@@ -156,8 +156,8 @@ const CutFigures* cutOf(const FrequencyFigures& frequency, PatternCut which) {
 void appendSweep(std::string& out, const FileFigures& sweep) {
   constexpr std::string_view indent = "  ";
   const bool nec = sweep.kind == EntryKind::Nec;
-  const std::string count = std::to_string(sweep.frequencies.size()) +
-                            (sweep.frequencies.size() == 1 ? " frequency" : " frequencies");
+  const std::string count =
+      std::to_string(sweep.frequencies.size()) + (sweep.frequencies.size() == 1 ? " frequency" : " frequencies");
   out += escapedText(sweep.file) + (nec ? " (a NEC-2 run of " + count + ")\n" : " (a sweep of " + count + ")\n");
   appendLine(out, indent, "Title", escapedText(sweep.title));
   if (!nec) appendLine(out, indent, "Ground", escapedText(sweep.ground));
@@ -166,7 +166,8 @@ void appendSweep(std::string& out, const FileFigures& sweep) {
     const auto differs = [&](const FrequencyFigures& f) { return f.ground != sweep.frequencies.front().ground; };
     if (std::any_of(sweep.frequencies.begin(), sweep.frequencies.end(), differs)) {
       for (const FrequencyFigures& f : sweep.frequencies) {
-        appendLine(out, indent, "Ground", (f.frequencyMhz ? plainText(*f.frequencyMhz) + " MHz: " : "") + escapedText(f.ground));
+        appendLine(out, indent, "Ground",
+                   (f.frequencyMhz ? plainText(*f.frequencyMhz) + " MHz: " : "") + escapedText(f.ground));
       }
     } else {
       appendLine(out, indent, "Ground", escapedText(sweep.frequencies.front().ground));

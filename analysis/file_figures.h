@@ -40,10 +40,10 @@ enum class EntryKind { PlotFile, Sweep, Nec };
 
 struct FileFigures {
   EntryKind kind = EntryKind::PlotFile;
-  std::string file;                  // the name as given (a sweep's: its first file)
-  std::optional<std::string> error;  // the message, for a file that failed to load
-  std::string title;                 // line 1, UTF-8, trailing blanks dropped
-  std::string ground;                // line 2, likewise
+  std::string file;                    // the name as given (a sweep's: its first file)
+  std::optional<std::string> error;    // the message, for a file that failed to load
+  std::string title;                   // line 1, UTF-8, trailing blanks dropped
+  std::string ground;                  // line 2, likewise
   std::optional<double> frequencyMhz;  // line 3; nothing when it is no number
   std::vector<CutFigures> cuts;        // azimuth, then elevation when the plot has one
   // What the file does that the format does not: a point count other than 91, 180,

@@ -7,7 +7,7 @@
 namespace qz {
 namespace {
 
-constexpr double ratioSteps = 100.0;   // 0.01
+constexpr double ratioSteps = 100.0;     // 0.01
 constexpr double edgeStepsPerMhz = 1e4;  // 0.1 kHz
 
 double rounded(double value, double steps) { return withoutBinaryNoise(std::round(value * steps) / steps); }

@@ -16,21 +16,14 @@ ColourLayer repaintForColourKey(PatternScreen& screen, ColourScheme& colours, ch
       display.setForeground(colours.textColour);
       display.setBackground(colours.backgroundColour);
       break;
-    case ColourLayer::Pattern:
-      drawLayer(display, plot, selector, PlotLayer::Trace);
-      break;
-    case ColourLayer::Grid:
-      drawLayer(display, plot, selector, PlotLayer::Grid);
-      break;
-    case ColourLayer::Scales:
-      drawLayer(display, plot, selector, PlotLayer::Scales);
-      break;
+    case ColourLayer::Pattern: drawLayer(display, plot, selector, PlotLayer::Trace); break;
+    case ColourLayer::Grid: drawLayer(display, plot, selector, PlotLayer::Grid); break;
+    case ColourLayer::Scales: drawLayer(display, plot, selector, PlotLayer::Scales); break;
     case ColourLayer::Texts:
       drawLayer(display, plot, selector, PlotLayer::Title);
       drawLayer(display, plot, selector, PlotLayer::Legend);
       break;
-    case ColourLayer::HelpBox:
-      return layer;
+    case ColourLayer::HelpBox: return layer;
   }
   // The overlay goes on top again, in a colour chosen anew, so that no colour
   // key gives it the colour of the pattern, the grid or the background.

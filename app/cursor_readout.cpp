@@ -111,8 +111,8 @@ std::vector<std::string> readoutBoxLines(const CursorReadout& r) {
   if (r.comparison) {
     const std::optional<double> diff = r.differenceHundredths();
     lines.push_back(frameLine(195, 180, "Other"));
-    lines.push_back(framed(r.otherAbsoluteHundredths ? gainText(*r.otherAbsoluteHundredths, r.unit, false, innerWidth)
-                                                     : "--"));
+    lines.push_back(
+        framed(r.otherAbsoluteHundredths ? gainText(*r.otherAbsoluteHundredths, r.unit, false, innerWidth) : "--"));
     lines.push_back(frameLine(195, 180, "Diff"));
     lines.push_back(framed(diff ? gainText(*diff, "dB", true, innerWidth) : "--"));
   }
@@ -125,11 +125,12 @@ std::string readoutLine(const CursorReadout& r) {
   char angle[16];
   std::snprintf(angle, sizeof angle, "%d", r.angleDeg);
   std::string line = cutName(r.cut) + " " + angle + degreeSign + (r.polarisation.empty() ? "" : " " + r.polarisation) +
-                     "  " + gainText(r.relativeHundredths, "dB", false, unlimited) +
-                     "  " + gainText(r.absoluteHundredths, r.unit, false, unlimited);
+                     "  " + gainText(r.relativeHundredths, "dB", false, unlimited) + "  " +
+                     gainText(r.absoluteHundredths, r.unit, false, unlimited);
   if (r.comparison) {
     const std::optional<double> diff = r.differenceHundredths();
-    line += "  other " + (r.otherAbsoluteHundredths ? gainText(*r.otherAbsoluteHundredths, r.unit, false, unlimited) : "--");
+    line += "  other " +
+            (r.otherAbsoluteHundredths ? gainText(*r.otherAbsoluteHundredths, r.unit, false, unlimited) : "--");
     line += "  diff " + (diff ? gainText(*diff, "dB", true, unlimited) : "--");
   }
   return utf8FromCp437(line);
@@ -153,7 +154,8 @@ long litPixelsUnder(const EmulatedDisplay& display, int page, const TextCell& pl
   long lit = 0;
   const int bottom = std::min((place.row - 1 + rows) * shape.cellHeight, display.height());
   for (int y = (place.row - 1) * shape.cellHeight; y < bottom; ++y) {
-    for (int x = (place.column - 1) * shape.cellWidth; x < (place.column - 1 + readoutBoxWidth) * shape.cellWidth; ++x) {
+    for (int x = (place.column - 1) * shape.cellWidth; x < (place.column - 1 + readoutBoxWidth) * shape.cellWidth;
+         ++x) {
       lit += display.pixelAt(page, x, y) != 0;
     }
   }

@@ -60,10 +60,11 @@ int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& 
   if (sweepPlace) sources[*sweepPlace] = plotSweep(files, options.lineImpedanceOhm);
   const PatternCut cut = request.view.elevationView ? PatternCut::Elevation : PatternCut::Azimuth;
   const ChartModel model = buildChartModel(sources, request.chart, cut, unit, options.lineImpedanceOhm);
-  const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),
-                                                    static_cast<double>(request.size->height)}
-                                       : defaultChartSize(model);
-  return writePicture(request.outputPath, [&] { return renderChart(model, request.format, size); }, errors);
+  const FigureSize size =
+      request.size ? FigureSize{static_cast<double>(request.size->width), static_cast<double>(request.size->height)}
+                   : defaultChartSize(model);
+  return writePicture(
+      request.outputPath, [&] { return renderChart(model, request.format, size); }, errors);
 }
 
 }  // namespace
@@ -80,7 +81,8 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
       try {
         const NecViewOptions view{options.nec, options.everyFrequency};
         const std::shared_ptr<NecSource> source = openNecForCommand(name, view, errors);
-        for (NecFrequencyPlot& made : necFrequencyPlots(*source, view, unit)) plots.push_back({name, std::move(made.plot)});
+        for (NecFrequencyPlot& made : necFrequencyPlots(*source, view, unit))
+          plots.push_back({name, std::move(made.plot)});
       } catch (const nec::ConversionError& failure) {
         errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.what()) << "\n";
         return 1;
@@ -103,7 +105,8 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
       return true;
     });
     if (plots.empty()) {
-      errors << "qzview: " << escapedText(request.outputPath) << ": no plot file has an elevation cut; nothing written\n";
+      errors << "qzview: " << escapedText(request.outputPath)
+             << ": no plot file has an elevation cut; nothing written\n";
       return 1;
     }
   }
@@ -120,10 +123,11 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
   FigureModel model = buildFigureModel(plots, request.view, unit, request.figures, figure);
   model.markers = figureMarkers(plots, model, request.markersDeg);
   model.beamEdges = request.beamEdges;
-  const FigureSize size = request.size ? FigureSize{static_cast<double>(request.size->width),
-                                                    static_cast<double>(request.size->height)}
-                                       : defaultFigureSize(model);
-  return writePicture(request.outputPath, [&] { return renderFigure(model, request.format, size); }, errors);
+  const FigureSize size =
+      request.size ? FigureSize{static_cast<double>(request.size->width), static_cast<double>(request.size->height)}
+                   : defaultFigureSize(model);
+  return writePicture(
+      request.outputPath, [&] { return renderFigure(model, request.format, size); }, errors);
 }
 
 }  // namespace qz

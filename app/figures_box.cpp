@@ -56,7 +56,8 @@ std::vector<std::string> figuresBoxLines(const CutFigures& shown, const std::opt
   lines.push_back(framed(padded(header, innerWidth - 1)));
   for (const FigureRow& row : figureCatalogue()) {
     if (row.boxLabel.empty() || !shownFor(row, shown)) continue;
-    std::string line = " " + padded(boxLabel(row, unit), labelWidth) + cell(valueInUnit(row, shown, unit), row.decimals);
+    std::string line =
+        " " + padded(boxLabel(row, unit), labelWidth) + cell(valueInUnit(row, shown, unit), row.decimals);
     if (comparison) {
       const std::optional<double> theirs = *other ? valueInUnit(row, **other, unit) : std::nullopt;
       const std::optional<double> diff = *other ? figureDifference(row, shown, **other) : std::nullopt;

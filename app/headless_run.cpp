@@ -4,10 +4,10 @@
 
 #include "app/program.h"
 #include "platform/host/file_input.h"
-#include "platform/host/host_error.h"
 #include "platform/host/headless_presentation.h"
-#include "platform/host/shown_text.h"
+#include "platform/host/host_error.h"
 #include "platform/host/printer_channel.h"
+#include "platform/host/shown_text.h"
 #include "platform/machine/script_keyboard.h"
 
 namespace qz {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/program_state.h"
 #include "app/program_options.h"
+#include "app/program_state.h"
 #include "platform/machine/key_script.h"
 
 namespace qz {

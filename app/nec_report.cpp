@@ -48,7 +48,8 @@ std::vector<NecFrequencyPlot> necFrequencyPlots(NecSource& source, const NecView
     source.elevationDeg = options.request.elevationDeg;
     source.azimuthDeg = options.request.azimuthDeg;
     AntennaPlot plot = necPlot(source, unit);
-    plots.push_back({&source.run.output.patterns[i], std::move(plot), source.shownElevationDeg, source.shownAzimuthDeg});
+    plots.push_back(
+        {&source.run.output.patterns[i], std::move(plot), source.shownElevationDeg, source.shownAzimuthDeg});
   }
   return plots;
 }

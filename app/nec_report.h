@@ -35,8 +35,7 @@ std::shared_ptr<NecSource> openNecForCommand(const std::string& name, const NecV
 // The plots of the frequencies asked for; without --elevation or --azimuth each
 // frequency's cuts lie where the defaults put them at that frequency. Throws
 // nec::ConversionError.
-std::vector<NecFrequencyPlot> necFrequencyPlots(NecSource& source, const NecViewOptions& options,
-                                                const GainUnit& unit);
+std::vector<NecFrequencyPlot> necFrequencyPlots(NecSource& source, const NecViewOptions& options, const GainUnit& unit);
 
 // The report's entry of a NEC source, or its error entry; `errors` has the
 // progress of a long run.

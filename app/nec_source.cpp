@@ -160,9 +160,7 @@ std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewR
   }
   auto source = std::make_shared<NecSource>();
   switch (kindOf(start)) {
-    case NecKind::Output:
-      source->run = nec::readNecRun(path);
-      break;
+    case NecKind::Output: source->run = nec::readNecRun(path); break;
     case NecKind::Deck: {
       const std::vector<double> sweep = nec::deckFrequencies(nec::readDeck(path));
       const std::size_t rowsEach = nec::wholeSphereRows / static_cast<std::size_t>(request.stepDeg * request.stepDeg);
@@ -186,8 +184,7 @@ std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewR
       source->stepDeg = request.stepDeg;
       break;
     }
-    case NecKind::Neither:
-      throw ConversionError(leafOf(path) + " is neither a NEC-2 deck nor a nec2c output");
+    case NecKind::Neither: throw ConversionError(leafOf(path) + " is neither a NEC-2 deck nor a nec2c output");
   }
   const std::vector<double> frequencies = nec::patternFrequencies(source->run);
   if (!source->run.output.frequenciesWithoutPattern.empty()) {

@@ -40,7 +40,7 @@ struct NecSource {
   nec::NecRun run;
   std::string title;  // code page 437
   int stepDeg = 1;
-  std::size_t frequency = 0;  // of run.output.patterns
+  std::size_t frequency = 0;           // of run.output.patterns
   std::optional<double> elevationDeg;  // of the azimuth cut, when set; else the default
   std::optional<double> azimuthDeg;    // of the elevation cut, when set; else the default
   nec::Polarization polarization = nec::Polarization::Total;

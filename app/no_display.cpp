@@ -12,9 +12,9 @@
 
 namespace qz {
 
-int runWithoutDisplay(const ProgramOptions& options, const ProgramEnvironment& environment,
-                      const std::string& reason) {
-  std::cerr << "qzview: no display found (" << escapedText(reason) << "); run with --headless to render into pictures\n";
+int runWithoutDisplay(const ProgramOptions& options, const ProgramEnvironment& environment, const std::string& reason) {
+  std::cerr << "qzview: no display found (" << escapedText(reason)
+            << "); run with --headless to render into pictures\n";
   EmulatedDisplay display(Adapter::None);
   ScriptKeyboard keyboard({});
   HeadlessPresentation presentation(options.snapDirectory);

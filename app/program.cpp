@@ -42,12 +42,9 @@ std::vector<std::string> feedPointLines(const Antenna& antenna, double lineImped
 int exitStatusFor(EndReason reason) {
   switch (reason) {
     case EndReason::EscapeKey:
-    case EndReason::WindowClosed:
-      return 0;
-    case EndReason::FatalMessage:
-      return 3;
-    case EndReason::ScriptEnded:
-      return 4;
+    case EndReason::WindowClosed: return 0;
+    case EndReason::FatalMessage: return 3;
+    case EndReason::ScriptEnded: return 4;
   }
   return 0;
 }
@@ -350,8 +347,7 @@ void Program::showFatalMessage(const std::string& message) {
 
 std::string Program::endMessage() const {
   switch (ending_.value_or(EndReason::EscapeKey)) {
-    case EndReason::FatalMessage:
-      return fatalMessage_;
+    case EndReason::FatalMessage: return fatalMessage_;
     case EndReason::ScriptEnded: {
       const std::string prompt = prompt_ ? std::string("the ") + prompt_ + " prompt" : "a prompt";
       const std::string reason = "the key script ran out at " + prompt;
@@ -362,8 +358,7 @@ std::string Program::endMessage() const {
       return reason;
     }
     case EndReason::EscapeKey:
-    case EndReason::WindowClosed:
-      break;
+    case EndReason::WindowClosed: break;
   }
   return {};
 }

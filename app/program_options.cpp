@@ -16,35 +16,87 @@ namespace {
 
 // Long options without a short form carry numbers beyond the characters.
 enum OptionId : int {
-  headlessId = 256, adapterId, keysId, keysFileId, snapDirId, snapAspectId, printerId, reportId, formatId,
-  exportId, cutId, plotId, scaleId, cutoffId, sizeId, dbiId, figuresId, z0Id, sweepId, chartId, frequencyId,
-  elevationId, azimuthId, polarizationId, stepId, markerId, beamEdgesId,
+  headlessId = 256,
+  adapterId,
+  keysId,
+  keysFileId,
+  snapDirId,
+  snapAspectId,
+  printerId,
+  reportId,
+  formatId,
+  exportId,
+  cutId,
+  plotId,
+  scaleId,
+  cutoffId,
+  sizeId,
+  dbiId,
+  figuresId,
+  z0Id,
+  sweepId,
+  chartId,
+  frequencyId,
+  elevationId,
+  azimuthId,
+  polarizationId,
+  stepId,
+  markerId,
+  beamEdgesId,
   // The figure's own options (an addition to the view's).
-  titleId, subtitleId, rangeId, ringStepId, anglesId, fromId, noNormalizeId, bothCutsId, dpiId, fontSizeId,
+  titleId,
+  subtitleId,
+  rangeId,
+  ringStepId,
+  anglesId,
+  fromId,
+  noNormalizeId,
+  bothCutsId,
+  dpiId,
+  fontSizeId,
 };
 
 const option longOptions[] = {
-    {"help", no_argument, nullptr, 'h'},          {"version", no_argument, nullptr, 'V'},
-    {"headless", no_argument, nullptr, headlessId}, {"adapter", required_argument, nullptr, adapterId},
-    {"keys", required_argument, nullptr, keysId},   {"keys-file", required_argument, nullptr, keysFileId},
-    {"snap-dir", required_argument, nullptr, snapDirId}, {"snap-aspect", no_argument, nullptr, snapAspectId},
-    {"printer", required_argument, nullptr, printerId}, {"report", no_argument, nullptr, reportId},
-    {"format", required_argument, nullptr, formatId}, {"export", required_argument, nullptr, exportId},
-    {"cut", required_argument, nullptr, cutId},     {"plot", required_argument, nullptr, plotId},
-    {"scale", required_argument, nullptr, scaleId}, {"cutoff", required_argument, nullptr, cutoffId},
-    {"size", required_argument, nullptr, sizeId},   {"dbi", no_argument, nullptr, dbiId},
-    {"figures", no_argument, nullptr, figuresId},   {"z0", required_argument, nullptr, z0Id},
-    {"sweep", no_argument, nullptr, sweepId},       {"chart", required_argument, nullptr, chartId},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"headless", no_argument, nullptr, headlessId},
+    {"adapter", required_argument, nullptr, adapterId},
+    {"keys", required_argument, nullptr, keysId},
+    {"keys-file", required_argument, nullptr, keysFileId},
+    {"snap-dir", required_argument, nullptr, snapDirId},
+    {"snap-aspect", no_argument, nullptr, snapAspectId},
+    {"printer", required_argument, nullptr, printerId},
+    {"report", no_argument, nullptr, reportId},
+    {"format", required_argument, nullptr, formatId},
+    {"export", required_argument, nullptr, exportId},
+    {"cut", required_argument, nullptr, cutId},
+    {"plot", required_argument, nullptr, plotId},
+    {"scale", required_argument, nullptr, scaleId},
+    {"cutoff", required_argument, nullptr, cutoffId},
+    {"size", required_argument, nullptr, sizeId},
+    {"dbi", no_argument, nullptr, dbiId},
+    {"figures", no_argument, nullptr, figuresId},
+    {"z0", required_argument, nullptr, z0Id},
+    {"sweep", no_argument, nullptr, sweepId},
+    {"chart", required_argument, nullptr, chartId},
     {"frequency", required_argument, nullptr, frequencyId},
-    {"elevation", required_argument, nullptr, elevationId}, {"azimuth", required_argument, nullptr, azimuthId},
-    {"polarization", required_argument, nullptr, polarizationId}, {"step", required_argument, nullptr, stepId},
-    {"marker", required_argument, nullptr, markerId}, {"beam-edges", no_argument, nullptr, beamEdgesId},
+    {"elevation", required_argument, nullptr, elevationId},
+    {"azimuth", required_argument, nullptr, azimuthId},
+    {"polarization", required_argument, nullptr, polarizationId},
+    {"step", required_argument, nullptr, stepId},
+    {"marker", required_argument, nullptr, markerId},
+    {"beam-edges", no_argument, nullptr, beamEdgesId},
     {"title", required_argument, nullptr, titleId},
-    {"subtitle", required_argument, nullptr, subtitleId}, {"range", required_argument, nullptr, rangeId},
-    {"ring-step", required_argument, nullptr, ringStepId}, {"angles", required_argument, nullptr, anglesId},
-    {"from", required_argument, nullptr, fromId},   {"no-normalize", no_argument, nullptr, noNormalizeId},
-    {"both-cuts", no_argument, nullptr, bothCutsId}, {"dpi", required_argument, nullptr, dpiId},
-    {"font-size", required_argument, nullptr, fontSizeId}, {nullptr, 0, nullptr, 0},
+    {"subtitle", required_argument, nullptr, subtitleId},
+    {"range", required_argument, nullptr, rangeId},
+    {"ring-step", required_argument, nullptr, ringStepId},
+    {"angles", required_argument, nullptr, anglesId},
+    {"from", required_argument, nullptr, fromId},
+    {"no-normalize", no_argument, nullptr, noNormalizeId},
+    {"both-cuts", no_argument, nullptr, bothCutsId},
+    {"dpi", required_argument, nullptr, dpiId},
+    {"font-size", required_argument, nullptr, fontSizeId},
+    {nullptr, 0, nullptr, 0},
 };
 
 // Which options were given, for the rules of what goes with what.
@@ -55,8 +107,7 @@ struct Given {
 };
 
 template <typename T>
-T oneOf(const std::string& option, const std::string& value,
-        std::initializer_list<std::pair<const char*, T>> choices) {
+T oneOf(const std::string& option, const std::string& value, std::initializer_list<std::pair<const char*, T>> choices) {
   for (const auto& [name, result] : choices) {
     if (value == name) return result;
   }
@@ -179,7 +230,8 @@ void takeNecOption(ProgramOptions& options, int id, const std::string& value) {
     case azimuthId: nec.azimuthDeg = std::fmod(degreesOf("azimuth", value, 0, 360), 360.0); break;
     case polarizationId: {
       const std::optional<nec::Polarization> polarization = nec::polarizationNamed(value);
-      if (!polarization) throw UsageError("--polarization is total|vertical|horizontal|rhcp|lhcp, not \"" + value + "\"");
+      if (!polarization)
+        throw UsageError("--polarization is total|vertical|horizontal|rhcp|lhcp, not \"" + value + "\"");
       nec.polarization = *polarization;
       break;
     }
@@ -207,11 +259,18 @@ void takeViewerOption(ProgramOptions& options, Given& given, int id, const std::
   switch (id) {
     case headlessId: options.headless = true; break;
     case adapterId:
-      options.adapter = oneOf<Adapter>("adapter", value, {{"ega", Adapter::Ega}, {"hercules", Adapter::Hercules},
-                                                         {"cga", Adapter::Cga}, {"none", Adapter::None}});
+      options.adapter = oneOf<Adapter>(
+          "adapter", value,
+          {{"ega", Adapter::Ega}, {"hercules", Adapter::Hercules}, {"cga", Adapter::Cga}, {"none", Adapter::None}});
       break;
-    case keysId: options.keys = value; given.keyScript = true; break;
-    case keysFileId: options.keysFile = value; given.keyScript = true; break;
+    case keysId:
+      options.keys = value;
+      given.keyScript = true;
+      break;
+    case keysFileId:
+      options.keysFile = value;
+      given.keyScript = true;
+      break;
     case snapDirId:
       if (value.empty()) throw UsageError("--snap-dir needs a folder name");
       options.snapDirectory = value;
@@ -249,14 +308,19 @@ void takeExportOption(ExportRequest& request, Given& given, int id, const std::s
   given.cut = given.cut || id == cutId;
   if (id == plotId || id == scaleId || id == cutoffId || id == figuresId) given.viewOption = true;
   switch (id) {
-    case cutId: request.view.elevationView = oneOf<bool>("cut", value, {{"azimuth", false}, {"elevation", true}}); break;
+    case cutId:
+      request.view.elevationView = oneOf<bool>("cut", value, {{"azimuth", false}, {"elevation", true}});
+      break;
     case plotId: request.view.polarPlot = oneOf<bool>("plot", value, {{"polar", true}, {"rectangular", false}}); break;
     case scaleId: request.view.logScale = oneOf<bool>("scale", value, {{"log", true}, {"linear", false}}); break;
     case cutoffId: request.view.gainCutoff = cutoffOf(value); break;
     case sizeId: request.size = sizeOf(value); break;
     case dbiId: request.dbi = true; break;
     case figuresId: request.figures = true; break;
-    case chartId: request.chart = chartOf(value); given.chart = true; break;
+    case chartId:
+      request.chart = chartOf(value);
+      given.chart = true;
+      break;
     case markerId: request.markersDeg.push_back(markerOf(value)); break;
     case beamEdgesId: request.beamEdges = true; break;
     default:
@@ -277,18 +341,43 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
       options.reportFormat = oneOf<ReportFormat>(
           "format", value, {{"text", ReportFormat::Text}, {"json", ReportFormat::Json}, {"csv", ReportFormat::Csv}});
       break;
-    case exportId: given.exportPicture = true; takeExportPath(options.exportRequest, value); break;
-    case cutId: case plotId: case scaleId: case cutoffId: case sizeId: case dbiId: case figuresId: case chartId:
-    case markerId: case beamEdgesId:
-    case titleId: case subtitleId: case rangeId: case ringStepId: case anglesId: case fromId:
-    case noNormalizeId: case bothCutsId: case dpiId: case fontSizeId:
-      takeExportOption(options.exportRequest, given, id, value);
+    case exportId:
+      given.exportPicture = true;
+      takeExportPath(options.exportRequest, value);
       break;
-    case z0Id: options.lineImpedanceOhm = lineImpedanceOf(value); given.z0 = true; break;
-    case sweepId: options.sweep = true; given.sweep = true; break;
-    case frequencyId: case elevationId: case azimuthId: case polarizationId: case stepId:
-      takeNecOption(options, id, value);
+    case cutId:
+    case plotId:
+    case scaleId:
+    case cutoffId:
+    case sizeId:
+    case dbiId:
+    case figuresId:
+    case chartId:
+    case markerId:
+    case beamEdgesId:
+    case titleId:
+    case subtitleId:
+    case rangeId:
+    case ringStepId:
+    case anglesId:
+    case fromId:
+    case noNormalizeId:
+    case bothCutsId:
+    case dpiId:
+    case fontSizeId: takeExportOption(options.exportRequest, given, id, value); break;
+    case z0Id:
+      options.lineImpedanceOhm = lineImpedanceOf(value);
+      given.z0 = true;
       break;
+    case sweepId:
+      options.sweep = true;
+      given.sweep = true;
+      break;
+    case frequencyId:
+    case elevationId:
+    case azimuthId:
+    case polarizationId:
+    case stepId: takeNecOption(options, id, value); break;
     default: takeViewerOption(options, given, id, value); break;
   }
   return false;
@@ -297,12 +386,14 @@ bool takeOption(ProgramOptions& options, Given& given, int id, const std::string
 void checkViewer(ProgramOptions& options, const Given& given, const std::vector<std::string>& positional) {
   if (given.format) throw UsageError("--format goes with --report");
   if (given.figureOption) {
-    throw UsageError("--title, --subtitle, --range, --ring-step, --angles, --from, --no-normalize, --both-cuts, "
-                     "--dpi and --font-size go with --export");
+    throw UsageError(
+        "--title, --subtitle, --range, --ring-step, --angles, --from, --no-normalize, --both-cuts, "
+        "--dpi and --font-size go with --export");
   }
   if (given.exportOption) {
     throw UsageError(
-        "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export");
+        "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with "
+        "--export");
   }
   if (given.sweep) throw UsageError("--sweep goes with --report or --export --chart");
   if (options.keys && options.keysFile) throw UsageError("--keys and --keys-file exclude each other");
@@ -322,7 +413,8 @@ void checkViewer(ProgramOptions& options, const Given& given, const std::vector<
 void checkFigureOptions(const ExportRequest& request, const Given& given) {
   const FigureOptions& figure = request.figure;
   const bool polar = request.view.polarPlot;
-  if (figure.rangeDb && given.cutoff) throw UsageError("--range and --cutoff exclude each other: --range is the polar plot's");
+  if (figure.rangeDb && given.cutoff)
+    throw UsageError("--range and --cutoff exclude each other: --range is the polar plot's");
   if (figure.rangeDb && !polar) throw UsageError("--range goes with a polar plot; a rectangular plot takes --cutoff");
   if (figure.ringStepDb && *figure.ringStepDb > (polar ? polarRangeDb(figure) : -request.view.gainCutoff)) {
     throw UsageError("--ring-step is larger than the plot's range");
@@ -345,8 +437,10 @@ void checkCommands(ProgramOptions& options, const Given& given, const std::vecto
   if (given.exportPicture && !given.chart && given.sweep) {
     throw UsageError("--sweep goes with --report or --export --chart");
   }
-  if (given.exportPicture && !given.chart && given.z0) throw UsageError("--z0 does not go with an --export of the view");
-  if (given.chart && given.viewOption) throw UsageError("--plot, --scale, --cutoff and --figures do not go with --chart");
+  if (given.exportPicture && !given.chart && given.z0)
+    throw UsageError("--z0 does not go with an --export of the view");
+  if (given.chart && given.viewOption)
+    throw UsageError("--plot, --scale, --cutoff and --figures do not go with --chart");
   if (given.chart && given.figureOption) throw UsageError("the pattern figure's options do not go with --chart");
   const bool plotFiles =
       std::any_of(positional.begin(), positional.end(), [](const std::string& name) { return !isNecName(name); });
@@ -370,12 +464,15 @@ const std::string& usageLine() {
       "usage: qzview [--headless] [--adapter ega|hercules|cga|none] [--keys TEXT | --keys-file FILE] "
       "[--snap-dir DIR [--snap-aspect]] [--printer PATH] [--z0 OHMS] [NEC options] [plotfile] | "
       "--report [--format text|json|csv] [--z0 OHMS] [--sweep] [NEC options] FILE... | "
-      "--export " + exportExtensionList("OUT", "|", "|") +
+      "--export " +
+      exportExtensionList("OUT", "|", "|") +
       " [--cut azimuth|elevation] [--plot polar|rectangular] [--scale log|linear] "
       "[--cutoff DB] [--size WxH] [--dbi] [--figures] [--marker DEG]... [--beam-edges] [--title TEXT] "
       "[--subtitle TEXT] [--range DB] [--ring-step DB] [--angles nec|compass|math] [--from -180] [--no-normalize] "
       "[--both-cuts] [--dpi N] [--font-size PT] [NEC options] FILE... | "
-      "--export " + exportExtensionList("OUT", "|", "|") + " --chart QUANTITIES [--sweep] [--cut azimuth|elevation] "
+      "--export " +
+      exportExtensionList("OUT", "|", "|") +
+      " --chart QUANTITIES [--sweep] [--cut azimuth|elevation] "
       "[--size WxH] [--dbi] [--z0 OHMS] [NEC options] FILE... | --help | --version; "
       "NEC options: [--frequency MHZ|all] [--elevation DEG] [--azimuth DEG] "
       "[--polarization total|vertical|horizontal|rhcp|lhcp] [--step 1|2]";
@@ -396,7 +493,8 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments) {
   opterr = 0;  // the one usage line is ours
   optind = 0;  // starts getopt afresh, also for a second parse in one process
   for (int id; (id = getopt_long(argc, argv.data(), ":hV", longOptions, nullptr)) != -1;) {
-    if (id == '?' || id == ':') throw UsageError(refusedOptionReason(id, argv[static_cast<std::size_t>(optind - 1)], optopt, longOptions));
+    if (id == '?' || id == ':')
+      throw UsageError(refusedOptionReason(id, argv[static_cast<std::size_t>(optind - 1)], optopt, longOptions));
     if (takeOption(options, given, id, optarg ? optarg : "")) return options;
   }
   const std::vector<std::string> positional(argv.begin() + optind, argv.begin() + argc);

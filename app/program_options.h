@@ -36,14 +36,14 @@ struct PictureSize {
 struct ExportRequest {
   std::string outputPath;
   FigureFormat format = FigureFormat::Png;  // by the extension of outputPath
-  ViewState view;                      // --cut, --plot, --scale and --cutoff (1 to 100 dB below 0)
-  std::optional<PictureSize> size;     // pixels for PNG, points for SVG and PDF
-  bool dbi = false;                    // the legend in dBi, as DB=dbi does
-  bool figures = false;                // a table of the pattern figures under the plot
-  FigureOptions figure;                // --title, --range, --angles, --dpi ... (figure_options.h)
-  std::vector<double> markersDeg;      // --marker, each from 0 to below 360
-  bool beamEdges = false;              // --beam-edges
-  std::vector<ChartQuantity> chart;    // --chart: the panels of a chart against frequency
+  ViewState view;                           // --cut, --plot, --scale and --cutoff (1 to 100 dB below 0)
+  std::optional<PictureSize> size;          // pixels for PNG, points for SVG and PDF
+  bool dbi = false;                         // the legend in dBi, as DB=dbi does
+  bool figures = false;                     // a table of the pattern figures under the plot
+  FigureOptions figure;                     // --title, --range, --angles, --dpi ... (figure_options.h)
+  std::vector<double> markersDeg;           // --marker, each from 0 to below 360
+  bool beamEdges = false;                   // --beam-edges
+  std::vector<ChartQuantity> chart;         // --chart: the panels of a chart against frequency
 };
 
 struct ProgramOptions {
@@ -62,12 +62,12 @@ struct ProgramOptions {
   ReportFormat reportFormat = ReportFormat::Text;
   ExportRequest exportRequest;
   double lineImpedanceOhm = defaultLineImpedanceOhm;  // --z0, the line the SWR is taken on
-  bool sweep = false;  // --sweep: the plot files are one antenna at several frequencies
+  bool sweep = false;                                 // --sweep: the plot files are one antenna at several frequencies
   // The view of NEC sources (decks and nec2c outputs): --frequency, --elevation,
   // --azimuth, --polarization and --step; in the viewer the first view of the
   // source named, with --report and --export the view of each source.
   NecViewRequest nec;
-  bool everyFrequency = false;         // --frequency all
+  bool everyFrequency = false;  // --frequency all
   bool frequencyGiven = false;
 };
 

@@ -56,12 +56,9 @@ std::vector<FileFigures> sweepEntries(std::vector<FileFigures> entries, double l
 
 std::string formatted(const std::vector<FileFigures>& entries, ReportFormat format) {
   switch (format) {
-    case ReportFormat::Json:
-      return formatJson(entries);
-    case ReportFormat::Csv:
-      return formatCsv(entries);
-    case ReportFormat::Text:
-      break;
+    case ReportFormat::Json: return formatJson(entries);
+    case ReportFormat::Csv: return formatCsv(entries);
+    case ReportFormat::Text: break;
   }
   return formatText(entries);
 }
@@ -82,8 +79,8 @@ int runReport(const ProgramOptions& options, const std::string& dbVariable, std:
   out << formatted(entries, options.reportFormat) << std::flush;
   if (!out) {
     const int error = errno;
-    errors << "qzview: standard output: cannot write the report: " << (error != 0 ? std::strerror(error) : "write error")
-           << "\n";
+    errors << "qzview: standard output: cannot write the report: "
+           << (error != 0 ? std::strerror(error) : "write error") << "\n";
     return 1;
   }
   return allRead ? 0 : 1;

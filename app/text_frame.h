@@ -8,14 +8,14 @@
 
 namespace qz::frame {
 
-inline constexpr char vertical = static_cast<char>(179);    // │
-inline constexpr char horizontal = static_cast<char>(196);  // ─
-inline constexpr char topLeft = static_cast<char>(218);     // ┌
-inline constexpr char topRight = static_cast<char>(191);    // ┐
-inline constexpr char bottomLeft = static_cast<char>(192);  // └
-inline constexpr char bottomRight = static_cast<char>(217); // ┘
-inline constexpr char teeRight = static_cast<char>(195);    // ├
-inline constexpr char teeLeft = static_cast<char>(180);     // ┤
+inline constexpr char vertical = static_cast<char>(179);     // │
+inline constexpr char horizontal = static_cast<char>(196);   // ─
+inline constexpr char topLeft = static_cast<char>(218);      // ┌
+inline constexpr char topRight = static_cast<char>(191);     // ┐
+inline constexpr char bottomLeft = static_cast<char>(192);   // └
+inline constexpr char bottomRight = static_cast<char>(217);  // ┘
+inline constexpr char teeRight = static_cast<char>(195);     // ├
+inline constexpr char teeLeft = static_cast<char>(180);      // ┤
 
 // A rule of `width` characters between two corner or tee characters.
 inline std::string rule(char left, char right, std::size_t width) {

@@ -17,9 +17,9 @@ std::string centred(const std::string& text, int width) {
 }
 
 std::string frameLine(int corner1, int tee, int corner2) {
-  return std::string(1, static_cast<char>(corner1)) + std::string(leftWidth, doubleLine) +
-         static_cast<char>(tee) + std::string(centreWidth, doubleLine) + static_cast<char>(tee) +
-         std::string(rightWidth, doubleLine) + static_cast<char>(corner2);
+  return std::string(1, static_cast<char>(corner1)) + std::string(leftWidth, doubleLine) + static_cast<char>(tee) +
+         std::string(centreWidth, doubleLine) + static_cast<char>(tee) + std::string(rightWidth, doubleLine) +
+         static_cast<char>(corner2);
 }
 
 std::string panelLine(const std::string& left, const std::string& centre, const std::string& right) {
@@ -30,10 +30,8 @@ std::string panelLine(const std::string& left, const std::string& centre, const 
 }  // namespace
 
 std::array<std::string, 5> titleBannerLines() {
-  return {frameLine(213, 209, 184),
-          panelLine("Made by the", "Veldranor", "Antenna"),
-          panelLine("QZVIEW developers", "Veldra", "pattern"),
-          panelLine("(c) 2026", "QZVIEW Version 3.20", "viewer"),
+  return {frameLine(213, 209, 184), panelLine("Made by the", "Veldranor", "Antenna"),
+          panelLine("QZVIEW developers", "Veldra", "pattern"), panelLine("(c) 2026", "QZVIEW Version 3.20", "viewer"),
           frameLine(212, 207, 190)};
 }
 

@@ -5,14 +5,13 @@
 
 #include <string>
 
-#include "app/program_state.h"
 #include "app/program_options.h"
+#include "app/program_state.h"
 
 namespace qz {
 
 int runInWindow(const ProgramOptions& options, const ProgramEnvironment& environment);
 // The run when no window can be opened; `reason` says why, in one line.
-int runWithoutDisplay(const ProgramOptions& options, const ProgramEnvironment& environment,
-                      const std::string& reason);
+int runWithoutDisplay(const ProgramOptions& options, const ProgramEnvironment& environment, const std::string& reason);
 
 }  // namespace qz

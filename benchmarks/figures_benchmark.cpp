@@ -9,9 +9,7 @@
 namespace qz {
 namespace {
 
-AntennaPlot benchPlot() {
-  return loadPlotFile(bench::beamPlotFile("Bench beam", "12", 1096), GainUnit{});
-}
+AntennaPlot benchPlot() { return loadPlotFile(bench::beamPlotFile("Bench beam", "12", 1096), GainUnit{}); }
 
 void figuresOfOneFile(benchmark::State& state) {
   const AntennaPlot plot = benchPlot();

@@ -13,11 +13,11 @@
  * without interlace, once, before the timing. */
 #define _GNU_SOURCE /* renameat2 */
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 

@@ -50,9 +50,8 @@ const fs::path& sweepOutput(int frequencies, int stepDeg) {
   std::map<std::pair<int, int>, fs::path>& made = files.paths;
   fs::path& path = made[{frequencies, stepDeg}];
   if (!path.empty()) return path;
-  path = fs::temp_directory_path() /
-         ("qzview-bench-" + std::to_string(::getpid()) + "-" + std::to_string(frequencies) + "-" +
-          std::to_string(stepDeg) + ".out");
+  path = fs::temp_directory_path() / ("qzview-bench-" + std::to_string(::getpid()) + "-" + std::to_string(frequencies) +
+                                      "-" + std::to_string(stepDeg) + ".out");
   std::ofstream out(path, std::ios::binary);
   out << "  NUMERICAL ELECTROMAGNETICS CODE (nec2c)\n\n ---------------- COMMENTS ----------------\n"
          " Benchmark beam\n\n -------- STRUCTURE SPECIFICATION --------\n\n";

@@ -74,8 +74,8 @@ static int parseSettings(int argc, char** argv, Settings* settings) {
 /* Reads every sampled row into pixels; 0 when the server refused one. */
 static int readRows(Sampler* sampler, char* pixels) {
   for (int i = 0; i < sampler->rows; ++i) {
-    XImage* image = XGetImage(sampler->display, sampler->root, 0, sampler->y[i], (unsigned)sampler->width, 1,
-                              AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(sampler->display, sampler->root, 0, sampler->y[i], (unsigned)sampler->width, 1, AllPlanes, ZPixmap);
     if (image == NULL) return 0;
     memcpy(pixels + (size_t)i * sampler->rowBytes, image->data, sampler->rowBytes);
     XDestroyImage(image);

@@ -13,24 +13,12 @@ void stepDown(int& colour) {
 ColourLayer stepColour(ColourScheme& scheme, char key) {
   scheme.coloursChanged = true;
   switch (key) {
-    case '1':
-      scheme.backgroundColour = (scheme.backgroundColour + 1) % 16;
-      return ColourLayer::Background;
-    case '2':
-      stepDown(scheme.patternColour);
-      return ColourLayer::Pattern;
-    case '3':
-      stepDown(scheme.gridColour);
-      return ColourLayer::Grid;
-    case '4':
-      stepDown(scheme.scaleColour);
-      return ColourLayer::Scales;
-    case '5':
-      stepDown(scheme.textColour);
-      return ColourLayer::Texts;
-    default:
-      stepDown(scheme.helpColour);
-      return ColourLayer::HelpBox;
+    case '1': scheme.backgroundColour = (scheme.backgroundColour + 1) % 16; return ColourLayer::Background;
+    case '2': stepDown(scheme.patternColour); return ColourLayer::Pattern;
+    case '3': stepDown(scheme.gridColour); return ColourLayer::Grid;
+    case '4': stepDown(scheme.scaleColour); return ColourLayer::Scales;
+    case '5': stepDown(scheme.textColour); return ColourLayer::Texts;
+    default: stepDown(scheme.helpColour); return ColourLayer::HelpBox;
   }
 }
 

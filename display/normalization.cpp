@@ -84,9 +84,8 @@ void normalizeAfterLoad(PatternScreen& screen) {
   // elevation cut that one of them lacks is not compared: the other antenna's
   // page stays as it is when its offset was 0.
   const bool compared = !elevation || bothHaveElevationCuts(pages);
-  const bool otherStaysReference =
-      other.offsets.forCut(elevation) == 0 &&
-      (!compared || referenceGain(other, elevation) > referenceGain(shown, elevation));
+  const bool otherStaysReference = other.offsets.forCut(elevation) == 0 &&
+                                   (!compared || referenceGain(other, elevation) > referenceGain(shown, elevation));
   computeOffsets(pages);
   if (!otherStaysReference) {
     redrawView(screen);

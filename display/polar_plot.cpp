@@ -6,7 +6,8 @@ namespace {
 void drawMajorSpoke(PlotCanvas& canvas, float rIn, float dr, float s, float c) {
   const float p = rIn * s, q = rIn * c, u = dr * s, v = dr * c;
   for (int k = 0; k < spokeDots; ++k) {
-    canvas.plotPoint(static_cast<float>(k * static_cast<double>(u) + p), static_cast<float>(k * static_cast<double>(v) + q));
+    canvas.plotPoint(static_cast<float>(k * static_cast<double>(u) + p),
+                     static_cast<float>(k * static_cast<double>(v) + q));
   }
 }
 

@@ -57,8 +57,6 @@ void drawRectangularGrid(PlotCanvas& canvas, const ShownPlot& plot) {
   }
 }
 
-void drawRectangularTrace(PlotCanvas& canvas, const ShownPlot& plot) {
-  canvas.drawTrace(rectangularTracePoints(plot));
-}
+void drawRectangularTrace(PlotCanvas& canvas, const ShownPlot& plot) { canvas.drawTrace(rectangularTracePoints(plot)); }
 
 }  // namespace qz

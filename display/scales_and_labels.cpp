@@ -110,9 +110,7 @@ std::vector<PolarScaleText> polarScaleTexts(const ShownPlot& plot) {
 
 std::array<GainLabel, 11> rectangularGainLabels(float gainCutoff) {
   const float d = -gainCutoff / 10.0f;
-  const char* picture = gainCutoff == -100.0f                    ? " -###"
-                        : static_cast<int>(gainCutoff) % 10 == 0 ? "  -##"
-                                                                 : "-##.#";
+  const char* picture = gainCutoff == -100.0f ? " -###" : static_cast<int>(gainCutoff) % 10 == 0 ? "  -##" : "-##.#";
   std::array<GainLabel, 11> labels;
   labels[0] = {0.0f, "0"};
   for (int i = 1; i <= 10; ++i) {

@@ -16,45 +16,45 @@ using CairoUnavailable = LibraryUnavailable;
 
 // The cairo functions the figures use, each named once: the table's fields
 // and its loader (cairo_library.cpp) both come from this list.
-#define QZ_CAIRO_FUNCTIONS(X) \
-  X(arc) \
-  X(clip) \
-  X(create) \
-  X(destroy) \
-  X(fill) \
-  X(font_extents) \
-  X(image_surface_create) \
-  X(image_surface_get_data) \
-  X(image_surface_get_height) \
-  X(image_surface_get_stride) \
-  X(image_surface_get_width) \
-  X(line_to) \
-  X(move_to) \
-  X(new_path) \
-  X(paint) \
+#define QZ_CAIRO_FUNCTIONS(X)      \
+  X(arc)                           \
+  X(clip)                          \
+  X(create)                        \
+  X(destroy)                       \
+  X(fill)                          \
+  X(font_extents)                  \
+  X(image_surface_create)          \
+  X(image_surface_get_data)        \
+  X(image_surface_get_height)      \
+  X(image_surface_get_stride)      \
+  X(image_surface_get_width)       \
+  X(line_to)                       \
+  X(move_to)                       \
+  X(new_path)                      \
+  X(paint)                         \
   X(pdf_surface_create_for_stream) \
-  X(pdf_surface_set_metadata) \
-  X(rectangle) \
-  X(restore) \
-  X(rotate) \
-  X(save) \
-  X(select_font_face) \
-  X(set_dash) \
-  X(set_font_size) \
-  X(set_line_cap) \
-  X(set_line_join) \
-  X(set_line_width) \
-  X(set_source_rgb) \
-  X(show_text) \
-  X(status) \
-  X(status_to_string) \
-  X(stroke) \
-  X(surface_destroy) \
-  X(surface_finish) \
-  X(surface_flush) \
-  X(surface_status) \
+  X(pdf_surface_set_metadata)      \
+  X(rectangle)                     \
+  X(restore)                       \
+  X(rotate)                        \
+  X(save)                          \
+  X(select_font_face)              \
+  X(set_dash)                      \
+  X(set_font_size)                 \
+  X(set_line_cap)                  \
+  X(set_line_join)                 \
+  X(set_line_width)                \
+  X(set_source_rgb)                \
+  X(show_text)                     \
+  X(status)                        \
+  X(status_to_string)              \
+  X(stroke)                        \
+  X(surface_destroy)               \
+  X(surface_finish)                \
+  X(surface_flush)                 \
+  X(surface_status)                \
   X(svg_surface_create_for_stream) \
-  X(text_extents) \
+  X(text_extents)                  \
   X(translate)
 
 // The table of those functions, typed from cairo's own declarations, so a call

@@ -7,7 +7,7 @@
 namespace qz {
 
 struct AxisScale {
-  double low = 0;   // the scale's ends, which the data lies within
+  double low = 0;  // the scale's ends, which the data lies within
   double high = 1;
   std::vector<double> ticks;  // round values from low to high, labelled
   int decimals = 0;           // of the tick labels

@@ -27,7 +27,7 @@ constexpr double margin = 22;
 constexpr double headingHeight = 52;
 constexpr double gap = 10;
 constexpr double panelGap = 20;
-constexpr double frequencyRoom = 40;    // the tick labels and caption under the last panel
+constexpr double frequencyRoom = 40;  // the tick labels and caption under the last panel
 constexpr double sampleLength = 40;
 
 struct ChartLayout {
@@ -126,7 +126,8 @@ void drawChart(cairo_t* cr, const ChartModel& model, FigureSize size) {
   drawChartLegend(canvas, model, layout.legend);
   if (layout.panels.empty()) return;
   const AxisScale x = frequencyScale(model, layout.panels.front().width, layout.unit);
-  for (std::size_t i = 0; i < model.panels.size(); ++i) drawChartPanel(canvas, model, model.panels[i], x, layout.panels[i]);
+  for (std::size_t i = 0; i < model.panels.size(); ++i)
+    drawChartPanel(canvas, model, model.panels[i], x, layout.panels[i]);
   drawFrequencyAxis(canvas, x, layout.frequencyLabels);
 }
 

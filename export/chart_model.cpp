@@ -68,8 +68,7 @@ std::optional<double> chartValue(const ChartModel& model, ChartQuantity quantity
     case ChartQuantity::Gain: return peakInUnit(*figures, model.unit);
     case ChartQuantity::FrontToBack: return figures->frontToBackDb;
     case ChartQuantity::FrontToRear: return figures->frontToRearDb;
-    case ChartQuantity::Beamwidth:
-      return figures->beam ? std::optional(figures->beam->widthDeg) : std::nullopt;
+    case ChartQuantity::Beamwidth: return figures->beam ? std::optional(figures->beam->widthDeg) : std::nullopt;
     default: return std::nullopt;
   }
 }

@@ -15,7 +15,7 @@ namespace {
 
 // In units.
 constexpr double tickLabelGap = 6;
-constexpr double tickRoomPerTick = 34;  // the least height per tick label
+constexpr double tickRoomPerTick = 34;        // the least height per tick label
 constexpr double smallestMarkerRadius = 1.3;  // markers of a dense sweep shrink to keep apart
 constexpr double markedLevelLine = 1.0;
 
@@ -106,8 +106,7 @@ void drawGrid(const FigureCanvas& canvas, const AxisScale& x, const AxisScale& y
 
 // A marker: a filled disc for a panel's main value, an open square for the
 // reactance of the impedance panel; `radius` in units.
-void drawMarker(const FigureCanvas& canvas, const DevicePoint& point, ChartPart part,
-                double radius = markerRadius) {
+void drawMarker(const FigureCanvas& canvas, const DevicePoint& point, ChartPart part, double radius = markerRadius) {
   cairo_t* cr = canvas.context();
   const double r = radius * canvas.unit();
   cairo().new_path(cr);
@@ -202,9 +201,9 @@ void drawPanel(const FigureCanvas& canvas, const ChartModel& model, ChartQuantit
   if (!panelHasValues(model, quantity, y)) {
     canvas.setGrey(figure_lines::labelGrey);
     const bool impedance = quantity == ChartQuantity::Swr || quantity == ChartQuantity::Impedance;
-    const std::string note = !panelHasAnyValue(model, quantity) ? impedance ? "No impedance at these frequencies"
-                                                                            : "No values at these frequencies"
-                                                                : "SWR above 10 at every frequency";
+    const std::string note = !panelHasAnyValue(model, quantity)
+                                 ? impedance ? "No impedance at these frequencies" : "No values at these frequencies"
+                                 : "SWR above 10 at every frequency";
     canvas.haloText(note, frame.x + frame.width / 2, frame.y + frame.height / 2, TextFont{figure_fonts::legend});
     return;
   }

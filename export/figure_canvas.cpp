@@ -3,8 +3,8 @@
 #include "export/figure_canvas.h"
 
 #include "export/cairo_library.h"
-#include "platform/host/shown_text.h"
 #include "export/figure_fonts.h"
+#include "platform/host/shown_text.h"
 
 #include <cctype>
 

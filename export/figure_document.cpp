@@ -106,7 +106,8 @@ void drawFigure(cairo_t* cr, const FigureModel& model, FigureSize size) {
 }
 
 std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSize size) {
-  return renderDrawing(format, size, [&](cairo_t* cr) { drawFigure(cr, model, size); }, model.options.dpi);
+  return renderDrawing(
+      format, size, [&](cairo_t* cr) { drawFigure(cr, model, size); }, model.options.dpi);
 }
 
 std::string renderDrawing(FigureFormat format, FigureSize size, const std::function<void(cairo_t*)>& draw,

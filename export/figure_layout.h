@@ -38,8 +38,8 @@ struct FigureLayout {
   Box heading;
   Box plot;
   Box secondPlot;  // with both cuts, the elevation plot beside the azimuth one; else empty
-  Box legend;  // a row for each trace when there are several, then the 0 dB line
-  Box table;   // empty without the table of figures
+  Box legend;      // a row for each trace when there are several, then the 0 dB line
+  Box table;       // empty without the table of figures
 };
 
 double figureUnit(FigureSize size);

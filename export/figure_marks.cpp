@@ -33,7 +33,9 @@ std::string gainText(std::optional<double> gain, const GainUnit& unit) {
 }
 
 // The plot file's gain at a data angle of the cut, in hundredths of a dB.
-double storedHundredths(const PlotCut& cut, int angleDeg) { return hundredthsOf(cut[static_cast<std::size_t>(angleDeg)]); }
+double storedHundredths(const PlotCut& cut, int angleDeg) {
+  return hundredthsOf(cut[static_cast<std::size_t>(angleDeg)]);
+}
 
 std::optional<double> gainAt(const AntennaPlot& plot, const FigureTrace& trace, bool elevation, double angleDeg,
                              const GainUnit& unit) {
@@ -53,7 +55,8 @@ std::optional<double> gainAt(const AntennaPlot& plot, const FigureTrace& trace, 
 // The gain of the trace as drawn (relative to the page's 0 dB) at its peak.
 float drawnPeak(const ShownPlot& plot) {
   float peak = plot.trace[0];
-  for (int i = plot.angleStep; i <= plot.angleSpan; i += plot.angleStep) peak = std::max(peak, plot.trace[static_cast<std::size_t>(i)]);
+  for (int i = plot.angleStep; i <= plot.angleSpan; i += plot.angleStep)
+    peak = std::max(peak, plot.trace[static_cast<std::size_t>(i)]);
   return peak;
 }
 
@@ -186,7 +189,8 @@ void drawRectangularMarks(const FigureCanvas& canvas, const FigureModel& model, 
     const double side = axisAngle(marker.angleDeg) < (window.xMin + window.xMax) / 2 ? 1 : -1;
     const double halfWidth = 34 * u;
     const double lines = static_cast<double>(marker.gains.size());
-    markerLabel(canvas, model, marker, top.x + side * (halfWidth + 4 * u), bottom.y - (lines + 0.6) * lineStep, lineStep);
+    markerLabel(canvas, model, marker, top.x + side * (halfWidth + 4 * u), bottom.y - (lines + 0.6) * lineStep,
+                lineStep);
   }
 }
 

@@ -117,7 +117,8 @@ FigureModel buildFigureModel(const std::vector<NamedPlot>& plots, const ViewStat
     ShownPlot& plot = model.traces.back().plot;
     if (options.fromMinus180 && !view.polarPlot && !view.elevationView && plot.angleSpan != 360) {
       plot.angleSpan = 360;
-      plot.mapping = setPlotWindow(selectPlotViewport(geometryMode, false), WindowKind::Rectangular, 360, view.gainCutoff);
+      plot.mapping =
+          setPlotWindow(selectPlotViewport(geometryMode, false), WindowKind::Rectangular, 360, view.gainCutoff);
     }
   }
   numberAlikeTraces(model.traces);

@@ -37,9 +37,8 @@ std::vector<const FigureRow*> tableColumns(const FigureModel& model) {
   std::vector<const FigureRow*> columns;
   for (const FigureRow& row : figureCatalogue()) {
     if (row.columnLabel.empty()) continue;
-    const bool shown = std::any_of(model.traces.begin(), model.traces.end(), [&row](const FigureTrace& t) {
-      return t.figures && shownFor(row, *t.figures);
-    });
+    const bool shown = std::any_of(model.traces.begin(), model.traces.end(),
+                                   [&row](const FigureTrace& t) { return t.figures && shownFor(row, *t.figures); });
     if (row.shown == FigureShown::Always || shown) columns.push_back(&row);
   }
   return columns;
@@ -115,7 +114,8 @@ void drawFigureTable(const FigureCanvas& canvas, const FigureModel& model, const
     figuresWidth = measure({size, TextWeight::Bold});
   }
   const TextFont font{size}, bold{size, TextWeight::Bold};
-  const double gapWidth = std::max(columnGap * u, (box.right() - nameX - figuresWidth) / static_cast<double>(columns - 2));
+  const double gapWidth =
+      std::max(columnGap * u, (box.right() - nameX - figuresWidth) / static_cast<double>(columns - 2));
   const double row = tableRowHeight * u, top = box.y + 10 * u, baseline = 13 * u;
   canvas.setLine(figure_lines::grid);
   canvas.setGrey(figure_lines::gridGrey);

@@ -155,8 +155,8 @@ void drawGainLabels(const FigureCanvas& canvas, const FigureModel& model, const 
   double belowOuter = -std::numeric_limits<double>::infinity();
   canvas.setGrey(figure_lines::labelGrey);
   for (float gain : gains) {
-    const std::string text = withMinusSigns(gain == std::floor(gain) ? std::to_string(static_cast<int>(gain))
-                                                                     : fixedNumber(gain, 1));
+    const std::string text =
+        withMinusSigns(gain == std::floor(gain) ? std::to_string(static_cast<int>(gain)) : fixedNumber(gain, 1));
     const float r = figureRadius(model, page, gain);
     DevicePoint at = map.device(page.view.elevationView ? WorldPoint{r, 0} : WorldPoint{0, r});
     if (page.view.elevationView) {

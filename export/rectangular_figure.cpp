@@ -46,7 +46,8 @@ std::vector<float> levelsOf(const FigureModel& model, const ShownPlot& page) {
   if (!model.options.ringStepDb) return levelGains(page.view.gainCutoff);
   std::vector<float> gains;
   const float step = *model.options.ringStepDb;
-  for (int i = 0; -static_cast<float>(i) * step >= page.view.gainCutoff - 1e-4f; ++i) gains.push_back(-static_cast<float>(i) * step);
+  for (int i = 0; - static_cast<float>(i) * step >= page.view.gainCutoff - 1e-4f; ++i)
+    gains.push_back(-static_cast<float>(i) * step);
   return gains;
 }
 
@@ -108,7 +109,8 @@ std::string withoutBlanks(const std::string& text) {
   return out;
 }
 
-void drawScales(const FigureCanvas& canvas, const FigureModel& model, const ShownPlot& page, const RectangularMap& map) {
+void drawScales(const FigureCanvas& canvas, const FigureModel& model, const ShownPlot& page,
+                const RectangularMap& map) {
   const TextFont font{figure_fonts::label};
   const double u = canvas.textUnit();
   const double halfDigit = 0.36 * font.size * u;
@@ -123,8 +125,8 @@ void drawScales(const FigureCanvas& canvas, const FigureModel& model, const Show
     canvas.text(withMinusSigns(std::to_string(angle)) + "\u00b0", at.x, at.y + 17 * u, font, TextAlign::Centre);
   }
   const Box& f = map.frame;
-  canvas.text(page.view.elevationView ? "Elevation angle" : "Azimuth angle", f.x + f.width / 2, f.bottom() + 37 * u, font,
-              TextAlign::Centre);
+  canvas.text(page.view.elevationView ? "Elevation angle" : "Azimuth angle", f.x + f.width / 2, f.bottom() + 37 * u,
+              font, TextAlign::Centre);
   cairo_t* cr = canvas.context();
   cairo().save(cr);
   cairo().translate(cr, f.x - 40 * u, f.y + f.height / 2);
@@ -164,8 +166,8 @@ void drawRectangularPlot(const FigureCanvas& canvas, const FigureModel& model, c
 void drawPlot(const FigureCanvas& canvas, const FigureModel& model, const Box& plot) {
   if (!model.pagePlot()) {
     canvas.setGrey(figure_lines::labelGrey);
-    canvas.text("No elevation data", plot.x + plot.width / 2, plot.y + plot.height / 2,
-                TextFont{figure_fonts::legend}, TextAlign::Centre);
+    canvas.text("No elevation data", plot.x + plot.width / 2, plot.y + plot.height / 2, TextFont{figure_fonts::legend},
+                TextAlign::Centre);
     return;
   }
   model.view.polarPlot ? drawPolarPlot(canvas, model, plot) : drawRectangularPlot(canvas, model, plot);

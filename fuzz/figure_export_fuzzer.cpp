@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(input.ConsumeRandomLengthString(largestPlotFile));
     try {
       plots.push_back({std::move(name), qz::loadPlotFile(in, unit)});
-    } catch (const qz::QzError&) {
-    }
+    } catch (const qz::QzError&) {}
   }
   if (plots.empty()) return 0;
   const qz::FigureModel model = qz::buildFigureModel(plots, view, unit, figures);

@@ -137,8 +137,7 @@ qz::FileFigures entryOf(FuzzedDataProvider& input) {
     if (input.ConsumeBool()) entry.warnings.push_back(input.ConsumeRandomLengthString(longestText));
     return entry;
   } catch (const qz::QzError&) {
-  } catch (const qz::FiguresError&) {
-  }
+  } catch (const qz::FiguresError&) {}
   return qz::failedFile(std::move(name), input.ConsumeRandomLengthString(longestText));
 }
 

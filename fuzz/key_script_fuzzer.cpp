@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const bool extended = token.key.size() == 2 && token.key[0] == '\0';
       if (!single && !extended) std::abort();
     }
-  } catch (const qz::KeyScriptError&) {
-  }
+  } catch (const qz::KeyScriptError&) {}
   return 0;
 }

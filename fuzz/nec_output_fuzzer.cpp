@@ -10,12 +10,12 @@
 #include <string>
 
 #include "fuzz/fuzzed_cut_request.h"
-#include "plotdata/gain_unit.h"
-#include "plotdata/plot_file_loader.h"
-#include "tools/nec2plt/conversion.h"
 #include "necdata/nec_output.h"
 #include "necdata/pattern_cuts.h"
 #include "necdata/plot_file_writer.h"
+#include "plotdata/gain_unit.h"
+#include "plotdata/plot_file_loader.h"
+#include "tools/nec2plt/conversion.h"
 
 namespace {
 

@@ -39,9 +39,9 @@ void checkPlot(const qz::AntennaPlot& plot, int stepDeg) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::uint8_t choice = data[0];
-  constexpr qz::nec::Polarization polarizations[] = {
-      qz::nec::Polarization::Total, qz::nec::Polarization::Vertical, qz::nec::Polarization::Horizontal,
-      qz::nec::Polarization::RightCircular};
+  constexpr qz::nec::Polarization polarizations[] = {qz::nec::Polarization::Total, qz::nec::Polarization::Vertical,
+                                                     qz::nec::Polarization::Horizontal,
+                                                     qz::nec::Polarization::RightCircular};
   auto source = std::make_shared<qz::NecSource>();
   std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   try {
@@ -67,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkPlot(plot, source->stepDeg);
     try {
       qz::fileFigures("fuzzed.out", plot);
-    } catch (const qz::FiguresError&) {
-    }
+    } catch (const qz::FiguresError&) {}
   }
   return 0;
 }

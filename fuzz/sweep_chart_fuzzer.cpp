@@ -34,9 +34,9 @@ constexpr std::size_t largestPlotFile = 8192;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   std::vector<qz::ChartQuantity> panels;
-  constexpr qz::ChartQuantity all[] = {qz::ChartQuantity::Gain,      qz::ChartQuantity::FrontToBack,
+  constexpr qz::ChartQuantity all[] = {qz::ChartQuantity::Gain,        qz::ChartQuantity::FrontToBack,
                                        qz::ChartQuantity::FrontToRear, qz::ChartQuantity::Beamwidth,
-                                       qz::ChartQuantity::Swr,       qz::ChartQuantity::Impedance,
+                                       qz::ChartQuantity::Swr,         qz::ChartQuantity::Impedance,
                                        qz::ChartQuantity::Takeoff};
   const unsigned chosen = input.ConsumeIntegral<std::uint8_t>();
   for (std::size_t i = 0; i < std::size(all); ++i) {
@@ -56,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (input.ConsumeBool()) figures.title = input.ConsumeRandomLengthString(longestName);
       files.push_back({std::move(name), std::move(figures)});
     } catch (const qz::QzError&) {
-    } catch (const qz::FiguresError&) {
-    }
+    } catch (const qz::FiguresError&) {}
   }
   if (files.empty()) return 0;
   qz::FileFigures sweep = qz::plotSweep(files, line);

@@ -91,8 +91,7 @@ pid_t startNec2c(const std::string& program, const RunFiles& files) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, files.messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, files.messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   // A process group of its own: a signal to the caller's group (Ctrl-C in a
   // terminal) reaches nec2c only as the caller passes it on, so that one the
@@ -129,8 +128,7 @@ class RunningChild {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGKILL);
     int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
   }
   RunningChild(const RunningChild&) = delete;
   RunningChild& operator=(const RunningChild&) = delete;
@@ -177,8 +175,8 @@ int waitForNec2c(RunningChild& child, const RunFiles& files, const Nec2cRun& run
       if (!run.watch(progress, static_cast<long>(elapsed))) throw RunCancelled();
     } else if (now >= nextReport) {
       const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - start).count();
-      (run.progress ? *run.progress : std::cerr) << run.caller << ": " << progressLine(seconds, progress, run.frequencyCount)
-                                                 << std::endl;
+      (run.progress ? *run.progress : std::cerr)
+          << run.caller << ": " << progressLine(seconds, progress, run.frequencyCount) << std::endl;
       nextReport = now + progressInterval;
     }
     pause(pollInterval);

@@ -21,15 +21,16 @@ std::string cardName(const std::string& line) {
 
 std::string patternCard(int thetaCount, int phiCount, double theta, double phi, double thetaStep, double phiStep) {
   // XNDA 1000: total power gain in dBi, no normalisation, no averaging.
-  return "RP 0 " + std::to_string(thetaCount) + " " + std::to_string(phiCount) + " 1000 " + decimalText(theta) +
-         " " + decimalText(phi) + " " + decimalText(thetaStep) + " " + decimalText(phiStep) + "\n";
+  return "RP 0 " + std::to_string(thetaCount) + " " + std::to_string(phiCount) + " 1000 " + decimalText(theta) + " " +
+         decimalText(phi) + " " + decimalText(thetaStep) + " " + decimalText(phiStep) + "\n";
 }
 
 // The fields of a card after its name, which nec2c reads free-form: separated
 // by blanks, tabs or commas; missing ones count as 0.
 std::vector<std::string> cardFields(const std::string& line, std::size_t count) {
   std::string rest = line.substr(std::min<std::size_t>(2, line.size()));
-  std::replace_if(rest.begin(), rest.end(), [](char c) { return c == ',' || c == '\t' || c == '\r'; }, ' ');
+  std::replace_if(
+      rest.begin(), rest.end(), [](char c) { return c == ',' || c == '\t' || c == '\r'; }, ' ');
   std::istringstream in(rest);
   std::vector<std::string> fields(count, "0");
   for (std::string& field : fields) {

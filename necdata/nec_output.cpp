@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/host/file_input.h"
 #include "necdata/line_splitter.h"
+#include "platform/host/file_input.h"
 
 namespace qz::nec {
 namespace {
@@ -263,8 +263,8 @@ bool NecOutputParser::addPatternRow(const std::string& line) {
   const std::optional<PatternRow> row = patternRow(line);
   if (!row) return false;
   if (++rowCount_ > mostPatternRows) {
-    throw ConversionError(source_ + " has more than " + std::to_string(mostPatternRows) +
-                          " pattern rows (" + std::to_string(mostFrequenciesAtOneDegree) +
+    throw ConversionError(source_ + " has more than " + std::to_string(mostPatternRows) + " pattern rows (" +
+                          std::to_string(mostFrequenciesAtOneDegree) +
                           " frequencies over the whole sphere at 1 degree); --step 2 takes a quarter as many");
   }
   current().rows.push_back(*row);
@@ -303,8 +303,7 @@ void NecOutputParser::addSectionLine(const std::string& line) {
       // Not a row (rows are taken before the headings are looked for).
       if (section_ == Section::Pattern || ++headerLines_ > 6) section_ = Section::None;
       break;
-    case Section::None:
-      break;
+    case Section::None: break;
   }
 }
 

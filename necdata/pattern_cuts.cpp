@@ -106,15 +106,11 @@ std::optional<Polarization> polarizationNamed(std::string_view name) {
 
 double rowGain(const PatternRow& row, Polarization polarization) {
   switch (polarization) {
-    case Polarization::Total:
-      return row.totalGainDbi;
-    case Polarization::Vertical:
-      return row.verticalGainDbi;
-    case Polarization::Horizontal:
-      return row.horizontalGainDbi;
+    case Polarization::Total: return row.totalGainDbi;
+    case Polarization::Vertical: return row.verticalGainDbi;
+    case Polarization::Horizontal: return row.horizontalGainDbi;
     case Polarization::RightCircular:
-    case Polarization::LeftCircular:
-      break;
+    case Polarization::LeftCircular: break;
   }
   if (!row.hasFields()) {
     throw ConversionError("the pattern has no E(theta) and E(phi) columns, which the " +
@@ -252,14 +248,16 @@ void PatternTable::eachRow(Visit visit) const {
 }
 
 const PatternRow* PatternTable::row(double elevation, double azimuth) const {
-  const DirectionKey key = onGrids_ ? canonicalKeepingPolePhi(90 - elevation, azimuth) : canonical(90 - elevation, azimuth);
+  const DirectionKey key =
+      onGrids_ ? canonicalKeepingPolePhi(90 - elevation, azimuth) : canonical(90 - elevation, azimuth);
   if (!freeSpace_ && key.theta > quarterTurn) return nullptr;
   const std::optional<std::uint32_t> found = find(key.theta, key.phi);
   return found ? &(*rows_)[*found] : nullptr;
 }
 
 double PatternTable::gain(double elevation, double azimuth, Polarization polarization) const {
-  const DirectionKey key = onGrids_ ? canonicalKeepingPolePhi(90 - elevation, azimuth) : canonical(90 - elevation, azimuth);
+  const DirectionKey key =
+      onGrids_ ? canonicalKeepingPolePhi(90 - elevation, azimuth) : canonical(90 - elevation, azimuth);
   if (!freeSpace_ && key.theta > quarterTurn) return noRadiationDb;
   const std::optional<std::uint32_t> found = find(key.theta, key.phi);
   if (!found) {
@@ -332,9 +330,7 @@ std::vector<long> PatternTable::azimuths() const {
   return angles;
 }
 
-int pointCount(const CutRequest& request) {
-  return request.half ? 180 / request.stepDeg + 1 : 360 / request.stepDeg;
-}
+int pointCount(const CutRequest& request) { return request.half ? 180 / request.stepDeg + 1 : 360 / request.stepDeg; }
 
 double azimuthOfMaximum(const std::vector<double>& azimuthGains, int stepDeg) {
   if (azimuthGains.empty()) return 0;

@@ -1,13 +1,12 @@
 #include "necdata/plot_file_writer.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "necdata/nec_output.h"
 #include "platform/host/file_output.h"
 #include "platform/machine/code_page_437.h"
-#include "necdata/nec_output.h"
 
 namespace qz::nec {
 namespace {
@@ -61,8 +60,8 @@ std::string decimalText(double value) {
 
 std::string plotFileText(const PlotHeader& header, const PatternCuts& cuts, double azimuthDeg) {
   return header.title + lineEnd + header.ground + lineEnd + decimalText(header.frequencyMhz) + lineEnd +
-         decimalText(cuts.elevationDeg) + lineEnd + cutSection(cuts.azimuthGains) + decimalText(azimuthDeg) +
-         lineEnd + cutSection(cuts.elevationGains);
+         decimalText(cuts.elevationDeg) + lineEnd + cutSection(cuts.azimuthGains) + decimalText(azimuthDeg) + lineEnd +
+         cutSection(cuts.elevationGains);
 }
 
 std::string azimuthOnlyPlotFileText(const PlotHeader& header, double elevationDeg,
@@ -74,7 +73,8 @@ std::string azimuthOnlyPlotFileText(const PlotHeader& header, double elevationDe
 std::string plotTitle(const std::string& utf8) {
   constexpr char endOfFileMark = '\x1A';
   std::string title = cp437FromUtf8Lossy(utf8);
-  std::replace_if(title.begin(), title.end(), [](char c) { return c == '\r' || c == '\n' || c == endOfFileMark; }, '?');
+  std::replace_if(
+      title.begin(), title.end(), [](char c) { return c == '\r' || c == '\n' || c == endOfFileMark; }, '?');
   return title;
 }
 

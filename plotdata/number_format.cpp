@@ -1,10 +1,10 @@
 #include "plotdata/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 
 #include "platform/runtime/qz_error.h"
 
@@ -64,8 +64,7 @@ std::string formatReferenceLegend(float gainDbi, const GainUnit& unit) {
   std::string digits = std::to_string(static_cast<int>(hundredths));
   if (digits.size() < 2) digits.insert(digits.begin(), '0');
   if (difference < 0) digits.insert(digits.begin(), '-');
-  return "0 dB = " + digits.substr(0, digits.size() - 2) + "." + digits.substr(digits.size() - 2) + " " +
-         unit.gainUnit;
+  return "0 dB = " + digits.substr(0, digits.size() - 2) + "." + digits.substr(digits.size() - 2) + " " + unit.gainUnit;
 }
 
 std::string formatNumberPicture(std::string_view picture, double x) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,8 +133,9 @@ class PlotFileReader {
     const std::string text = line();
     const std::size_t first = text.find_first_not_of(' ');
     const std::size_t last = first == std::string::npos ? first : text.find_first_of(" ,", first);
-    const std::string number =
-        first == std::string::npos ? std::string() : text.substr(first, last == std::string::npos ? last : last - first);
+    const std::string number = first == std::string::npos
+                                   ? std::string()
+                                   : text.substr(first, last == std::string::npos ? last : last - first);
     const double value = number.empty() ? 0 : leadingNumber(number);
     if (!plainNumberText(number)) oddNumbers_.push_back({section, place, 0, text, value});
     return value;

@@ -19,8 +19,8 @@ std::string describe(std::size_t offset, std::uint8_t byte) {
 
 const std::string lineLimit = ", past the " + std::to_string(PrintedPage::maxColumns) + " dots (" +
                               std::to_string(PrintedPage::maxLineInches) + " inches) a line may hold";
-const std::string feedLimit = " feeds the paper past the " + std::to_string(PrintedPage::maxFeedInches) +
-                              " inches a print may take";
+const std::string feedLimit =
+    " feeds the paper past the " + std::to_string(PrintedPage::maxFeedInches) + " inches a print may take";
 
 class StreamCursor {
  public:
@@ -120,10 +120,9 @@ RenderedFrame renderDots(const std::vector<PrinterDot>& dots) {
   PrintedPage page;
   for (const PrinterDot& dot : dots) {
     if (!PrintedPage::holds(dot.column, dot.row216)) {
-      throw EscpError("dot off the page: column " + std::to_string(dot.column) + ", row " +
-                      std::to_string(dot.row216) + " (a page is " + std::to_string(PrintedPage::maxColumns) +
-                      " dots across and " + std::to_string(PrintedPage::maxFeedInches) +
-                      " inches of paper down)");
+      throw EscpError("dot off the page: column " + std::to_string(dot.column) + ", row " + std::to_string(dot.row216) +
+                      " (a page is " + std::to_string(PrintedPage::maxColumns) + " dots across and " +
+                      std::to_string(PrintedPage::maxFeedInches) + " inches of paper down)");
     }
     page.strike(dot.column, dot.row216);
   }

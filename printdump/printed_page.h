@@ -25,10 +25,10 @@ struct PrinterDot {
 
 class PrintedPage {
  public:
-  static constexpr int dotsPerInch = 120;   // across, in double density
-  static constexpr int feedPerInch = 216;   // the paper feed's unit
-  static constexpr int pinPitch216 = 3;     // the pins are 1/72 inch apart
-  static constexpr int graphicsPins = 8;    // a bit-image byte drives eight pins
+  static constexpr int dotsPerInch = 120;  // across, in double density
+  static constexpr int feedPerInch = 216;  // the paper feed's unit
+  static constexpr int pinPitch216 = 3;    // the pins are 1/72 inch apart
+  static constexpr int graphicsPins = 8;   // a bit-image byte drives eight pins
 
   // The widest 9-pin carriages take 15-inch paper and print 13.6 inches (136
   // columns at 10 per inch), 1632 dots; 17 inches holds any real line with room

@@ -35,9 +35,7 @@ const DumpVariant& variantFor(DisplayMode mode) {
   throw std::logic_error("the screen dump of a mode that does not print");
 }
 
-void append(std::vector<std::uint8_t>& out, std::initializer_list<std::uint8_t> bytes) {
-  out.insert(out.end(), bytes);
-}
+void append(std::vector<std::uint8_t>& out, std::initializer_list<std::uint8_t> bytes) { out.insert(out.end(), bytes); }
 
 void appendRepeated(std::vector<std::uint8_t>& out, int count, std::uint8_t byte) {
   out.insert(out.end(), static_cast<std::size_t>(count), byte);

@@ -17,8 +17,8 @@ std::string plotSection(int gainHundredths, int count, const std::function<int(i
 // A plot file: title, ground, frequency 14.2, elevation of the azimuth cut 0, the
 // azimuth section and, when elevationCount is not 0, the elevation section at
 // azimuth 0. Every field holds field(j).
-std::string plotFileText(const std::string& title, const std::string& ground, int azimuthGain, int azimuthCount,
-                         int elevationGain = 0, int elevationCount = 0,
-                         const std::function<int(int)>& field = [](int) { return 300; });
+std::string plotFileText(
+    const std::string& title, const std::string& ground, int azimuthGain, int azimuthCount, int elevationGain = 0,
+    int elevationCount = 0, const std::function<int(int)>& field = [](int) { return 300; });
 
 }  // namespace qz::testing

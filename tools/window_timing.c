@@ -10,10 +10,10 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/keysym.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
@@ -44,8 +44,8 @@ static XImage* readPicture(Display* display, Window window, int width, int heigh
   if (picture != NULL && (picture->width != width || picture->height != height)) dropPicture(display);
   if (picture == NULL) {
     int screen = DefaultScreen(display);
-    picture = XShmCreateImage(display, DefaultVisual(display, screen), (unsigned)DefaultDepth(display, screen),
-                              ZPixmap, NULL, &segment, (unsigned)width, (unsigned)height);
+    picture = XShmCreateImage(display, DefaultVisual(display, screen), (unsigned)DefaultDepth(display, screen), ZPixmap,
+                              NULL, &segment, (unsigned)width, (unsigned)height);
     segment.shmid = shmget(IPC_PRIVATE, (size_t)picture->bytes_per_line * (size_t)height, IPC_CREAT | 0600);
     segment.shmaddr = picture->data = shmat(segment.shmid, NULL, 0);
     segment.readOnly = False;
@@ -191,8 +191,7 @@ int main(int argc, char** argv) {
   } else {
     sendKey(display, window, XStringToKeysym(argv[1]));
   }
-  while (pictureHash(display, window, &nonBlack) == before && nowMs() - keySent < giveUpMs) {
-  }
+  while (pictureHash(display, window, &nonBlack) == before && nowMs() - keySent < giveUpMs) {}
   const double keyMs = nowMs() - keySent;
   sendKey(display, window, XK_Escape);
   int status = 0;

@@ -17,10 +17,10 @@
 namespace qz {
 namespace {
 
-using testing::Pattern;
 using testing::cosineLobe;
 using testing::cosineLobeHalfWidthDeg;
 using testing::floorDb;
+using testing::Pattern;
 using testing::patternPlot;
 
 const Pattern flat = [](int) { return 0.0; };
@@ -201,8 +201,7 @@ TEST(CutFigures, ThePeakIsTheCentreOfItsFlatTop) {
 
 TEST(CutFigures, BeamWalksStartFromTheEndsOfTheFlatTop) {
   // A top from 86 to 94 falling 1 dB a degree: the edges lie 3 degrees beyond its ends.
-  const CutFigures figures =
-      azimuthOf([](int a) { return -std::min(std::max(std::abs(a - 90) - 4, 0) * 1.0, 20.0); });
+  const CutFigures figures = azimuthOf([](int a) { return -std::min(std::max(std::abs(a - 90) - 4, 0) * 1.0, 20.0); });
   EXPECT_EQ(figures.peakDirectionDeg, 90.0);
   ASSERT_TRUE(figures.beam);
   EXPECT_EQ(figures.beam->lowEdgeDeg, 83.0);
@@ -338,16 +337,15 @@ TEST(CutFigures, ElevationCutsOverGroundRunFrom0To180) {
     return a == 20 ? -25.0 : a == 60 ? -20.0 : -30.0;
   };
   const GroundCase cases[] = {
-      {"peak at the horizon", pointsOn(-30, {{0, 0}, {1, -1}, {2, -5}, {100, -22}, {180, -26}}), 1, 0, 1.5, 26, 22,
-       0},
+      {"peak at the horizon", pointsOn(-30, {{0, 0}, {1, -1}, {2, -5}, {100, -22}, {180, -26}}), 1, 0, 1.5, 26, 22, 0},
       {"peak at 30", pointsOn(-30, {{30, 0}, {29, -2}, {31, -2}, {28, -6}, {32, -6}, {100, -21}, {150, -24}}), 1, 30,
        2.5, 24, 21, 30},
       {"peak at 130", pointsOn(-30, {{130, 0}, {50, -27}, {80, -23}}), 2, 130, 0.4, 27, 23, 50},
       {"peak at 160, within 3 dB up to 180", nearPeak160, 1, 160, 30.0 + 2.0 / 29.0, 25, 20, 20},
       {"peak at the zenith", zenith, 1, 90, zenithWidth, std::nullopt, std::nullopt, 90},
       {"peak at the zenith, step 2", zenith, 2, 90, zenithWidth, std::nullopt, std::nullopt, 90},
-      {"below the horizon is no part of the cut", [&](int a) { return a == 270 ? 5.0 : zenith(a); }, 1, 90,
-       zenithWidth, std::nullopt, std::nullopt, 90},
+      {"below the horizon is no part of the cut", [&](int a) { return a == 270 ? 5.0 : zenith(a); }, 1, 90, zenithWidth,
+       std::nullopt, std::nullopt, 90},
   };
   for (const GroundCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -426,11 +424,12 @@ TEST(CutFigures, CutAnglesComeFromTheCaptionLines) {
     std::optional<double> angleDeg;
   };
   const CaptionCase cases[] = {
-      {"0", 0.0}, {"12", 12.0}, {"  15   ", 15.0}, {"0.0", 0.0}, {"-7.5", -7.5}, {"abc", std::nullopt},
-      {"12 deg", std::nullopt},
+      {"0", 0.0},     {"12", 12.0},          {"  15   ", 15.0},        {"0.0", 0.0},
+      {"-7.5", -7.5}, {"abc", std::nullopt}, {"12 deg", std::nullopt},
   };
   for (const CaptionCase& c : cases) {
-    const AntennaPlot plot = testing::loadText(plotText(c.line, 1, [](int) { return 0; }, c.line));
+    const AntennaPlot plot = testing::loadText(plotText(
+        c.line, 1, [](int) { return 0; }, c.line));
     EXPECT_EQ(cutFigures(plot, PatternCut::Azimuth).cutAngleDeg, c.angleDeg) << c.line;
     EXPECT_EQ(cutFigures(plot, PatternCut::Elevation).cutAngleDeg, c.angleDeg) << c.line;
   }

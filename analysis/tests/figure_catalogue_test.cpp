@@ -93,9 +93,11 @@ TEST(FigureCatalogue, CsvHasAColumnForEveryFigure) {
 TEST(FigureCatalogue, GainsInTheUnitOfTheLegendsAndTheRestAsTheyAre) {
   const CutFigures cut = testing::everyFigureCut();
   const GainUnit dbd, dbi{"dBi", 0.0f};
-  const std::pair<std::string_view, double> inDbd[] = {
-      {"peak_dbi", 18.08}, {"reference_dbi", 8.02}, {"peak_dbd", 18.08}, {"front_to_back_db", 80.83},
-      {"peak_direction_deg", 140.4}};
+  const std::pair<std::string_view, double> inDbd[] = {{"peak_dbi", 18.08},
+                                                       {"reference_dbi", 8.02},
+                                                       {"peak_dbd", 18.08},
+                                                       {"front_to_back_db", 80.83},
+                                                       {"peak_direction_deg", 140.4}};
   for (const auto& [key, expected] : inDbd) {
     EXPECT_EQ(valueInUnit(rowNamed(key), cut, dbd), expected) << key;
     EXPECT_EQ(valueInUnit(rowNamed(key), cut, dbi), rowNamed(key).value(cut)) << key;

@@ -26,8 +26,9 @@ TEST(FigureNumbers, AFloatIsTakenAsItsShortestDecimal) {
     double decimal;
   };
   const DecimalCase cases[] = {
-      {10.96f, 10.96}, {-0.83f, -0.83}, {-99.99f, -99.99}, {0.5f, 0.5},           {0.0f, 0.0},
-      {1.0e-5f, 1.0e-5}, {-1.23456e-7f, -1.23456e-7}, {12345.67f, 12345.67}, {3.0e38f, 3.0e38},
+      {10.96f, 10.96},   {-0.83f, -0.83},   {-99.99f, -99.99},           {0.5f, 0.5},
+      {0.0f, 0.0},       {1.0e-5f, 1.0e-5}, {-1.23456e-7f, -1.23456e-7}, {12345.67f, 12345.67},
+      {3.0e38f, 3.0e38},
   };
   for (const DecimalCase& c : cases) EXPECT_EQ(decimalValue(c.stored), c.decimal) << c.decimal;
   // Every hundredth of +-100 dB, and the floats next to them.
@@ -75,12 +76,28 @@ TEST(FigureNumbers, APlainNumberIsTheWholeText) {
     std::optional<double> number;
   };
   const PlainCase cases[] = {
-      {"14.2", 14.2},          {"  14.2 ", 14.2},       {"\t7\t", 7.0},         {"+5", 5.0},
-      {"-0.5", -0.5},          {".5", 0.5},             {"5.", 5.0},            {"1e3", 1000.0},
-      {"-2.5E-1", -0.25},      {"", std::nullopt},      {"   ", std::nullopt},  {"-", std::nullopt},
-      {"+", std::nullopt},     {"abc", std::nullopt},   {"14.2 MHz", std::nullopt}, {"1 2", std::nullopt},
-      {"+-5", std::nullopt},   {"--5", std::nullopt},   {"inf", std::nullopt},  {"-nan", std::nullopt},
-      {"1e999", std::nullopt}, {"0x10", std::nullopt},
+      {"14.2", 14.2},
+      {"  14.2 ", 14.2},
+      {"\t7\t", 7.0},
+      {"+5", 5.0},
+      {"-0.5", -0.5},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"1e3", 1000.0},
+      {"-2.5E-1", -0.25},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"-", std::nullopt},
+      {"+", std::nullopt},
+      {"abc", std::nullopt},
+      {"14.2 MHz", std::nullopt},
+      {"1 2", std::nullopt},
+      {"+-5", std::nullopt},
+      {"--5", std::nullopt},
+      {"inf", std::nullopt},
+      {"-nan", std::nullopt},
+      {"1e999", std::nullopt},
+      {"0x10", std::nullopt},
   };
   for (const PlainCase& c : cases) EXPECT_EQ(plainNumber(c.text), c.number) << '"' << c.text << '"';
 }
@@ -91,9 +108,16 @@ TEST(FigureNumbers, FigureTextReadsBackAsTheSameDouble) {
     const char* text;
   };
   const TextCase cases[] = {
-      {12.0, "12.0"},       {10.96, "10.96"}, {-22.4, "-22.4"}, {0.0, "0.0"},          {-0.0, "-0.0"},
-      {0.1 + 0.2, "0.30000000000000004"}, {1.0 / 3.0, "0.3333333333333333"}, {1.0e300, "1e+300"},
-      {2.5e-7, "2.5e-07"},  {360.0, "360.0"},
+      {12.0, "12.0"},
+      {10.96, "10.96"},
+      {-22.4, "-22.4"},
+      {0.0, "0.0"},
+      {-0.0, "-0.0"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1.0 / 3.0, "0.3333333333333333"},
+      {1.0e300, "1e+300"},
+      {2.5e-7, "2.5e-07"},
+      {360.0, "360.0"},
   };
   for (const TextCase& c : cases) EXPECT_EQ(figureNumberText(c.value), c.text) << c.text;
 }
@@ -104,9 +128,9 @@ TEST(FigureNumbers, FixedDecimalsWithoutANegativeZero) {
     int decimals;
     const char* text;
   } cases[] = {
-      {10.96, 2, "10.96"}, {22.4, 2, "22.40"},  {-18.1, 2, "-18.10"}, {0.0, 1, "0.0"},   {-0.0, 2, "0.00"},
-      {-0.004, 2, "0.00"}, {-0.006, 2, "-0.01"}, {-0.04, 1, "0.0"},   {-0.05, 1, "-0.1"}, {358.96, 1, "359.0"},
-      {-3.0, 0, "-3"},     {-0.4, 0, "0"},
+      {10.96, 2, "10.96"}, {22.4, 2, "22.40"},   {-18.1, 2, "-18.10"}, {0.0, 1, "0.0"},
+      {-0.0, 2, "0.00"},   {-0.004, 2, "0.00"},  {-0.006, 2, "-0.01"}, {-0.04, 1, "0.0"},
+      {-0.05, 1, "-0.1"},  {358.96, 1, "359.0"}, {-3.0, 0, "-3"},      {-0.4, 0, "0"},
   };
   for (const auto& c : cases) EXPECT_EQ(fixedDecimals(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
   EXPECT_EQ(fixedDecimals(1e300, 2).size(), 301u + 3u) << "the largest numbers are written whole";

@@ -31,8 +31,8 @@ TEST(FiguresCsv, AHeaderAndOneRowPerCut) {
 
 TEST(FiguresCsv, ASweepHasARowPerCutAndFrequencyWithItsImpedance) {
   const std::string zenith = "elevation,,0.0,181,1,10.96,10.96,8.81,90.0,,,,,,,,,90.0,,";
-  const std::string expected = header + "dipole-14.000.plt,Dipole,AVERAGE,14.0," + zenith + "34.86,-25.05,1.99,50.0,,\n" +
-                               "dipole-14.200.plt,Dipole,AVERAGE,14.2," + zenith +
+  const std::string expected = header + "dipole-14.000.plt,Dipole,AVERAGE,14.0," + zenith +
+                               "34.86,-25.05,1.99,50.0,,\n" + "dipole-14.200.plt,Dipole,AVERAGE,14.2," + zenith +
                                ",,,50.0,azimuth cut: no data at 200\u00b0 to 358\u00b0,\n";
   EXPECT_EQ(formatCsv({testing::sampleSweep()}), expected);
 }
@@ -61,7 +61,7 @@ TEST(FiguresCsv, CellsWithCommasQuotesOrLineBreaksAreQuoted) {
     std::string cell;
   };
   const QuoteCase cases[] = {
-      {"plain name.plt", "plain name.plt"},  {"a,b.plt", "\"a,b.plt\""},   {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"plain name.plt", "plain name.plt"}, {"a,b.plt", "\"a,b.plt\""},   {"say \"hi\"", "\"say \"\"hi\"\"\""},
       {"two\nlines", "\"two\nlines\""},     {"cr\rhere", "\"cr\rhere\""}, {"", ""},
   };
   for (const QuoteCase& c : cases) {

@@ -95,7 +95,8 @@ inline std::vector<FileFigures> sampleFigures() {
   odd.file = "odd.plt";
   odd.ground = "FREE SPACE";
   odd.cuts = {oddAzimuthCut()};
-  odd.warnings = {"azimuth section: 100 points, not 91, 180, 181 or 360", "azimuth point 3 (6\u00b0): \"1.5\" is not a number"};
+  odd.warnings = {"azimuth section: 100 points, not 91, 180, 181 or 360",
+                  "azimuth point 3 (6\u00b0): \"1.5\" is not a number"};
   return {yagi, odd, failedFile("broken.plt", "Error in plot file")};
 }
 

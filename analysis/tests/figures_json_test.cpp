@@ -54,11 +54,14 @@ TEST(FiguresJson, ASweepHasItsFrequenciesEachWithImpedanceAndCuts) {
       "\"z0_ohm\": 50.0, \"sources\": [{\"tag\": 2, \"segment\": 11, \"r\": 34.86, \"x\": -25.05}, "
       "{\"tag\": 3, \"segment\": 1, \"r\": 50.0, \"x\": 0.0}],\n"
       "       \"cuts\": [\n"
-      "         " + zenith + "], \"warnings\": []},\n"
+      "         " +
+      zenith +
+      "], \"warnings\": []},\n"
       "     {\"file\": \"dipole-14.200.plt\", \"frequency_mhz\": 14.2, \"impedance_ohm\": null, \"swr\": null, "
       "\"z0_ohm\": 50.0, \"sources\": [],\n"
       "       \"cuts\": [\n"
-      "         " + zenith + "], \"warnings\": [\"azimuth cut: no data at 200\u00b0 to 358\u00b0\"]}]}]}\n";
+      "         " +
+      zenith + "], \"warnings\": [\"azimuth cut: no data at 200\u00b0 to 358\u00b0\"]}]}]}\n";
   EXPECT_EQ(formatJson({testing::sampleSweep()}), expected);
 }
 

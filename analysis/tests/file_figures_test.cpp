@@ -17,8 +17,7 @@ std::string plotText(const std::string& title, const std::string& ground, const 
 }
 
 TEST(FileFigures, HeaderLinesAreUtf8WithoutTrailingBlanks) {
-  const AntennaPlot plot =
-      testing::loadText(plotText("  Caf\x82 beam \x01  ", "average ground  ", "14.2", false));
+  const AntennaPlot plot = testing::loadText(plotText("  Caf\x82 beam \x01  ", "average ground  ", "14.2", false));
   const FileFigures figures = fileFigures("dir/caf.plt", plot);
   EXPECT_EQ(figures.file, "dir/caf.plt");
   EXPECT_FALSE(figures.failed());
@@ -32,8 +31,9 @@ TEST(FileFigures, FrequencyIsTheNumberOfLine3) {
     std::optional<double> mhz;
   };
   const FrequencyCase cases[] = {
-      {"14.2", 14.2}, {"  14.2  ", 14.2}, {"7", 7.0}, {"1.4e3", 1400.0}, {"", std::nullopt},
-      {"14.2 MHz", std::nullopt}, {"abc", std::nullopt},
+      {"14.2", 14.2},        {"  14.2  ", 14.2}, {"7", 7.0},
+      {"1.4e3", 1400.0},     {"", std::nullopt}, {"14.2 MHz", std::nullopt},
+      {"abc", std::nullopt},
   };
   for (const FrequencyCase& c : cases) {
     const AntennaPlot plot = testing::loadText(plotText("T", "FREE SPACE", c.line, false));

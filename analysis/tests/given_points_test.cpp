@@ -67,7 +67,8 @@ std::string plotText(const std::string& ground, int azimuthCount, const std::fun
   std::string text = "T\r\n" + ground + "\r\n14.2\r\n0\r\n1000\r\n" + std::to_string(azimuthCount) + "\r\n" +
                      testing::plotDataLines(azimuthCount, azimuth);
   if (elevationCount > 0) {
-    text += "0\r\n1000\r\n" + std::to_string(elevationCount) + "\r\n" + testing::plotDataLines(elevationCount, elevation);
+    text +=
+        "0\r\n1000\r\n" + std::to_string(elevationCount) + "\r\n" + testing::plotDataLines(elevationCount, elevation);
   }
   return text;
 }
@@ -76,8 +77,8 @@ TEST(CutFigures, AnglesWithoutDataTakeNoPart) {
   // Elevation: 91 points read 1 degree apart after an azimuth of 360, so 91 to 180
   // hold nothing; the screen draws them at the reference, 0 dB, above every point given.
   const auto elevation = [](int j) { return j == 20 ? 100 : 300; };
-  const AntennaPlot plot =
-      testing::loadText(plotText("AVERAGE", 360, [](int) { return 0; }, 91, elevation));
+  const AntennaPlot plot = testing::loadText(plotText(
+      "AVERAGE", 360, [](int) { return 0; }, 91, elevation));
   const CutFigures figures = cutFigures(plot, PatternCut::Elevation);
   EXPECT_EQ(figures.points, 91);
   EXPECT_EQ(figures.peakDbi, 9.0);
@@ -132,14 +133,16 @@ TEST(FileFigures, WarningsNameEachDepartureFromTheFormat) {
        {"elevation section: 91 points imply a step of 2\u00b0, but the azimuth section's 360 points set 1\u00b0, "
         "so they are read 1\u00b0 apart",
         "elevation cut: no data at 91\u00b0 to 180\u00b0"}},
-      {"a field that is no whole number", oddFields,
+      {"a field that is no whole number",
+       oddFields,
        {"azimuth point 3 (3\u00b0): \"12.5\" is not a number, read as 12.5"}},
-      {"a reference gain that is no number", oddGain,
-       {"azimuth reference gain: \"ab\" is not a number, read as 0"}},
+      {"a reference gain that is no number", oddGain, {"azimuth reference gain: \"ab\" is not a number, read as 0"}},
       {"twelve fields that are no numbers", manyOdd, manyWarnings},
-      {"FREE SPACE but for a blank", plotText(" FREE SPACE", 360, zero),
+      {"FREE SPACE but for a blank",
+       plotText(" FREE SPACE", 360, zero),
        {"ground line \" FREE SPACE\" differs from FREE SPACE only by blanks and is taken as over ground"}},
-      {"FREESPACE", plotText("freespace", 360, zero),
+      {"FREESPACE",
+       plotText("freespace", 360, zero),
        {"ground line \"freespace\" differs from FREE SPACE only by blanks and is taken as over ground"}},
       {"another ground", plotText("FREE SPACE 2", 360, zero), {}},
   };
@@ -169,8 +172,8 @@ TEST(CutFigures, RandomCutsKeepTheDefinitionsPromises) {
     return (seed >> 8) % range;
   };
   for (int trial = 0; trial < 3000; ++trial) {
-    AntennaPlot plot = testing::patternPlot([](int) { return 0.0; }, [](int) { return 0.0; }, 1 + next(2) % 2,
-                                            next(2) == 0);
+    AntennaPlot plot =
+        testing::patternPlot([](int) { return 0.0; }, [](int) { return 0.0; }, 1 + next(2) % 2, next(2) == 0);
     const int levels = 1 + static_cast<int>(next(6));  // few levels make plateaus and ties
     for (int a = 0; a <= 360; ++a) {
       plot.azimuthCut[static_cast<std::size_t>(a)] = -static_cast<float>(next(static_cast<std::uint32_t>(levels)) * 3);
@@ -180,7 +183,8 @@ TEST(CutFigures, RandomCutsKeepTheDefinitionsPromises) {
     plot.azimuthPointCount = 1 + static_cast<int>(next(static_cast<std::uint32_t>(maxCount)));
     plot.elevationPointCount = 1 + static_cast<int>(next(static_cast<std::uint32_t>(maxCount)));
     for (const PatternCut which : {PatternCut::Azimuth, PatternCut::Elevation}) {
-      SCOPED_TRACE(::testing::Message() << "trial " << trial << (which == PatternCut::Azimuth ? " azimuth" : " elevation"));
+      SCOPED_TRACE(::testing::Message() << "trial " << trial
+                                        << (which == PatternCut::Azimuth ? " azimuth" : " elevation"));
       const CutFigures f = cutFigures(plot, which);
       const bool overGround = which == PatternCut::Elevation && plot.overGround;
       const TakenCut cut(which == PatternCut::Azimuth ? plot.azimuthCut : plot.elevationCut, plot.angleStep, overGround,

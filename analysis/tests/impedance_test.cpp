@@ -23,9 +23,9 @@ TEST(StandingWaveRatio, KnownLoads) {
       {{100, 0}, 75, 4.0 / 3.0},
       {{50, 50}, 50, (1 + std::sqrt(0.2)) / (1 - std::sqrt(0.2))},
       {{73, 0}, 50, 1.46},
-      {{0, 50}, 50, std::nullopt},    // a pure reactance reflects everything
-      {{-10, 5}, 50, std::nullopt},   // more comes back than goes in
-      {{-50, 0}, 50, std::nullopt},   // Z = -Z0
+      {{0, 50}, 50, std::nullopt},   // a pure reactance reflects everything
+      {{-10, 5}, 50, std::nullopt},  // more comes back than goes in
+      {{-50, 0}, 50, std::nullopt},  // Z = -Z0
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.load.resistanceOhm << "+j" << c.load.reactanceOhm << " on " << c.lineOhm);

@@ -19,10 +19,9 @@ NamedFigures plotAt(const std::string& name, std::optional<double> frequencyMhz)
 }
 
 TEST(PlotSweep, FrequenciesInRisingOrderThoseWithoutLast) {
-  const FileFigures sweep =
-      plotSweep({plotAt("c", 14.3), plotAt("none1", std::nullopt), plotAt("a", 14.0), plotAt("none2", std::nullopt),
-                 plotAt("b", 14.15)},
-                75);
+  const FileFigures sweep = plotSweep({plotAt("c", 14.3), plotAt("none1", std::nullopt), plotAt("a", 14.0),
+                                       plotAt("none2", std::nullopt), plotAt("b", 14.15)},
+                                      75);
   EXPECT_EQ(sweep.kind, EntryKind::Sweep);
   EXPECT_EQ(sweep.file, "c") << "named after the first file given";
   EXPECT_EQ(sweep.title, "Title of c");

@@ -72,7 +72,9 @@ class CursorKeys : public ::testing::Test {
   }
   const RenderedFrame& snap(std::size_t i) const { return run.presentation.snapFrames.at(i); }
   // The readout box's lines of a polar page, from row 14.
-  std::string readoutRow(std::size_t snapIndex, int line) const { return insideBars(run.snapRow(snapIndex, 14 + line)); }
+  std::string readoutRow(std::size_t snapIndex, int line) const {
+    return insideBars(run.snapRow(snapIndex, 14 + line));
+  }
   ProgramRun run;
 };
 
@@ -100,7 +102,9 @@ TEST_F(CursorKeys, ReadoutHoldsThePlotFileValues) {
       {"cflat{Enter}n {Right}{Right}{Snap}", "", {"Az   1\u00b0", "-0.37 dB", "4.98 dBd", "0.85 dBd", "+4.13 dB"}},
       // The other antenna has no point at an odd angle, nor an elevation cut.
       {"chalf{Enter} {Right}{Right}{Snap}", "", {"Az   1\u00b0", "-0.37 dB", "4.98 dBd", "--", "--"}},
-      {"chalf{Enter} {Right}{Right}{Right}{Snap}", "", {"Az   2\u00b0", "-0.74 dB", "4.61 dBd", "2.48 dBd", "+2.13 dB"}},
+      {"chalf{Enter} {Right}{Right}{Right}{Snap}",
+       "",
+       {"Az   2\u00b0", "-0.74 dB", "4.61 dBd", "2.48 dBd", "+2.13 dB"}},
       {"cnoelev{Enter}{Enter}{Right}{Snap}", "", {"El   0\u00b0", "0.00 dB", "3.85 dBd", "--", "--"}},
   };
   for (const ReadoutCase& c : cases) {
@@ -143,16 +147,19 @@ TEST_F(CursorKeys, MovesByDataStepsWrapsRoundTheCircleAndStopsOverGround) {
       {"ramp", "{Enter}{Right}{Left}", 0},
       {"ramp", "{Enter}{Right}{C-Left}{Left}", 0},
       {"ramp", "{Enter}{Right}{C-Left}{C-Right}", 10},
-      {"ramp", "{Enter}{Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}"
-               "{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}",
+      {"ramp",
+       "{Enter}{Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}"
+       "{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}",
        180},
-      {"ramp", "{Enter}{Right}{C-Left}{C-Left}{C-Right}{C-Right}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}"
-               "{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}",
+      {"ramp",
+       "{Enter}{Right}{C-Left}{C-Left}{C-Right}{C-Right}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}"
+       "{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}",
        0},
       // The rectangular axis of a half pattern runs from 0 to 180 degrees.
       {"half", "p{Right}{Left}", 0},
-      {"half", "p{Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}"
-               "{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}",
+      {"half",
+       "p{Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}"
+       "{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}",
        180},
   };
   for (const MoveCase& c : cases) {
@@ -167,7 +174,7 @@ TEST_F(CursorKeys, MovesByDataStepsWrapsRoundTheCircleAndStopsOverGround) {
 TEST_F(CursorKeys, ShowsAtThePeakDirection) {
   // Greatest gain at point 25 (the field is smallest there), first of two.
   run.writeFile("peak.plt", plotFileText("Peak", "FREE SPACE", 500, 360, 0, 0,
-                                          [](int j) { return j == 25 || j == 300 ? 10 : 500; }));
+                                         [](int j) { return j == 25 || j == 300 ? 10 : 500; }));
   run.run("{Left}", "peak");
   EXPECT_EQ(run.state().pages.shown().cursor.angleDeg, 25);
 }
@@ -224,8 +231,9 @@ TEST_F(CursorKeys, HidingGivesThePageBackExactlyAndTheBoxCoversNoText) {
       {Adapter::Cga, "p{Enter}m"},
   };
   for (const PageCase& c : cases) {
-    for (const char* moves : {"{Right}", "{Left}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}"
-                                         "{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{Left}"}) {
+    for (const char* moves : {"{Right}",
+                              "{Left}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}"
+                              "{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{Left}"}) {
       ProgramRun r;
       writePlots(r);
       const std::string what = std::string(c.before) + " mode " + std::to_string(static_cast<int>(c.adapter));
@@ -313,8 +321,8 @@ TEST_F(CursorKeys, MonochromeLineIsDashed) {
   for (Adapter adapter : {Adapter::Hercules, Adapter::Cga}) {
     ProgramRun r;
     writePlots(r);
-    r.run("p{Snap}{Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{Snap}", "ramp",
-          adapter);
+    r.run("p{Snap}{Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{C-Right}{Snap}",
+          "ramp", adapter);
     const RenderedFrame& plain = r.presentation.snapFrames[0];
     const RenderedFrame& cursor = r.presentation.snapFrames[1];
     // The vertical line at 90 degrees: runs of four pixels set and four left.
@@ -390,13 +398,13 @@ TEST_F(CursorKeys, MouseShowsTheAngleNearestThePointer) {
   // The EGA polar centre is (327, 175), 235 pixels across and 174 down per unit.
   const Case cases[] = {
       {{moveTo(327, 20)}, 0},
-      {{moveTo(227, 175)}, 90},   // left: azimuth grows counter-clockwise
+      {{moveTo(227, 175)}, 90},  // left: azimuth grows counter-clockwise
       {{moveTo(327, 300)}, 180},
       {{moveTo(427, 175)}, 270},
       {{moveTo(327 - 100, 175 - 100 * 174 / 235)}, 45},
       {{moveTo(427, 175), moveTo(10, 10)}, -1},  // off the plot: hidden
       {{moveTo(427, 175), leave}, -1},
-      {{clickAt(427, 175), leave}, 270},         // a click keeps it
+      {{clickAt(427, 175), leave}, 270},  // a click keeps it
       {{clickAt(427, 175), moveTo(327, 20), leave}, 270},
       {{std::string("{Right}"), moveTo(327, 20), moveTo(227, 175), leave}, 0},
       {{std::string("{Right}"), moveTo(227, 175), std::string("{Right}")}, 91},
@@ -420,10 +428,10 @@ TEST_F(CursorKeys, MouseShowsTheAngleNearestThePointer) {
 TEST_F(CursorKeys, MouseDrawsOnlyTheCursorLayerAndNamesTheReadout) {
   using Step = MouseScript::Step;
   // The help box stays through the mouse's moves: the page is not drawn again.
-  run.runWith(std::make_unique<MouseScript>(run, std::vector<Step>{std::string("{F1}{Snap}"), moveTo(227, 175),
-                                                                   std::string("{Snap}"), leave,
-                                                                   std::string("{Snap}")}),
-              "ramp");
+  run.runWith(
+      std::make_unique<MouseScript>(run, std::vector<Step>{std::string("{F1}{Snap}"), moveTo(227, 175),
+                                                           std::string("{Snap}"), leave, std::string("{Snap}")}),
+      "ramp");
   EXPECT_EQ(run.snapRow(1, 2), run.snapRow(0, 2));
   EXPECT_EQ(insideBars(run.snapRow(1, 15)), "Az  90\u00b0");
   EXPECT_EQ(run.presentation.snapTexts[2], run.presentation.snapTexts[0]);

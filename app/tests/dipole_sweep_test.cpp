@@ -42,7 +42,8 @@ TEST(DipoleSweep, ResonanceHasTheLeastSwrAndAbout73Ohms) {
     const FrequencyFigures& f = sweep.frequencies[i];
     ASSERT_TRUE(f.swr) << *f.frequencyMhz;
     if (*f.swr < *sweep.frequencies[least].swr) least = i;
-    if (std::fabs(f.impedance->reactanceOhm) < std::fabs(sweep.frequencies[smallestReactance].impedance->reactanceOhm)) {
+    if (std::fabs(f.impedance->reactanceOhm) <
+        std::fabs(sweep.frequencies[smallestReactance].impedance->reactanceOhm)) {
       smallestReactance = i;
     }
   }

@@ -25,9 +25,7 @@ class ExportCommand : public ::testing::Test {
     write("b.plt", testing::plotFileText("B", "FREE SPACE", 400, 360));
     write("broken.plt", testing::plotFileText("Broken", "FREE SPACE", 750, 360).substr(0, 60));
   }
-  void write(const std::string& name, const std::string& text) {
-    std::ofstream(dir / name, std::ios::binary) << text;
-  }
+  void write(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
   std::string path(const std::string& name) const { return (dir / name).string(); }
   int run(std::vector<std::string> arguments, const std::string& db = "") {
     errors.str("");

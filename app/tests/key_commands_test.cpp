@@ -84,17 +84,28 @@ struct AcceptCase {
 TEST(KeyCommands, WhichKeysEachModeAndStateAccept) {
   const std::string f1 = keys::f1, shiftF10 = keys::shiftF10;
   const AcceptCase cases[] = {
-      {"P", DisplayMode::Cga, true, false, false, true},     {"L", DisplayMode::Ega, true, false, false, true},
-      {"L", DisplayMode::Ega, false, false, false, false},   {"Y", DisplayMode::Ega, false, false, false, true},
-      {"Y", DisplayMode::Ega, true, false, false, false},    {"C", DisplayMode::Hercules, true, false, false, true},
-      {"C", DisplayMode::Cga, true, false, false, false},    {"N", DisplayMode::Ega, true, false, false, false},
-      {"N", DisplayMode::Ega, true, true, false, true},      {" ", DisplayMode::Ega, true, true, false, true},
-      {" ", DisplayMode::Ega, true, false, false, false},    {"1", DisplayMode::Ega, true, false, false, true},
-      {"6", DisplayMode::Ega, true, false, false, true},     {"3", DisplayMode::Hercules, true, false, false, false},
-      {"S", DisplayMode::Ega, true, false, true, true},      {"S", DisplayMode::Ega, true, false, false, false},
-      {f1, DisplayMode::Cga, true, false, false, true},      {shiftF10, DisplayMode::Hercules, true, false, false, true},
-      {shiftF10, DisplayMode::Cga, true, false, false, false}, {"O", DisplayMode::Ega, true, false, false, false},
-      {"O", DisplayMode::Ega, true, true, false, true},      {"M", DisplayMode::Cga, true, false, false, true},
+      {"P", DisplayMode::Cga, true, false, false, true},
+      {"L", DisplayMode::Ega, true, false, false, true},
+      {"L", DisplayMode::Ega, false, false, false, false},
+      {"Y", DisplayMode::Ega, false, false, false, true},
+      {"Y", DisplayMode::Ega, true, false, false, false},
+      {"C", DisplayMode::Hercules, true, false, false, true},
+      {"C", DisplayMode::Cga, true, false, false, false},
+      {"N", DisplayMode::Ega, true, false, false, false},
+      {"N", DisplayMode::Ega, true, true, false, true},
+      {" ", DisplayMode::Ega, true, true, false, true},
+      {" ", DisplayMode::Ega, true, false, false, false},
+      {"1", DisplayMode::Ega, true, false, false, true},
+      {"6", DisplayMode::Ega, true, false, false, true},
+      {"3", DisplayMode::Hercules, true, false, false, false},
+      {"S", DisplayMode::Ega, true, false, true, true},
+      {"S", DisplayMode::Ega, true, false, false, false},
+      {f1, DisplayMode::Cga, true, false, false, true},
+      {shiftF10, DisplayMode::Hercules, true, false, false, true},
+      {shiftF10, DisplayMode::Cga, true, false, false, false},
+      {"O", DisplayMode::Ega, true, false, false, false},
+      {"O", DisplayMode::Ega, true, true, false, true},
+      {"M", DisplayMode::Cga, true, false, false, true},
       {keys::extended(134), DisplayMode::Ega, true, true, true, false},  // F12 is the window's
   };
   for (const AcceptCase& c : cases) {
@@ -106,8 +117,8 @@ TEST(KeyCommands, WhichKeysEachModeAndStateAccept) {
 }
 
 TEST(KeyCommands, KeysWithoutACommand) {
-  const std::vector<std::string> refused = {"0",    "7",  "X",  "Q",  "{", "\t", "\b", keys::extended(60), keys::extended(84),
-                                           keys::extended(133)};
+  const std::vector<std::string> refused = {
+      "0", "7", "X", "Q", "{", "\t", "\b", keys::extended(60), keys::extended(84), keys::extended(133)};
   for (const std::string& key : refused) {
     EXPECT_EQ(keyCommandFor(key), nullptr) << static_cast<int>(key.back());
   }

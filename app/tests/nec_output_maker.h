@@ -21,7 +21,7 @@ struct SyntheticFrequency {
 // frequency's beam points to its own azimuth; the vertical field leads the
 // horizontal one by 90 degrees, a right-handed ellipse in nec2c's words.
 inline std::string syntheticOutput(const std::vector<SyntheticFrequency>& frequencies, int stepDeg = 2,
-                            bool withFields = true) {
+                                   bool withFields = true) {
   std::string text =
       "  NUMERICAL ELECTROMAGNETICS CODE (nec2c)\n\n"
       "                               ---------------- COMMENTS ----------------\n"
@@ -51,8 +51,8 @@ inline std::string syntheticOutput(const std::vector<SyntheticFrequency>& freque
         if (withFields) {
           std::snprintf(row, sizeof row, " %7.2f %9.2f %9.2f %8.2f %8.2f %11.4f %9.2f %-6s %11.4E %9.2f %11.4E %9.2f\n",
                         static_cast<double>(theta), static_cast<double>(phi), 10 * std::log10(a * a) + db,
-                        10 * std::log10(b * b) + db, 10 * std::log10(a * a + b * b) + db, std::min(a, b) / std::max(a, b),
-                        0.0, "RIGHT", a, 0.0, b, -90.0);
+                        10 * std::log10(b * b) + db, 10 * std::log10(a * a + b * b) + db,
+                        std::min(a, b) / std::max(a, b), 0.0, "RIGHT", a, 0.0, b, -90.0);
         } else {
           std::snprintf(row, sizeof row, " %7.2f %9.2f %9.2f %8.2f %8.2f\n", static_cast<double>(theta),
                         static_cast<double>(phi), 10 * std::log10(a * a) + db, 10 * std::log10(b * b) + db,

@@ -53,7 +53,8 @@ TEST_F(NecReport, ARunIsOneEntryWithItsFrequencies) {
   EXPECT_EQ(count(json, "{\"cut\": \"azimuth\", \"elevation_deg\": 20.0,"), 2u) << "each frequency's default cut";
   EXPECT_EQ(count(json, "{\"cut\": \"elevation\", \"azimuth_deg\": 0.0,"), 1u);
   EXPECT_EQ(count(json, "{\"cut\": \"elevation\", \"azimuth_deg\": 40.0,"), 1u) << "the beam of 14.35 MHz";
-  EXPECT_NE(json.find("{\"file\": \"" + path("round.plt") + "\", \"title\": \"Round\", \"ground\": \"FREE SPACE\", "
+  EXPECT_NE(json.find("{\"file\": \"" + path("round.plt") +
+                      "\", \"title\": \"Round\", \"ground\": \"FREE SPACE\", "
                       "\"frequency_mhz\": "),
             std::string::npos)
       << "a plot file's entry as before";
@@ -81,8 +82,7 @@ TEST_F(NecReport, TheViewOptionsChooseFrequencyCutsAndPolarization) {
 }
 
 TEST_F(NecReport, AViewTheDataLacksIsTheEntrysError) {
-  std::ofstream(dir / "plain.out", std::ios::binary)
-      << testing::syntheticOutput(testing::twoFrequencies, 2, false);
+  std::ofstream(dir / "plain.out", std::ios::binary) << testing::syntheticOutput(testing::twoFrequencies, 2, false);
   const struct {
     std::vector<std::string> arguments;
     std::string error;
@@ -119,9 +119,9 @@ TEST_F(NecReport, AnExportOverlaysTheFrequenciesAskedFor) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_NE(text.str().find("<svg"), std::string::npos);
-  EXPECT_EQ(runExport(parseProgramOptions({"--export", path("bad.svg"), "--frequency", "9", path("beam.out")}), "",
-                      errors),
-            1);
+  EXPECT_EQ(
+      runExport(parseProgramOptions({"--export", path("bad.svg"), "--frequency", "9", path("beam.out")}), "", errors),
+      1);
   EXPECT_FALSE(fs::exists(path("bad.svg"))) << "nothing written";
 }
 

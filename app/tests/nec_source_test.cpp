@@ -22,7 +22,6 @@ namespace {
 using testing::syntheticOutput;
 using testing::twoFrequencies;
 
-
 class NecSourceScreen : public ::testing::Test {
  protected:
   void SetUp() override { run.writeFile("beam.out", syntheticOutput(twoFrequencies)); }
@@ -74,7 +73,7 @@ TEST_F(NecSourceScreen, KeysWalkTheRun) {
       {"{Enter}{Up}{Up}{Snap}", "4° azimuth", "14 MHz", false},
       {"{PgDn}{Enter}{Home}{Snap}", "40° azimuth", "14.35 MHz", false},
       {"V{Snap}", "20° elevation, vertical", "14 MHz", false},
-      {"VV{Snap}", "90° elevation, horizontal", "14 MHz", false},  // the horizontal field is strongest overhead
+      {"VV{Snap}", "90° elevation, horizontal", "14 MHz", false},      // the horizontal field is strongest overhead
       {"{Up}VV{Snap}", "22° elevation, horizontal", "14 MHz", false},  // a cut moved stays
       {"VVVV{Snap}", "LHCP", "14 MHz", false},
       {"VVVVV{Snap}", "20° elevation", "14 MHz", false},
@@ -83,7 +82,8 @@ TEST_F(NecSourceScreen, KeysWalkTheRun) {
   for (const auto& c : cases) {
     ProgramRun one;
     one.writeFile("beam.out", syntheticOutput(twoFrequencies));
-    ASSERT_EQ(one.run(c.keys, "BEAM.OUT"), 0) << c.keys << "\n" << one.finalRow(1) << one.finalRow(2) << one.finalRow(3);
+    ASSERT_EQ(one.run(c.keys, "BEAM.OUT"), 0) << c.keys << "\n"
+                                              << one.finalRow(1) << one.finalRow(2) << one.finalRow(3);
     const std::size_t last = one.presentation.snapTexts.size() - 1;
     std::string caption = trimmed(one.snapRow(last, 24));
     if (c.caption == "LHCP") caption = caption.substr(caption.rfind(' ') + 1);
@@ -152,7 +152,8 @@ TEST_F(NecSourceScreen, TheFiguresBoxGivesTheFeedPointAndItsSwr) {
     double ohms;
     const char* swrRow;
   };
-  for (const LineCase& c : {LineCase{50, "SWR (50 \u03a9)         1.49"}, LineCase{75, "SWR (75 \u03a9)         1.15"}}) {
+  for (const LineCase& c :
+       {LineCase{50, "SWR (50 \u03a9)         1.49"}, LineCase{75, "SWR (75 \u03a9)         1.15"}}) {
     ProgramRun line;
     line.lineImpedanceOhm = c.ohms;
     line.writeFile("beam.out", syntheticOutput(twoFrequencies));

@@ -146,7 +146,8 @@ TEST_F(OverlayScale, ColourKeysNeverGiveTheOverlayThePagesColours) {
       EXPECT_NE(colour, colours.backgroundColour) << key << " x" << press + 1;
       const RenderedFrame& frame = fresh.presentation.snapFrames.at(static_cast<std::size_t>(press + 2));
       int others = 0;
-      for (const Pixel& p : overlay) others += frame.pixels[static_cast<std::size_t>(p.y * frame.width + p.x)] != colour;
+      for (const Pixel& p : overlay)
+        others += frame.pixels[static_cast<std::size_t>(p.y * frame.width + p.x)] != colour;
       EXPECT_EQ(others, 0) << "key " << key << " pressed " << press + 1 << " times; overlay colour " << colour;
     }
   }
@@ -165,7 +166,8 @@ TEST_F(OverlayScale, APrintedOverlayShowsItsDashes) {
   // The paper shows the screen: the dots of the screen's lit pixels and no others.
   for (const Pixel& p : plotPixels(screen, [](int, int, int) { return true; })) {
     const PrinterDot dot = dotOfPixel(p);
-    ASSERT_EQ(paper.struck(dot.column, dot.row216), screen.pixels[static_cast<std::size_t>(p.y * screen.width + p.x)] != 0)
+    ASSERT_EQ(paper.struck(dot.column, dot.row216),
+              screen.pixels[static_cast<std::size_t>(p.y * screen.width + p.x)] != 0)
         << p.x << "," << p.y;
   }
   // On paper, the dots about the overlay's circle break into dashes, while

@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 TEST(TitleBanner, FrameBytesAndCentring) {
   const auto lines = titleBannerLines();
   for (const std::string& line : lines) ASSERT_EQ(line.size(), 79u);
-  const auto byte = [](const std::string& s, int column) { return static_cast<unsigned char>(s[static_cast<std::size_t>(column - 1)]); };
+  const auto byte = [](const std::string& s, int column) {
+    return static_cast<unsigned char>(s[static_cast<std::size_t>(column - 1)]);
+  };
   EXPECT_EQ(byte(lines[0], 1), 213);
   EXPECT_EQ(byte(lines[0], 2), 205);
   EXPECT_EQ(byte(lines[0], 23), 209);
@@ -41,12 +43,8 @@ TEST(TitleBanner, FrameBytesAndCentring) {
 
 TEST(PlotFileSelection, FileNameFromAnswer) {
   const std::pair<const char*, const char*> cases[] = {
-      {"dipole.dat", "dipole.plt"},
-      {"dipole", "dipole.plt"},
-      {"../plots/yagi.dat", "../plots/yagi.plt"},
-      {"ant.dir/yagi", "ant.dir/yagi.plt"},
-      {".hidden", ".plt"},
-      {"a.b.c", "a.plt"},
+      {"dipole.dat", "dipole.plt"},         {"dipole", "dipole.plt"}, {"../plots/yagi.dat", "../plots/yagi.plt"},
+      {"ant.dir/yagi", "ant.dir/yagi.plt"}, {".hidden", ".plt"},      {"a.b.c", "a.plt"},
   };
   for (auto [answer, name] : cases) EXPECT_EQ(plotFileName(answer), name) << answer;
 }
@@ -93,7 +91,8 @@ class SelectionTest : public ::testing::Test {
 };
 
 TEST_F(SelectionTest, TitleScreenListsThenAsks) {
-  for (const char* name : {"alpha", "b", "c", "d", "e", "f", "g", "h", "ninth_long_name"}) write(std::string(name) + ".plt", name);
+  for (const char* name : {"alpha", "b", "c", "d", "e", "f", "g", "h", "ninth_long_name"})
+    write(std::string(name) + ".plt", name);
   EXPECT_EQ(select("alpha{Enter}"), "alpha");
   EXPECT_EQ(row(7), "Plot files in the current directory:");
   EXPECT_EQ(row(8), "");

@@ -17,8 +17,7 @@ namespace qz {
 
 void RecordingPrinter::send(const std::vector<std::uint8_t>& bytes) {
   if (failWith != 0) {
-    throw QzError(printerErrorNumber(failWith), FailLocation::PrinterWrite, std::strerror(failWith),
-                  printerDeviceName);
+    throw QzError(printerErrorNumber(failWith), FailLocation::PrinterWrite, std::strerror(failWith), printerDeviceName);
   }
   streams.push_back(bytes);
 }
@@ -39,8 +38,7 @@ namespace {
 std::string rowOf(const std::string& dump, int row) {
   std::istringstream in(dump);
   std::string line;
-  for (int r = 1; r <= row && std::getline(in, line); ++r) {
-  }
+  for (int r = 1; r <= row && std::getline(in, line); ++r) {}
   return line;
 }
 
@@ -52,8 +50,8 @@ void ProgramRun::writeFile(const std::string& name, const std::string& text) {
   std::ofstream(directory / name, std::ios::binary) << text;
 }
 
-int ProgramRun::run(const std::string& script, const std::string& commandLine, Adapter adapter,
-                    const std::string& db, const std::string& pltlib) {
+int ProgramRun::run(const std::string& script, const std::string& commandLine, Adapter adapter, const std::string& db,
+                    const std::string& pltlib) {
   display_ = std::make_unique<EmulatedDisplay>(adapter);
   auto keyboard = std::make_unique<ScriptKeyboard>(parseKeyScript(script));
   keyboard->setSnapHandler([this] { presentation.snapshot(*display_); });
@@ -67,8 +65,8 @@ int ProgramRun::run(const std::string& script, const std::string& commandLine, A
 int ProgramRun::runWith(std::unique_ptr<Keyboard> keyboard, const std::string& commandLine, Adapter adapter) {
   display_ = std::make_unique<EmulatedDisplay>(adapter);
   keyboard_ = std::move(keyboard);
-  program_ = std::make_unique<Program>(*display_, *keyboard_, presentation, printer,
-                                       ProgramEnvironment{"", "", commandLine});
+  program_ =
+      std::make_unique<Program>(*display_, *keyboard_, presentation, printer, ProgramEnvironment{"", "", commandLine});
   return program_->run();
 }
 

@@ -44,9 +44,9 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_EQ(sweep.lineImpedanceOhm, 75.0);
   EXPECT_EQ(parseProgramOptions({"--report", "--z0", "12.5", "a.plt"}).lineImpedanceOhm, 12.5);
   EXPECT_EQ(parseProgramOptions({"--z0", "75", "beam.nec"}).lineImpedanceOhm, 75.0) << "the M box of a NEC source";
-  const ProgramOptions chart = parseProgramOptions(
-      {"--export", "c.pdf", "--chart", "swr,gain,r,x,swr,takeoff", "--sweep", "--z0", "75", "--cut", "elevation",
-       "--size", "800x600", "--dbi", "a.plt", "b.plt"});
+  const ProgramOptions chart =
+      parseProgramOptions({"--export", "c.pdf", "--chart", "swr,gain,r,x,swr,takeoff", "--sweep", "--z0", "75", "--cut",
+                           "elevation", "--size", "800x600", "--dbi", "a.plt", "b.plt"});
   EXPECT_EQ(chart.command, ProgramCommand::Export);
   EXPECT_EQ(chart.exportRequest.chart, (std::vector<ChartQuantity>{ChartQuantity::Swr, ChartQuantity::Gain,
                                                                    ChartQuantity::Impedance, ChartQuantity::Takeoff}))
@@ -54,11 +54,12 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_TRUE(chart.sweep);
   EXPECT_EQ(chart.lineImpedanceOhm, 75.0);
   EXPECT_TRUE(chart.exportRequest.view.elevationView);
-  EXPECT_EQ(parseProgramOptions({"--export", "c.svg", "--chart", "swr", "a.nec", "b.OUT"}).exportRequest.chart.size(), 1u)
+  EXPECT_EQ(parseProgramOptions({"--export", "c.svg", "--chart", "swr", "a.nec", "b.OUT"}).exportRequest.chart.size(),
+            1u)
       << "NEC sources are sweeps of their own";
-  const ProgramOptions picture = parseProgramOptions({"--export", "out.SVG", "--cut", "elevation", "--plot",
-                                                      "rectangular", "--scale=linear", "--cutoff", "30", "--size",
-                                                      "640x480", "--dbi", "--figures", "a.plt"});
+  const ProgramOptions picture =
+      parseProgramOptions({"--export", "out.SVG", "--cut", "elevation", "--plot", "rectangular", "--scale=linear",
+                           "--cutoff", "30", "--size", "640x480", "--dbi", "--figures", "a.plt"});
   EXPECT_EQ(picture.command, ProgramCommand::Export);
   const ExportRequest& request = picture.exportRequest;
   EXPECT_EQ(request.outputPath, "out.SVG");
@@ -74,9 +75,9 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_TRUE(request.figures);
   EXPECT_TRUE(request.markersDeg.empty());
   EXPECT_FALSE(request.beamEdges);
-  const ExportRequest marked =
-      parseProgramOptions({"--export", "m.png", "--marker", "45", "--marker=-30", "--marker", "12.5", "--beam-edges", "a.plt"})
-          .exportRequest;
+  const ExportRequest marked = parseProgramOptions({"--export", "m.png", "--marker", "45", "--marker=-30", "--marker",
+                                                    "12.5", "--beam-edges", "a.plt"})
+                                   .exportRequest;
   EXPECT_EQ(marked.markersDeg, (std::vector<double>{45, 330, 12.5}));
   EXPECT_TRUE(marked.beamEdges);
 }
@@ -85,16 +86,19 @@ TEST(ProgramOptions, PictureSizesAndCutoffsAtTheirBounds) {
   const struct {
     const char* size;
     int width, height;
-  } sizes[] = {{"200x150", 200, 150}, {"14043x9969", 14043, 9969}, {"9969X14043", 9969, 14043},
-               {"14043x200", 14043, 200}, {"0800x0600", 800, 600}};
+  } sizes[] = {{"200x150", 200, 150},
+               {"14043x9969", 14043, 9969},
+               {"9969X14043", 9969, 14043},
+               {"14043x200", 14043, 200},
+               {"0800x0600", 800, 600}};
   for (const auto& c : sizes) {
     const ProgramOptions options = parseProgramOptions({"--export", "a.png", "--size", c.size, "a.plt"});
     ASSERT_TRUE(options.exportRequest.size) << c.size;
     EXPECT_EQ(options.exportRequest.size->width, c.width) << c.size;
     EXPECT_EQ(options.exportRequest.size->height, c.height) << c.size;
   }
-  const std::pair<const char*, float> cutoffs[] = {{"1", -1.0f}, {"100", -100.0f}, {"100.0", -100.0f},
-                                                   {"12.5", -12.5f}, {"30.", -30.0f}, {"050", -50.0f}};
+  const std::pair<const char*, float> cutoffs[] = {{"1", -1.0f},     {"100", -100.0f}, {"100.0", -100.0f},
+                                                   {"12.5", -12.5f}, {"30.", -30.0f},  {"050", -50.0f}};
   for (const auto& [text, cutoff] : cutoffs) {
     EXPECT_EQ(parseProgramOptions({"--export", "a.png", "--cutoff", text, "a.plt"}).exportRequest.view.gainCutoff,
               cutoff)
@@ -182,9 +186,11 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "a.png", "--cutoff", "inf", "a"}, "--cutoff is 1 to 100 dB, not \"inf\""},
       {{"--export", "a.png", "--cutoff", ".", "a"}, "--cutoff is 1 to 100 dB, not \".\""},
       {{"--cut", "elevation", "a"},
-       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with "
+       "--export"},
       {{"--beam-edges", "a"},
-       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with "
+       "--export"},
       {{"--export", "a.png", "--marker", "north", "a"}, "--marker is an angle from -360 to 360 degrees, not \"north\""},
       {{"--export", "a.png", "--marker", "400", "a"}, "--marker is an angle from -360 to 360 degrees, not \"400\""},
       {{"--export", "a.png", "--marker=", "a"}, "--marker is an angle from -360 to 360 degrees, not \"\""},
@@ -196,7 +202,8 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "a.png", "--sweep", "a"}, "--sweep goes with --report or --export --chart"},
       {{"--export", "a.png", "--z0", "75", "a"}, "--z0 does not go with an --export of the view"},
       {{"--chart", "swr", "a"},
-       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with --export"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with "
+       "--export"},
       {{"--export", "a.png", "--chart", "swr", "a"}, "--chart draws plot files as one sweep: it needs --sweep"},
       {{"--export", "a.png", "--sweep", "--chart", "swr", "--plot", "polar", "a"},
        "--plot, --scale, --cutoff and --figures do not go with --chart"},
@@ -218,7 +225,8 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--title", "T", "a"},
        "--title, --subtitle, --range, --ring-step, --angles, --from, --no-normalize, --both-cuts, --dpi and "
        "--font-size go with --export"},
-      {{"--export", "a.png", "--both-cuts", "--cut", "elevation", "a"}, "--both-cuts draws both cuts: no --cut with it"},
+      {{"--export", "a.png", "--both-cuts", "--cut", "elevation", "a"},
+       "--both-cuts draws both cuts: no --cut with it"},
       {{"--export", "a.png", "--range", "30", "--cutoff", "30", "a"},
        "--range and --cutoff exclude each other: --range is the polar plot's"},
       {{"--export", "a.png", "--plot", "rectangular", "--range", "30", "a"},
@@ -247,7 +255,9 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
 
 TEST(ProgramOptions, ExportFormatsByExtensionInAnyCase) {
   const std::pair<const char*, FigureFormat> cases[] = {
-      {"a.svg", FigureFormat::Svg}, {"dir.png/a.PDF", FigureFormat::Pdf}, {"a.b.Png", FigureFormat::Png},
+      {"a.svg", FigureFormat::Svg},
+      {"dir.png/a.PDF", FigureFormat::Pdf},
+      {"a.b.Png", FigureFormat::Png},
   };
   for (const auto& [path, format] : cases) {
     EXPECT_EQ(parseProgramOptions({"--export", path, "x.plt"}).exportRequest.format, format) << path;

@@ -151,10 +151,20 @@ TEST(ErrorTrap, DamagedPlotFile) {
 
 TEST(ErrorTrap, MessagesByNumber) {
   const std::pair<int, std::string> cases[] = {
-      {6, "Error in plot file"}, {11, "Error in plot file"}, {62, "Error in plot file"}, {7, "Out of memory"},
-      {24, "LPT1timeout"},       {25, "LPT1fault"},          {27, "Out of paper"},       {52, "Out of disk space"},
-      {61, "Out of disk space"}, {67, "Too many files"},     {71, "Disk not ready"},     {72, "Disk media error"},
-      {57, "Report error 57 at line 520 to Quillon"},        {70, "Report error 70 at line 520 to Quillon"},
+      {6, "Error in plot file"},
+      {11, "Error in plot file"},
+      {62, "Error in plot file"},
+      {7, "Out of memory"},
+      {24, "LPT1timeout"},
+      {25, "LPT1fault"},
+      {27, "Out of paper"},
+      {52, "Out of disk space"},
+      {61, "Out of disk space"},
+      {67, "Too many files"},
+      {71, "Disk not ready"},
+      {72, "Disk media error"},
+      {57, "Report error 57 at line 520 to Quillon"},
+      {70, "Report error 70 at line 520 to Quillon"},
   };
   for (const auto& [number, message] : cases) {
     EXPECT_EQ(errorMessageFor({static_cast<ErrorNumber>(number), 520, "LPT1"}), message) << number;
@@ -191,8 +201,8 @@ class CommandLoop : public ::testing::Test {
 
 TEST_F(CommandLoop, RefusedKeysShowTheHint) {
   // Left, Right, Ctrl+Left, Ctrl+Right and End are the cursor's (cursor_key_test).
-  for (const char* key : {"n", " ", "y", "s", "{Up}", "{F2}", "7", "x", "{PgUp}", "{PgDn}", "{Home}", "{F11}",
-                          "{F12}"}) {
+  for (const char* key :
+       {"n", " ", "y", "s", "{Up}", "{F2}", "7", "x", "{PgUp}", "{PgDn}", "{Home}", "{F11}", "{F12}"}) {
     ProgramRun fresh;
     fresh.writeFile("a.plt", plotFileText("A", "FREE SPACE", 0, 360));
     fresh.run(std::string(key) + "{Snap}", "a");
@@ -384,7 +394,8 @@ TEST_F(CommandLoop, FiguresKeyOnAPageWithoutPlotShowsTheHint) {
 }
 
 TEST_F(CommandLoop, CutoffPromptAndAnswers) {
-  const std::pair<const char*, float> cases[] = {{"30", -30}, {"-30", -30}, {"0.5", -1}, {"250", -100}, {"0", -50}, {"", -50}};
+  const std::pair<const char*, float> cases[] = {{"30", -30},   {"-30", -30}, {"0.5", -1},
+                                                 {"250", -100}, {"0", -50},   {"", -50}};
   for (auto [answer, cutoff] : cases) {
     ProgramRun fresh;
     fresh.writeFile("a.plt", plotFileText("A", "FREE SPACE", 0, 360));

@@ -129,14 +129,10 @@ TEST_F(ColourFileTest, RoundTrip) {
 
 TEST_F(ColourFileTest, ReadingForms) {
   const std::pair<std::string, std::array<int, 6>> cases[] = {
-      {" 1 2 3 4 5 6", {1, 2, 3, 4, 5, 6}},
-      {"1\r\n2\r\n3\n4,5,6\r\n", {1, 2, 3, 4, 5, 6}},
-      {" 1 2 3 4 5", {0, 15, 15, 15, 15, 15}},
-      {"garbage", {0, 15, 15, 15, 15, 15}},
-      {"1 2 3 4 5 x", {0, 15, 15, 15, 15, 15}},
-      {"16 2 3 4 5 6", {0, 15, 15, 15, 15, 15}},
-      {"1 0 3 4 5 6", {0, 15, 15, 15, 15, 15}},
-      {"", {0, 15, 15, 15, 15, 15}},
+      {" 1 2 3 4 5 6", {1, 2, 3, 4, 5, 6}},     {"1\r\n2\r\n3\n4,5,6\r\n", {1, 2, 3, 4, 5, 6}},
+      {" 1 2 3 4 5", {0, 15, 15, 15, 15, 15}},  {"garbage", {0, 15, 15, 15, 15, 15}},
+      {"1 2 3 4 5 x", {0, 15, 15, 15, 15, 15}}, {"16 2 3 4 5 6", {0, 15, 15, 15, 15, 15}},
+      {"1 0 3 4 5 6", {0, 15, 15, 15, 15, 15}}, {"", {0, 15, 15, 15, 15, 15}},
   };
   for (const auto& [text, colours] : cases) {
     write(text);
@@ -165,7 +161,7 @@ TEST_F(ColourFileTest, SaveThatCannotWriteItsNewFileKeepsTheOld) {
     // Files may grow to 5 bytes only: writing the new file fails, even for root.
     const FileSizeLimit limit(5);
     EXPECT_TRUE(testing::throws<QzError>([&] { saveColours(ColourScheme::defaults(), path); },
-                                        "cannot save " + path + ": File too large"));
+                                         "cannot save " + path + ": File too large"));
   }
   EXPECT_EQ(read(), " 1  2  3  4  5  6 \r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file stays";
@@ -187,7 +183,7 @@ TEST_F(ColourFileTest, ReadOnlyFileFailsTheSave) {
   fs::permissions(path, fs::perms::owner_read);
   if (::access(path.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind root";
   EXPECT_TRUE(testing::throws<QzError>([&] { saveColours(ColourScheme::defaults(), path); },
-                                        "cannot save " + path + ": Permission denied"));
+                                       "cannot save " + path + ": Permission denied"));
   EXPECT_EQ(read(), " 1  2  3  4  5  6 \r\n");
 }
 

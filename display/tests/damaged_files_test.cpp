@@ -24,23 +24,17 @@ std::string sampleText(const char* name) {
 }
 
 std::string damaged(std::string text, std::mt19937& random) {
-  static const std::string alphabet = "0123456789 -+.eE,\r\n\t\x1a" "ABZ";
+  static const std::string alphabet =
+      "0123456789 -+.eE,\r\n\t\x1a"
+      "ABZ";
   const int edits = 1 + static_cast<int>(random() % 8);
   for (int e = 0; e < edits && !text.empty(); ++e) {
     const std::size_t at = random() % text.size();
     switch (random() % 4) {
-      case 0:
-        text[at] = alphabet[random() % alphabet.size()];
-        break;
-      case 1:
-        text.insert(at, 1, alphabet[random() % alphabet.size()]);
-        break;
-      case 2:
-        text.erase(at, 1 + random() % 40);
-        break;
-      default:
-        text.resize(at);
-        break;
+      case 0: text[at] = alphabet[random() % alphabet.size()]; break;
+      case 1: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+      case 2: text.erase(at, 1 + random() % 40); break;
+      default: text.resize(at); break;
     }
   }
   return text;

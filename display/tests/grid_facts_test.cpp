@@ -28,8 +28,8 @@ TEST(GridFacts, LevelsAndAngleLines) {
     EXPECT_EQ(levels.size(), count) << cutoff;
     EXPECT_EQ(levels.front(), 0.0f) << cutoff;
   }
-  EXPECT_EQ(angleLineAngles(360), (std::vector<int>{20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240, 260, 280,
-                                                    300, 320, 340, 360}));
+  EXPECT_EQ(angleLineAngles(360),
+            (std::vector<int>{20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360}));
   EXPECT_EQ(angleLineAngles(180).front(), 10);
   EXPECT_EQ(angleLineAngles(180).size(), 18u);
 }

@@ -25,7 +25,7 @@ TEST(OverlayLegend, KeepsTheFrequencyAndCutsTheTitleFirst) {
       {"Ground plane 20 m", "7.1 MHz", "14.2 MHz", 22, dashes + "Ground pl 7.1 MHz!"},
       {"Dipole", "14.20 MHz", "14.2 MHz", 22, dashes + "Dipole 14.20 MHz"},  // the same frequency
       {"Dipole", "band MHz", "14.2 MHz", 22, dashes + "Dipole band MHz!"},
-      {"Ab   cd", "14.2 MHz", "14.2 MHz", 17, dashes + "Ab 14.2 MHz"},      // no blank before the frequency twice
+      {"Ab   cd", "14.2 MHz", "14.2 MHz", 17, dashes + "Ab 14.2 MHz"},  // no blank before the frequency twice
       {"  ", "14.2 MHz", "14.2 MHz", 22, dashes + "14.2 MHz"},
       {"3-element yagi, 20 m", "14.2 MHz", "7.1 MHz", 29, dashes + "3-element yagi 14.2 MHz!"},
       {"Yagi", "144.300000000000 MHz", "14.2 MHz", 22, dashes + "144.300000000000 M"},

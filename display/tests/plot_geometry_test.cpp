@@ -49,11 +49,27 @@ TEST(PlotGeometry, NearestIntegerTiesToEvenAndOverflows) {
 }
 
 TEST(PlotGeometry, NearestIntegerAgreesWithNearbyintEverywhere) {
-  std::vector<double> values = {-0.4, -0.5, -0.6, 0.49999999999999994, 1e300, -1e300, 4503599627370496.5,
-                                -4503599627370497.0, 6755399441055744.0, -6755399441055744.0, -6755399441055744.0 + 5,
-                                9007199254740993.0, std::numeric_limits<double>::infinity(),
-                                -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min(),
-                                32767.5, 32766.5, -32768.5, -32769.5, 32768.0, -32768.0};
+  std::vector<double> values = {-0.4,
+                                -0.5,
+                                -0.6,
+                                0.49999999999999994,
+                                1e300,
+                                -1e300,
+                                4503599627370496.5,
+                                -4503599627370497.0,
+                                6755399441055744.0,
+                                -6755399441055744.0,
+                                -6755399441055744.0 + 5,
+                                9007199254740993.0,
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::denorm_min(),
+                                32767.5,
+                                32766.5,
+                                -32768.5,
+                                -32769.5,
+                                32768.0,
+                                -32768.0};
   for (int i = -70000; i <= 70000; ++i) {
     values.push_back(i / 2.0);  // every tie, and the whole numbers, around the range
     values.push_back(i / 2.0 + 0.25);
@@ -89,11 +105,11 @@ TEST(PlotGeometry, WorldPointsMapToTheirPixels) {
       {DisplayMode::Cga, true, 180, 0, 0, 327, 135},      {DisplayMode::Cga, true, 180, 0, 1, 327, 36},
       {DisplayMode::Ega, false, 360, 0, 0, 52, 21},       {DisplayMode::Ega, false, 360, 360, -50, 620, 301},
       {DisplayMode::Ega, false, 360, 20, 0, 84, 21},      {DisplayMode::Ega, false, 360, 0, -5, 52, 49},
-      {DisplayMode::Cga, false, 360, 0, -5, 51, 27},     {DisplayMode::Hercules, false, 180, 180, -50, 697, 301},
+      {DisplayMode::Cga, false, 360, 0, -5, 51, 27},      {DisplayMode::Hercules, false, 180, 180, -50, 697, 301},
   };
   for (const MappingCase& c : cases) {
     DisplayFixture f(c.mode);
-    const WindowKind kind = !c.polar ? WindowKind::Rectangular
+    const WindowKind kind = !c.polar        ? WindowKind::Rectangular
                             : c.span == 180 ? WindowKind::PolarHalf
                                             : WindowKind::PolarFull;
     const PlotMapping mapping = setPlotWindow(selectPlotViewport(c.mode, c.polar), kind, c.span, -50);

@@ -36,7 +36,7 @@ struct CircleCase {
 
 TEST(PolarPlot, GainCircleDotSteps) {
   const CircleCase cases[] = {
-      {true, 0, 360},  {true, -10, 180}, {true, -20, 90}, {true, -30, 60}, {true, -40, 33},
+      {true, 0, 360},    {true, -10, 180},  {true, -20, 90},   {true, -30, 60},  {true, -40, 33},
       {false, -10, 180}, {false, -20, 180}, {false, -30, 120}, {false, -40, 72},
   };
   for (const CircleCase& c : cases) {
@@ -103,15 +103,15 @@ TEST(PolarPlot, ZeroDbPatternTracesTheUnitCircle) {
 }
 
 TEST(RectangularPlot, GainStepsOfTheAngleLines) {
-  const std::pair<float, float> cases[] = {{-1, -0.02f}, {-1.5f, -0.1f}, {-5, -0.1f}, {-5.5f, -0.25f},
-                                           {-15, -0.25f}, {-30, -0.5f}, {-31, -1}, {-70, -1}, {-71, -2}, {-100, -2}};
+  const std::pair<float, float> cases[] = {{-1, -0.02f}, {-1.5f, -0.1f}, {-5, -0.1f}, {-5.5f, -0.25f}, {-15, -0.25f},
+                                           {-30, -0.5f}, {-31, -1},      {-70, -1},   {-71, -2},       {-100, -2}};
   for (auto [cutoff, step] : cases) EXPECT_EQ(angleLineGainStep(cutoff), step) << cutoff;
 }
 
 struct GridCase {
   float cutoff;
-  int levels;       // dots in a column that only carries level dots
-  int lineDots;     // dots in the column of an angle line
+  int levels;    // dots in a column that only carries level dots
+  int lineDots;  // dots in the column of an angle line
 };
 
 TEST(RectangularPlot, LevelsAndAngleLineDots) {
@@ -166,8 +166,8 @@ TEST(Scales, RectangularGainLabels) {
     const char* row4;
     const char* row22;
   };
-  const LabelCase cases[] = {{-50, "  - 5", "  -50"}, {-100, " - 10", " -100"}, {-75, "- 7.5", "-75.0"},
-                             {-5, "- 0.5", "- 5.0"},  {-30, "  - 3", "  -30"},  {-33, "- 3.3", "-33.0"},
+  const LabelCase cases[] = {{-50, "  - 5", "  -50"},   {-100, " - 10", " -100"}, {-75, "- 7.5", "-75.0"},
+                             {-5, "- 0.5", "- 5.0"},    {-30, "  - 3", "  -30"},  {-33, "- 3.3", "-33.0"},
                              {-20.5f, "  - 2", "  -21"}};
   for (const LabelCase& c : cases) {
     DisplayFixture f;
@@ -188,8 +188,10 @@ TEST(Scales, PolarGainLabels) {
     const char* text;
   };
   const PolarCase cases[] = {
-      {true, false, false, 6, "-10"},   {true, false, false, 12, "-40"},
-      {false, false, false, 3, "-10"},  {false, false, false, 8, "-30"},
+      {true, false, false, 6, "-10"},
+      {true, false, false, 12, "-40"},
+      {false, false, false, 3, "-10"},
+      {false, false, false, 8, "-30"},
       {true, true, true, 18, "-40-30 -20    -10"},
       {false, true, true, 18, "-40   -30   -20   -10"},
       {true, true, false, 13, "-40-30 -20    -10"},
@@ -233,7 +235,8 @@ TEST(Labels, PolarTitleBreaking) {
 }
 
 TEST(Labels, RectangularTitleCentring) {
-  for (auto [length, column] : std::initializer_list<std::pair<int, int>>{{20, 33}, {21, 32}, {23, 32}, {80, 1}, {90, 1}}) {
+  for (auto [length, column] :
+       std::initializer_list<std::pair<int, int>>{{20, 33}, {21, 32}, {23, 32}, {80, 1}, {90, 1}}) {
     DisplayFixture f;
     AntennaPlot plot = DisplayFixture::constantPlot(0);
     plot.title = std::string(static_cast<std::size_t>(length), 't');

@@ -232,8 +232,8 @@ TEST(ChartFigure, AnSwrBeyond10IsCutAtTheTopOfItsPanel) {
 TEST(ChartFigure, EveryFormatOpensWithEachSourceInItsColour) {
   const std::vector<FileFigures> sweeps = {testing::resonantSweep("A", 21, 13.8, 14.6, 14.2),
                                            testing::resonantSweep("B", 9, 13.9, 14.5, 14.35, 1.0)};
-  const ChartModel model = buildChartModel(
-      sweeps, {ChartQuantity::Swr, ChartQuantity::Impedance, ChartQuantity::Gain}, PatternCut::Azimuth, dbi(), 50);
+  const ChartModel model = buildChartModel(sweeps, {ChartQuantity::Swr, ChartQuantity::Impedance, ChartQuantity::Gain},
+                                           PatternCut::Azimuth, dbi(), 50);
   const FigureSize size = defaultChartSize(model);
   EXPECT_EQ(size.width, 800);
   EXPECT_EQ(size.height, 600);

@@ -41,8 +41,8 @@ inline AntennaPlot loadedPlot(const std::string& text) {
 
 // A plot of one lobe at 0 degrees in both cuts, `gainHundredths` its reference.
 inline AntennaPlot lobePlot(const std::string& title, int gainHundredths, bool overGround = false) {
-  return loadedPlot(plotFileText(title, overGround ? "REAL GROUND" : "FREE SPACE", gainHundredths, 360,
-                                 gainHundredths, 360, lobeField(360)));
+  return loadedPlot(plotFileText(title, overGround ? "REAL GROUND" : "FREE SPACE", gainHundredths, 360, gainHundredths,
+                                 360, lobeField(360)));
 }
 
 struct Pixels {

@@ -19,8 +19,9 @@ int rampField(int j) { return (j * 37) % 2000; }
 std::vector<NamedPlot> rampAndHalf() {
   // 7.50 dBi at a step of 1 degree; 5.00 dBi at a step of 2 degrees, a half
   // pattern; both with an elevation cut over ground from 0 to 180 degrees.
-  return {{"ramp.plt", testing::loadedPlot(testing::plotFileText("Ramp", "REAL GROUND", 750, 360, 600, 181, rampField))},
-          {"half.plt", testing::loadedPlot(testing::plotFileText("Half", "REAL GROUND", 500, 91, 300, 91, rampField))}};
+  return {
+      {"ramp.plt", testing::loadedPlot(testing::plotFileText("Ramp", "REAL GROUND", 750, 360, 600, 181, rampField))},
+      {"half.plt", testing::loadedPlot(testing::plotFileText("Half", "REAL GROUND", 500, 91, 300, 91, rampField))}};
 }
 
 FigureModel modelOf(const std::vector<NamedPlot>& plots, bool elevation, bool polar = true) {
@@ -39,10 +40,10 @@ struct MarkerCase {
 TEST(FigureMarks, MarkerGainsAreThePlotFileValues) {
   const MarkerCase cases[] = {
       {false, 0, 5.35, 2.85},
-      {false, 1, 4.98, 2.665},          // the half pattern between 0 and 2 degrees
+      {false, 1, 4.98, 2.665},  // the half pattern between 0 and 2 degrees
       {false, 2, 4.61, 2.48},
-      {false, 359.5, -1.065, 2.7575},   // between 359 and 360, which is 0
-      {false, 182, -1.99, -10.08},      // the half pattern mirrored: its point 89
+      {false, 359.5, -1.065, 2.7575},  // between 359 and 360, which is 0
+      {false, 182, -1.99, -10.08},     // the half pattern mirrored: its point 89
       {true, 90, 6.00 - 13.30 - 2.15, 3.00 - 16.65 - 2.15},
       {true, 180, 6.00 - 6.60 - 2.15, 3.00 - 13.30 - 2.15},
       {true, 200, std::nullopt, std::nullopt},  // under the ground
@@ -65,7 +66,7 @@ TEST(FigureMarks, MarkerGainsAreThePlotFileValues) {
 
 TEST(FigureMarks, MarkerAnglesFromMinus360To360) {
   const std::pair<double, std::optional<double>> cases[] = {
-      {0, 0.0},    {45, 45.0},  {-30, 330.0}, {-0.5, 359.5},          {360, 0.0},
+      {0, 0.0},    {45, 45.0},     {-30, 330.0},          {-0.5, 359.5},        {360, 0.0},
       {-360, 0.0}, {359.5, 359.5}, {360.5, std::nullopt}, {-400, std::nullopt},
   };
   for (const auto& [given, angle] : cases) EXPECT_EQ(markerAngleOf(given), angle) << given;
@@ -78,7 +79,8 @@ bool darkNear(const Pixels& pixels, double x, double y) {
     for (int dx = -1; dx <= 1; ++dx) {
       const std::uint32_t p = pixels.at(static_cast<int>(x) + dx, static_cast<int>(y) + dy);
       // Darker than the grid's lines (grey 204 and lighter), and grey.
-      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF), b = static_cast<int>(p & 0xFF);
+      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
+                b = static_cast<int>(p & 0xFF);
       if (r < 170 && std::abs(r - g) < 12 && std::abs(r - b) < 12) return true;
     }
   }

@@ -36,8 +36,8 @@ AntennaPlot withoutElevation(AntennaPlot plot) {
 }
 
 TEST(FigureModel, EveryTraceIsDrawnAgainstTheStrongestReference) {
-  const FigureModel model = modelOf({testing::lobePlot("A", 750), testing::lobePlot("B", 400),
-                                     testing::lobePlot("C", 900)});
+  const FigureModel model =
+      modelOf({testing::lobePlot("A", 750), testing::lobePlot("B", 400), testing::lobePlot("C", 900)});
   ASSERT_EQ(model.traces.size(), 3u);
   EXPECT_FLOAT_EQ(model.traces[0].plot.trace[0], -1.5f);
   EXPECT_FLOAT_EQ(model.traces[1].plot.trace[0], -5.0f);
@@ -54,10 +54,9 @@ TEST(FigureModel, EveryTraceIsDrawnAgainstTheStrongestReference) {
 }
 
 TEST(FigureModel, ElevationCutsAreComparedAmongThePlotsThatHaveOne) {
-  const FigureModel model =
-      modelOf({withoutElevation(testing::lobePlot("Flat", 1200)), testing::lobePlot("A", 500),
-               testing::lobePlot("B", 300, true)},
-              true);
+  const FigureModel model = modelOf({withoutElevation(testing::lobePlot("Flat", 1200)), testing::lobePlot("A", 500),
+                                     testing::lobePlot("B", 300, true)},
+                                    true);
   EXPECT_FALSE(model.traces[0].plot.hasPlot);
   EXPECT_FALSE(model.traces[0].figures);
   EXPECT_EQ(peakText(model, model.traces[0]), "No elevation data");
@@ -79,8 +78,8 @@ TEST(FigureModel, APageWithoutAnyPlotOfTheCut) {
 }
 
 TEST(FigureModel, AHalfPatternRunsAcrossAFullRectangularPage) {
-  const AntennaPlot half = testing::loadedPlot(
-      testing::plotFileText("Half", "FREE SPACE", 500, 181, 0, 0, testing::lobeField(360)));
+  const AntennaPlot half =
+      testing::loadedPlot(testing::plotFileText("Half", "FREE SPACE", 500, 181, 0, 0, testing::lobeField(360)));
   ASSERT_EQ(half.angleSpan, 180);
   EXPECT_EQ(modelOf({half}, false, false).angleSpan, 180) << "alone it keeps its span, as on the screen";
   const FigureModel model = modelOf({half, testing::lobePlot("Full", 500)}, false, false);
@@ -111,8 +110,8 @@ TEST(FigureModel, RowsOfAlikeTracesStillDiffer) {
   high.azimuthCutCaption = "20\xF8 elevation";
   AntennaPlot low = yagi;
   low.azimuthCutCaption = "5\xF8 elevation";
-  const FigureModel model = buildFigureModel({{"low.plt", low}, {"high.plt", high}, {"again.plt", high}, {"y.plt", yagi}},
-                                             ViewState{}, GainUnit{}, true);
+  const FigureModel model = buildFigureModel(
+      {{"low.plt", low}, {"high.plt", high}, {"again.plt", high}, {"y.plt", yagi}}, ViewState{}, GainUnit{}, true);
   const char* facts[] = {"5\u00b0 elevation", "20\u00b0 elevation", "20\u00b0 elevation", "0\u00b0 elevation"};
   const char* labels[] = {"Yagi", "Yagi #1", "Yagi #2", "Yagi"};
   const auto cells = figureTableCells(model);

@@ -76,7 +76,8 @@ TEST(FigureOptions, EachOptionChangesOnlyWhatItNames) {
     const FigureModel changed = modelOf(plots, options, c.polar);
     const FigureLayout layout = layoutFigure(plain, size);
     const Pixels before = pixelsOf(plain, size), after = pixelsOf(changed, size);
-    const std::pair<Part, const Box*> parts[] = {{Heading, &layout.heading}, {Plot, &layout.plot}, {Legend, &layout.legend}};
+    const std::pair<Part, const Box*> parts[] = {
+        {Heading, &layout.heading}, {Plot, &layout.plot}, {Legend, &layout.legend}};
     for (const auto& [part, box] : parts) {
       EXPECT_EQ(!sameIn(before, after, *box), (c.changes & part) != 0) << c.name << ", part " << part;
     }
@@ -143,10 +144,11 @@ TEST(FigureOptions, AzimuthAnglesRunAsAsked) {
 TEST(FigureOptions, RangePutsItsEndWhereTheInmostCircleWas) {
   // -10 dB all round: with a range of 20 dB it lies where -20 dB lies on the
   // screen's 40 dB.
-  const AntennaPlot round = testing::loadedPlot(
-      testing::plotFileText("Round", "FREE SPACE", 700, 360, 700, 360, [](int) { return 1000; }));
+  const AntennaPlot round =
+      testing::loadedPlot(testing::plotFileText("Round", "FREE SPACE", 700, 360, 700, 360, [](int) { return 1000; }));
   const FigureSize size{500, 500};
-  for (const auto& [range, screenGain] : {std::pair{20.0f, -20.0f}, std::pair{40.0f, -10.0f}, std::pair{80.0f, -5.0f}}) {
+  for (const auto& [range, screenGain] :
+       {std::pair{20.0f, -20.0f}, std::pair{40.0f, -10.0f}, std::pair{80.0f, -5.0f}}) {
     FigureOptions options;
     options.rangeDb = range;
     const FigureModel model = modelOf({round}, options);
@@ -170,8 +172,8 @@ TEST(FigureOptions, FromMinus180PutsABeamAtZeroInTheMiddle) {
   FigureOptions options;
   options.fromMinus180 = true;
   // A half pattern too: the loader mirrored it, so it runs across whole.
-  const AntennaPlot half = testing::loadedPlot(
-      testing::plotFileText("Half", "FREE SPACE", 500, 181, 0, 0, testing::lobeField(360)));
+  const AntennaPlot half =
+      testing::loadedPlot(testing::plotFileText("Half", "FREE SPACE", 500, 181, 0, 0, testing::lobeField(360)));
   for (const AntennaPlot& plot : {lobeAt("Beam", 700, 0), half}) {
     const FigureModel model = modelOf({plot}, options, false);
     const FigureSize size{600, 400};
@@ -218,7 +220,8 @@ TEST(FigureOptions, SubtitleTakesALineOfItsOwn) {
   const FigureSize plainSize = defaultFigureSize(plain), withSize = defaultFigureSize(with);
   const FigureLayout a = layoutFigure(plain, plainSize), b = layoutFigure(with, withSize);
   EXPECT_GT(b.heading.height, a.heading.height);
-  EXPECT_NEAR(withSize.height - plainSize.height, b.heading.height - a.heading.height, 0.5) << "the picture grows by it";
+  EXPECT_NEAR(withSize.height - plainSize.height, b.heading.height - a.heading.height, 0.5)
+      << "the picture grows by it";
   EXPECT_NEAR(b.plot.height, a.plot.height, 0.5) << "the plot keeps its size";
 }
 
@@ -260,7 +263,8 @@ TEST(FigureOptions, BothCutsSideBySide) {
   const auto lit = [&](double x, double y) {
     for (int dy = -3; dy <= 3; ++dy) {
       for (int dx = -3; dx <= 3; ++dx) {
-        if (testing::near(pixels.at(static_cast<int>(x) + dx, static_cast<int>(y) + dy), traceStyle(0).colour)) return true;
+        if (testing::near(pixels.at(static_cast<int>(x) + dx, static_cast<int>(y) + dy), traceStyle(0).colour))
+          return true;
       }
     }
     return false;
@@ -276,7 +280,8 @@ bool darkGreyNear(const Pixels& pixels, double x, double y) {
   for (int dy = -2; dy <= 2; ++dy) {
     for (int dx = -2; dx <= 2; ++dx) {
       const std::uint32_t p = pixels.at(static_cast<int>(x) + dx, static_cast<int>(y) + dy);
-      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF), b = static_cast<int>(p & 0xFF);
+      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
+                b = static_cast<int>(p & 0xFF);
       if (r < 0xB8 && std::abs(r - g) < 8 && std::abs(g - b) < 8) return true;
     }
   }
@@ -305,12 +310,16 @@ TEST(FigureOptions, MarkersFollowTheAnglesAndTheAxis) {
   const Pixels pixels = pixelsOf(polar, size);
   const double a = 60 * std::numbers::pi / 180;
   // Compass: 60 degrees lies to the upper right, not to the upper left.
-  EXPECT_GT(markedShare(pixels, frame.centreX + 0.3 * frame.radius * std::sin(a), frame.centreY - 0.3 * frame.radius * std::cos(a),
-                        frame.centreX + 0.5 * frame.radius * std::sin(a), frame.centreY - 0.5 * frame.radius * std::cos(a)),
-            0.5);
-  EXPECT_LT(markedShare(pixels, frame.centreX - 0.3 * frame.radius * std::sin(a), frame.centreY - 0.3 * frame.radius * std::cos(a),
-                        frame.centreX - 0.5 * frame.radius * std::sin(a), frame.centreY - 0.5 * frame.radius * std::cos(a)),
-            0.2);
+  EXPECT_GT(
+      markedShare(pixels, frame.centreX + 0.3 * frame.radius * std::sin(a),
+                  frame.centreY - 0.3 * frame.radius * std::cos(a), frame.centreX + 0.5 * frame.radius * std::sin(a),
+                  frame.centreY - 0.5 * frame.radius * std::cos(a)),
+      0.5);
+  EXPECT_LT(
+      markedShare(pixels, frame.centreX - 0.3 * frame.radius * std::sin(a),
+                  frame.centreY - 0.3 * frame.radius * std::cos(a), frame.centreX - 0.5 * frame.radius * std::sin(a),
+                  frame.centreY - 0.5 * frame.radius * std::cos(a)),
+      0.2);
 
   FigureOptions from;
   from.fromMinus180 = true;

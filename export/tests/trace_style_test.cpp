@@ -41,7 +41,8 @@ std::vector<bool> greyLine(std::size_t index, int length) {
   cairo_surface_flush(surface);
   const TraceColour c = traceStyle(index).colour;
   const double ink = luminance(c.red, c.green, c.blue);
-  const unsigned char* row = cairo_image_surface_get_data(surface) + cairo_image_surface_get_stride(surface) * (height / 2);
+  const unsigned char* row =
+      cairo_image_surface_get_data(surface) + cairo_image_surface_get_stride(surface) * (height / 2);
   std::vector<bool> dark;
   for (int x = 0; x < length; ++x) {
     const auto* p = reinterpret_cast<const std::uint32_t*>(row) + x;
@@ -64,7 +65,8 @@ TEST(TraceStyle, DashPatternsDifferInGrey) {
     EXPECT_GT(inked, length / 8) << "trace " << i + 1 << " shows in grey";
     for (std::size_t j = 0; j < i; ++j) {
       int differing = 0;
-      for (int x = 0; x < length; ++x) differing += lines[i][static_cast<std::size_t>(x)] != lines[j][static_cast<std::size_t>(x)];
+      for (int x = 0; x < length; ++x)
+        differing += lines[i][static_cast<std::size_t>(x)] != lines[j][static_cast<std::size_t>(x)];
       EXPECT_GT(differing, length / 10) << "traces " << j + 1 << " and " << i + 1 << " look alike in grey";
     }
   }

@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
-#include "testsupport/scratch_directory.h"
 #include "necdata/nec2c_progress.h"
 #include "necdata/nec2c_runner.h"
 #include "necdata/nec_output.h"
+#include "testsupport/scratch_directory.h"
 
 namespace qz::nec {
 namespace {
@@ -129,9 +129,10 @@ TEST(Nec2cRunner, AWatchCancelsTheRunLeavingNothing) {
   qz::testing::ScratchDirectory scratch;
   const fs::path temporary = scratch.path() / "tmp";
   fs::create_directory(temporary);
-  const fs::path program = standIn(scratch.path(),
-                                   "printf '  NUMERICAL ELECTROMAGNETICS CODE\\n  FREQUENCY : 1.4150E+01 MHz\\n' >\"$out\"\n"
-                                   "exec sleep 30");
+  const fs::path program =
+      standIn(scratch.path(),
+              "printf '  NUMERICAL ELECTROMAGNETICS CODE\\n  FREQUENCY : 1.4150E+01 MHz\\n' >\"$out\"\n"
+              "exec sleep 30");
   const char* previous = std::getenv("TMPDIR");
   const std::string kept = previous ? previous : "";
   ::setenv("TMPDIR", temporary.c_str(), 1);

@@ -22,13 +22,17 @@ TEST(NecDeck, PatternCardsFollowTheRequest) {
     CutRequest request;
     std::string cards;
   } cases[] = {
-      {"elevation and azimuth: a ring and the elevation cut", {15.0, 30.0, 1, false},
+      {"elevation and azimuth: a ring and the elevation cut",
+       {15.0, 30.0, 1, false},
        "RP 0 1 360 1000 75 0 0 1\nRP 0 181 1 1000 90 30 -1 0\nRP 0 91 2 1000 90 30 1 180\n"},
-      {"half at 2 degrees: the whole ring, for the check of its mirror image", {15.0, 30.0, 2, true},
+      {"half at 2 degrees: the whole ring, for the check of its mirror image",
+       {15.0, 30.0, 2, true},
        "RP 0 1 180 1000 75 0 0 2\nRP 0 91 1 1000 90 30 -2 0\n"},
-      {"azimuth only: the sphere for the greatest gain", {std::nullopt, 30.0, 2, false},
+      {"azimuth only: the sphere for the greatest gain",
+       {std::nullopt, 30.0, 2, false},
        "RP 0 91 180 1000 0 0 2 2\nRP 0 91 1 1000 90 30 -2 0\nRP 0 46 2 1000 90 30 2 180\n"},
-      {"elevation only: the ring and the sphere for the beam's azimuth", {15.0, std::nullopt, 2, false},
+      {"elevation only: the ring and the sphere for the beam's azimuth",
+       {15.0, std::nullopt, 2, false},
        "RP 0 1 180 1000 75 0 0 2\nRP 0 91 180 1000 0 0 2 2\n"},
       {"neither: the sphere alone", {std::nullopt, std::nullopt, 1, false}, "RP 0 181 360 1000 0 0 1 1\n"},
   };

@@ -26,10 +26,13 @@ inline std::string necOutputText(const std::vector<FixtureFrequency>& frequencie
       "                               Test antenna\n\n"
       "                               -------- STRUCTURE SPECIFICATION --------\n\n";
   for (const FixtureFrequency& frequency : frequencies) {
-    text += "                               --------- FREQUENCY --------\n"
-            "                                FREQUENCY : " + frequency.frequency + " MHz\n\n"
-            "                            -------- ANTENNA ENVIRONMENT --------\n" +
-            frequency.environment + "\n\n";
+    text +=
+        "                               --------- FREQUENCY --------\n"
+        "                                FREQUENCY : " +
+        frequency.frequency +
+        " MHz\n\n"
+        "                            -------- ANTENNA ENVIRONMENT --------\n" +
+        frequency.environment + "\n\n";
     if (!frequency.withTable) continue;
     text +=
         "                             ---------- RADIATION PATTERNS -----------\n\n"

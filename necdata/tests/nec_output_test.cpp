@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/file_input.h"
-#include "testsupport/scratch_directory.h"
 #include "necdata/line_splitter.h"
 #include "necdata/nec_output.h"
 #include "necdata/tests/nec_output_fixture.h"
+#include "platform/host/file_input.h"
+#include "testsupport/scratch_directory.h"
 #include "testsupport/throws.h"
 
 namespace qz::nec {
@@ -64,10 +64,11 @@ TEST(NecOutput, RowsWithNumbersNoTableHoldsEndTheTable) {
 TEST(NecOutput, LaterTablesOfAFrequencyJoinIt) {
   // nec2c prints a second RP card's table under the same frequency heading.
   std::string text = necOutputText({{"2.8500E+01", "FREE SPACE", patternRowText(90, 0, 1.0), true}});
-  text += "  DATA CARD No:   4 RP   0     3     1  1000\n\n"
-          "                             ---------- RADIATION PATTERNS -----------\n\n"
-          " ---- ANGLES -----\n" +
-          patternRowText(80, 0, 3.0) + "\n";
+  text +=
+      "  DATA CARD No:   4 RP   0     3     1  1000\n\n"
+      "                             ---------- RADIATION PATTERNS -----------\n\n"
+      " ---- ANGLES -----\n" +
+      patternRowText(80, 0, 3.0) + "\n";
   const NecOutput output = parseText(text);
   ASSERT_EQ(output.patterns.size(), 1u);
   EXPECT_EQ(output.patterns[0].rows.size(), 2u);

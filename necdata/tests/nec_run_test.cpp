@@ -39,19 +39,30 @@ double power(double db) { return db <= noRadiationDb + 0.005 ? 0 : std::pow(10, 
 // every kind (linear, right- and left-hand, no radiation without a sense).
 constexpr const char* fullBlock =
     "                        --------- ANTENNA INPUT PARAMETERS ---------\n"
-    "  TAG   SEG       VOLTAGE (VOLTS)         CURRENT (AMPS)         IMPEDANCE (OHMS)        ADMITTANCE (MHOS)     POWER\n"
-    "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY    REAL       IMAGINARY   (WATTS)\n"
-    "    1    16  1.0000E+00  0.0000E+00  1.3646E-02  1.8638E-03  7.1938E+01 -9.8254E+00  1.3646E-02  1.8638E-03  6.8231E-03\n"
-    "    2     3  0.0000E+00 -1.0000E+00  1.0000E-02  0.0000E+00  0.0000E+00 -1.0000E+02  0.0000E+00  1.0000E-02  0.0000E+00\n"
+    "  TAG   SEG       VOLTAGE (VOLTS)         CURRENT (AMPS)         IMPEDANCE (OHMS)        ADMITTANCE (MHOS)     "
+    "POWER\n"
+    "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY    REAL       IMAGINARY   "
+    "(WATTS)\n"
+    "    1    16  1.0000E+00  0.0000E+00  1.3646E-02  1.8638E-03  7.1938E+01 -9.8254E+00  1.3646E-02  1.8638E-03  "
+    "6.8231E-03\n"
+    "    2     3  0.0000E+00 -1.0000E+00  1.0000E-02  0.0000E+00  0.0000E+00 -1.0000E+02  0.0000E+00  1.0000E-02  "
+    "0.0000E+00\n"
     "\n\n"
     "                             ---------- RADIATION PATTERNS -----------\n\n"
-    " ---- ANGLES -----     ----- POWER GAINS -----       ---- POLARIZATION ----   ---- E(THETA) ----    ----- E(PHI) ------\n"
-    "  THETA      PHI       VERTC    HORIZ    TOTAL       AXIAL      TILT  SENSE   MAGNITUDE    PHASE    MAGNITUDE     PHASE\n"
-    " DEGREES   DEGREES        DB       DB       DB       RATIO   DEGREES            VOLTS/M   DEGREES     VOLTS/M   DEGREES\n"
-    "    0.00      0.00     -0.86    -0.86     2.15      1.0000    -45.00 RIGHT   7.7503E-01   -108.36  7.7503E-01    161.64\n"
-    "   45.00      0.00     -4.91    -0.86     0.58     -0.6275    -89.86 LEFT    4.8632E-01   -108.23  7.7503E-01    -18.36\n"
-    "   90.00      0.00   -999.99  -999.99  -999.99      0.0000      0.00         0.0000E+00      0.00  2.5071E-11   -179.19\n"
-    "   90.00     90.00   -999.99     5.34     5.34      0.0000     90.00 LINEAR  0.0000E+00      0.00  1.1831E+00      9.59\n"
+    " ---- ANGLES -----     ----- POWER GAINS -----       ---- POLARIZATION ----   ---- E(THETA) ----    ----- E(PHI) "
+    "------\n"
+    "  THETA      PHI       VERTC    HORIZ    TOTAL       AXIAL      TILT  SENSE   MAGNITUDE    PHASE    MAGNITUDE     "
+    "PHASE\n"
+    " DEGREES   DEGREES        DB       DB       DB       RATIO   DEGREES            VOLTS/M   DEGREES     VOLTS/M   "
+    "DEGREES\n"
+    "    0.00      0.00     -0.86    -0.86     2.15      1.0000    -45.00 RIGHT   7.7503E-01   -108.36  7.7503E-01    "
+    "161.64\n"
+    "   45.00      0.00     -4.91    -0.86     0.58     -0.6275    -89.86 LEFT    4.8632E-01   -108.23  7.7503E-01    "
+    "-18.36\n"
+    "   90.00      0.00   -999.99  -999.99  -999.99      0.0000      0.00         0.0000E+00      0.00  2.5071E-11   "
+    "-179.19\n"
+    "   90.00     90.00   -999.99     5.34     5.34      0.0000     90.00 LINEAR  0.0000E+00      0.00  1.1831E+00     "
+    " 9.59\n"
     "\n\n";
 
 std::string outputWithFullBlock() {
@@ -104,8 +115,9 @@ TEST(NecRun, TheSourcesInputParametersAreKept) {
 TEST(NecRun, AFrequencyComputedWithoutPatternIsNamed) {
   std::string text = testing::necOutputText({{"7.0000E+00", "FREE SPACE", "", false}});
   text += std::string(fullBlock).substr(0, std::string(fullBlock).find("\n\n\n") + 1) + "\n";
-  text += "                               --------- FREQUENCY --------\n"
-          "                                FREQUENCY : 1.4000E+01 MHz\n\n";
+  text +=
+      "                               --------- FREQUENCY --------\n"
+      "                                FREQUENCY : 1.4000E+01 MHz\n\n";
   text += fullBlock;
   const NecOutput output = parseText(text);
   ASSERT_EQ(output.patterns.size(), 1u);
@@ -125,7 +137,7 @@ TEST(NecRun, CircularGainsFromTheFieldsFollowNec2csHands) {
       {0, Polarization::Vertical, -0.86},
       {0, Polarization::Horizontal, -0.86},
       {0, Polarization::Total, 2.15},
-      {2, Polarization::RightCircular, noRadiationDb},  // no radiation at all
+      {2, Polarization::RightCircular, noRadiationDb},                // no radiation at all
       {3, Polarization::RightCircular, 5.34 - 10 * std::log10(2.0)},  // linear: half each way
       {3, Polarization::LeftCircular, 5.34 - 10 * std::log10(2.0)},
   };
@@ -174,10 +186,9 @@ TEST(NecRun, RowsAcrossBlocksKeepTheirOrder) {
 
 TEST(NecRun, TheTableTakesTheFirstRowOfADirectionAndOffGridDirections) {
   const PatternRows rows{
-      {90, 0, 1},     {90, 360, 2},  // the same direction again
-      {-10, 45, 3},   // theta -10 at phi 45 is theta 10 at phi 225
-      {80.5, 10, 4},  {80.5, 10, 5},
-      {100, 0, 6},  // below the horizon
+      {90, 0, 1},    {90, 360, 2},                // the same direction again
+      {-10, 45, 3},                               // theta -10 at phi 45 is theta 10 at phi 225
+      {80.5, 10, 4}, {80.5, 10, 5}, {100, 0, 6},  // below the horizon
   };
   const PatternTable free(rows, true);
   const PatternTable ground(rows, false);
@@ -201,8 +212,8 @@ class Nec2cTables : public ::testing::Test {
     if (!haveNec2c()) return;
     CutRequest request;
     request.stepDeg = 2;
-    run_ = new NecRun(runDeck((sourceDir() / "necdata/tests/decks/turnstile.nec").string(), request, std::nullopt,
-                              true, Nec2cRun{}));
+    run_ = new NecRun(
+        runDeck((sourceDir() / "necdata/tests/decks/turnstile.nec").string(), request, std::nullopt, true, Nec2cRun{}));
   }
   static void TearDownTestSuite() {
     delete run_;
@@ -246,9 +257,9 @@ TEST_F(Nec2cTables, CutsOfEachPolarizationAreNec2csPrintedValues) {
     for (std::size_t j = 0; j < cuts.azimuthGains.size(); ++j) {
       const PatternRow* row = table.row(cuts.elevationDeg, static_cast<double>(j) * 2);
       ASSERT_NE(row, nullptr);
-      const double printed =
-          p == Polarization::Total ? row->totalGainDbi : p == Polarization::Vertical ? row->verticalGainDbi
-                                                                                     : row->horizontalGainDbi;
+      const double printed = p == Polarization::Total      ? row->totalGainDbi
+                             : p == Polarization::Vertical ? row->verticalGainDbi
+                                                           : row->horizontalGainDbi;
       EXPECT_EQ(std::lround(cuts.azimuthGains[j] * 100), std::lround(printed * 100)) << j;
     }
   }
@@ -317,8 +328,7 @@ TEST(PatternTableGrids, FindTheRowsTheIndexFinds) {
           EXPECT_EQ(a->totalGainDbi, b->totalGainDbi) << c.what << " " << elevation << " " << azimuth;
         }
       }
-      EXPECT_EQ(grids.elevationOfMaximum(Polarization::Total), index.elevationOfMaximum(Polarization::Total))
-          << c.what;
+      EXPECT_EQ(grids.elevationOfMaximum(Polarization::Total), index.elevationOfMaximum(Polarization::Total)) << c.what;
       EXPECT_EQ(grids.elevations(), index.elevations()) << c.what;
       EXPECT_EQ(grids.azimuths(), index.azimuths()) << c.what;
     }

@@ -29,8 +29,8 @@ void addBlocks(std::uint32_t& a, std::uint32_t& b, const std::uint8_t* data, std
   const __m128i zero = _mm_setzero_si128();
   const __m128i weightsLow = _mm_set_epi16(9, 10, 11, 12, 13, 14, 15, 16);
   const __m128i weightsHigh = _mm_set_epi16(1, 2, 3, 4, 5, 6, 7, 8);
-  __m128i byteSums = zero;      // the sum of all bytes so far (two 64-bit lanes, small)
-  __m128i earlierSums = zero;   // the sum, over blocks, of byteSums before each
+  __m128i byteSums = zero;     // the sum of all bytes so far (two 64-bit lanes, small)
+  __m128i earlierSums = zero;  // the sum, over blocks, of byteSums before each
   __m128i weighted = zero;
   for (std::size_t i = 0; i < blocks; ++i) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * i));

@@ -23,8 +23,7 @@ std::string nameOf(int code, const std::string& argument, const option* longOpti
 
 }  // namespace
 
-std::string refusedOptionReason(int result, const std::string& argument, int shortOption,
-                                const option* longOptions) {
+std::string refusedOptionReason(int result, const std::string& argument, int shortOption, const option* longOptions) {
   if (result == ':') return nameOf(shortOption, argument, longOptions) + " needs a value";
   if (shortOption != 0) {
     const std::string name = nameOf(shortOption, argument, longOptions);

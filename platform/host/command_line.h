@@ -22,8 +22,7 @@ class UsageError : public std::invalid_argument {
 // otherwise), that argument (argv[optind - 1]), optopt and the long options:
 // "--title needs a value", "--help takes no value", "unknown option -x",
 // "--fr is the start of more than one option".
-std::string refusedOptionReason(int result, const std::string& argument, int shortOption,
-                                const option* longOptions);
+std::string refusedOptionReason(int result, const std::string& argument, int shortOption, const option* longOptions);
 
 // The one line of a usage error: "PROGRAM: REASON (try 'PROGRAM --help')".
 std::string usageErrorLine(const std::string& programName, const std::string& reason);

@@ -245,15 +245,10 @@ void writeOutputFile(const std::string& name, std::string_view bytes, Durability
     return;
   }
   switch (pathKindOf(name)) {
-    case PathKind::Directory:
-      throw FileWriteError(name, "it is a directory", EISDIR);
-    case PathKind::Other:
-      writeSpecialFile(name, bytes);
-      return;
+    case PathKind::Directory: throw FileWriteError(name, "it is a directory", EISDIR);
+    case PathKind::Other: writeSpecialFile(name, bytes); return;
     case PathKind::Missing:
-    case PathKind::RegularFile:
-      replaceFileWhole(name, bytes, durability);
-      return;
+    case PathKind::RegularFile: replaceFileWhole(name, bytes, durability); return;
   }
 }
 

@@ -216,9 +216,9 @@ constexpr std::array<std::uint16_t, 29> lengthBase = {3,  4,  5,  6,  7,  8,  9,
                                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<std::uint8_t, 29> lengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                       2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<std::uint16_t, 30> distanceBase = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
-                                                        33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
-                                                        1025, 1537, 2049, 3073, 4097, 6145,  8193,  12289, 16385, 24577};
+constexpr std::array<std::uint16_t, 30> distanceBase = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                                        33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                                        1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr std::array<std::uint8_t, 30> distanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                                         6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 constexpr int longestMatch = 258;
@@ -249,10 +249,11 @@ class FixedBlockWriter {
  private:
   void symbol(std::uint32_t n) { bits_.put(codes().literal[n], codes().literalLength[n]); }
   void match(std::size_t length, std::size_t distance) {
-    const auto lengthCode = static_cast<std::size_t>(
-        std::upper_bound(lengthBase.begin(), lengthBase.end(), length) - lengthBase.begin() - 1);
+    const auto lengthCode = static_cast<std::size_t>(std::upper_bound(lengthBase.begin(), lengthBase.end(), length) -
+                                                     lengthBase.begin() - 1);
     symbol(static_cast<std::uint32_t>(257 + lengthCode));
-    if (lengthExtra[lengthCode] > 0) bits_.put(static_cast<std::uint32_t>(length - lengthBase[lengthCode]), lengthExtra[lengthCode]);
+    if (lengthExtra[lengthCode] > 0)
+      bits_.put(static_cast<std::uint32_t>(length - lengthBase[lengthCode]), lengthExtra[lengthCode]);
     const auto distanceCode = static_cast<std::size_t>(
         std::upper_bound(distanceBase.begin(), distanceBase.end(), distance) - distanceBase.begin() - 1);
     bits_.put(codes().distance[distanceCode], 5);
@@ -489,8 +490,8 @@ std::vector<std::uint8_t> encodeRgbPng(const RgbPicture& picture) {
   // Where libpng keeps zlib's 32 KiB window (more than 16 KiB of rows), the
   // picture is framed here with the same settings and the fast checksum: the
   // same bytes. libpng narrows the window for smaller pictures.
-  const std::size_t rowsSize =
-      static_cast<std::size_t>(std::max(picture.height, 0)) * (static_cast<std::size_t>(std::max(picture.width, 0)) * 3 + 1);
+  const std::size_t rowsSize = static_cast<std::size_t>(std::max(picture.height, 0)) *
+                               (static_cast<std::size_t>(std::max(picture.width, 0)) * 3 + 1);
   if (picture.width > 0 && picture.height > 0 &&
       picture.rgb.size() == static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 3 &&
       rowsSize > 16384) {

@@ -28,12 +28,9 @@ ErrorNumber openFailureNumber(int errnoValue) {
     case EISDIR:
     case EACCES:
     case EPERM:
-    case EROFS:
-      return ErrorNumber::DeviceFault;
-    case ENXIO:
-      return ErrorNumber::DeviceTimeout;
-    default:
-      return printerErrorNumber(errnoValue);
+    case EROFS: return ErrorNumber::DeviceFault;
+    case ENXIO: return ErrorNumber::DeviceTimeout;
+    default: return printerErrorNumber(errnoValue);
   }
 }
 
@@ -43,8 +40,8 @@ void DevicePrinterChannel::send(const std::vector<std::uint8_t>& bytes) {
   const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
   if (fd < 0) {
     const int error = errno;
-    throw QzError(openFailureNumber(error), FailLocation::PrinterOpen,
-                  "printer " + path_ + ": " + std::strerror(error), printerDeviceName);
+    throw QzError(openFailureNumber(error), FailLocation::PrinterOpen, "printer " + path_ + ": " + std::strerror(error),
+                  printerDeviceName);
   }
   if (const int error = writeAllWithin(fd, bytes.data(), bytes.size(), stallLimit_); error != 0) {
     ::close(fd);

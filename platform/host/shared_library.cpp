@@ -11,8 +11,7 @@ SharedLibrary::SharedLibrary(const char* fileName, const char* what, const char*
   handle_ = ::dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
   if (handle_ == nullptr) {
     const char* reason = ::dlerror();
-    throw LibraryUnavailable("cannot load " + fileName_ + ": " + (reason ? reason : "unknown reason") +
-                             installHint_);
+    throw LibraryUnavailable("cannot load " + fileName_ + ": " + (reason ? reason : "unknown reason") + installHint_);
   }
 }
 

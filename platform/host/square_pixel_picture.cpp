@@ -205,7 +205,8 @@ std::optional<IndexedPicture> squarePixelIndexed(const FrameView& frame, int wid
     const int count = across.first[x + 1] - across.first[x];
     pairsAcross = pairsAcross && count <= 2;
     const auto left = static_cast<std::size_t>(across.shares[static_cast<std::size_t>(across.first[x])].source);
-    const auto right = static_cast<std::size_t>(across.shares[static_cast<std::size_t>(across.first[x + 1] - 1)].source);
+    const auto right =
+        static_cast<std::size_t>(across.shares[static_cast<std::size_t>(across.first[x + 1] - 1)].source);
     if (!groups.empty() && groups.back().left == left && groups.back().right == right &&
         across.pattern[groups.back().start] == across.pattern[x]) {
       groups.back().end = x + 1;
@@ -257,8 +258,7 @@ std::optional<IndexedPicture> squarePixelIndexed(const FrameView& frame, int wid
       // The usual case: every picture pixel covers at most two source pixels
       // across and two down; a single share stands twice, to the same effect.
       const std::uint8_t* upper = frame.pixels + static_cast<std::size_t>(rows[0].source) * sourceWidth;
-      const std::uint8_t* lower =
-          frame.pixels + static_cast<std::size_t>(rows[rowCount - 1].source) * sourceWidth;
+      const std::uint8_t* lower = frame.pixels + static_cast<std::size_t>(rows[rowCount - 1].source) * sourceWidth;
       // Two source rows alike mix like one, whatever their weights: such a row
       // is the one made last from the same source row.
       const bool oneRow = upper == lower || std::memcmp(upper, lower, sourceWidth) == 0;
@@ -297,8 +297,8 @@ std::optional<IndexedPicture> squarePixelIndexed(const FrameView& frame, int wid
       std::uint64_t numbers = 0;
       int count = 0;
       bool alike = true;
-      const std::uint8_t firstNumber =
-          frame.pixels[static_cast<std::size_t>(rows[0].source) * sourceWidth + static_cast<std::size_t>(columns[0].source)];
+      const std::uint8_t firstNumber = frame.pixels[static_cast<std::size_t>(rows[0].source) * sourceWidth +
+                                                    static_cast<std::size_t>(columns[0].source)];
       for (int r = 0; r < rowCount; ++r) {
         const std::uint8_t* row = frame.pixels + static_cast<std::size_t>(rows[r].source) * sourceWidth;
         for (int c = 0; c < columnCount; ++c, ++count) {

@@ -5,8 +5,8 @@
 // stays crisp and lines stay even.
 #pragma once
 
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 

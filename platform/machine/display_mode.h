@@ -25,8 +25,8 @@ enum class Adapter { Ega, Hercules, Cga, None };
 
 struct DisplayModeShape {
   DisplayMode mode;
-  int number;           // the mode's number: 0, 2, 3 or 9
-  int width;            // pixels of a page
+  int number;  // the mode's number: 0, 2, 3 or 9
+  int width;   // pixels of a page
   int height;
   int pages;
   int planes;           // bit planes of a block read
@@ -35,14 +35,14 @@ struct DisplayModeShape {
   int cellWidth;        // pixels of a text cell
   int cellHeight;
   const GlyphFont& (*font)();
-  bool graphics;          // a graphics mode, not the text mode
-  bool cellBackgrounds;   // each text cell keeps the background colour it was printed with
-  bool backgroundNumber;  // colour number 0 shows the colour the background number chooses
+  bool graphics;            // a graphics mode, not the text mode
+  bool cellBackgrounds;     // each text cell keeps the background colour it was printed with
+  bool backgroundNumber;    // colour number 0 shows the colour the background number chooses
   bool textBackgroundKept;  // leaving it for text mode keeps the text background
   // What the program offers in the mode; callers ask these, never the mode.
-  bool userColours;    // the colour keys and the colour file
-  bool comparison;     // a second antenna on the second page (key C)
-  bool printable;      // the screen dump of Shift+F10 and Shift+PrtSc
+  bool userColours;         // the colour keys and the colour file
+  bool comparison;          // a second antenna on the second page (key C)
+  bool printable;           // the screen dump of Shift+F10 and Shift+PrtSc
   PixelRect polarViewport;  // where the plots are drawn, in absolute pixels
   PixelRect rectangularViewport;
 };

@@ -107,7 +107,8 @@ void EmulatedDisplay::endTopLayer() {
 }
 
 bool EmulatedDisplay::hasTopLayer(int page) const {
-  return page >= 0 && page < static_cast<int>(pages_.size()) && pages_[static_cast<std::size_t>(page)].layer.has_value();
+  return page >= 0 && page < static_cast<int>(pages_.size()) &&
+         pages_[static_cast<std::size_t>(page)].layer.has_value();
 }
 
 void EmulatedDisplay::removeTopLayer(int page) {
@@ -259,7 +260,8 @@ void EmulatedDisplay::paintCell(int row, int column, std::uint8_t code) {
     const auto start = static_cast<std::size_t>((top + y) * width_ + left);
     std::uint8_t* line = &pixels[start];
     for (int x = 0; x < cellWidth; ++x) {
-      if (layerState_) page.layer->pixels.push_back({static_cast<std::uint32_t>(start + static_cast<std::size_t>(x)), line[x]});
+      if (layerState_)
+        page.layer->pixels.push_back({static_cast<std::uint32_t>(start + static_cast<std::size_t>(x)), line[x]});
       line[x] = font_->bitAt(code, x, y) ? ink : paper;
     }
   }
@@ -287,7 +289,8 @@ std::vector<std::uint16_t> EmulatedDisplay::readBlock(int x1, int y1, int x2, in
     for (int plane = 0; plane < planes_; ++plane) {
       for (int x = 0; x < blockWidth; ++x) {
         const std::uint8_t colour = page.pixels[static_cast<std::size_t>(y * width_ + x1 + x)];
-        if (colour & (1 << plane)) bytes[offset + static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+        if (colour & (1 << plane))
+          bytes[offset + static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
       }
       offset += static_cast<std::size_t>(planeBytes);
     }
@@ -321,7 +324,8 @@ FrameView EmulatedDisplay::visibleView() const {
   if (mode_ && shapeOf(*mode_).sixteenColours) {
     std::copy(egaColours.begin(), egaColours.end(), view.palette.begin());
     view.paletteSize = egaColours.size();
-    if (modeHas(&DisplayModeShape::backgroundNumber)) view.palette[0] = egaColours[static_cast<std::size_t>(backgroundNumber_)];
+    if (modeHas(&DisplayModeShape::backgroundNumber))
+      view.palette[0] = egaColours[static_cast<std::size_t>(backgroundNumber_)];
   } else {
     std::copy(monochromeColours.begin(), monochromeColours.end(), view.palette.begin());
     view.paletteSize = monochromeColours.size();

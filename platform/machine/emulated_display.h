@@ -58,7 +58,7 @@ class EmulatedDisplay {
   void locate(int row, int column);
   int cursorRow() const { return cursorRow_; }
   int cursorColumn() const { return cursorColumn_; }  // 81 while a wrap waits
-  void print(std::string_view text);  // code page 437 bytes, no line end
+  void print(std::string_view text);                  // code page 437 bytes, no line end
   void lineEnd();
   void printLine(std::string_view text) {
     print(text);

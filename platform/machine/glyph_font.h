@@ -13,9 +13,7 @@ struct GlyphFont {
   int cellHeight;
   const std::uint16_t* rows;
 
-  bool bitAt(std::uint8_t code, int x, int y) const {
-    return (rows[code * cellHeight + y] & (0x8000u >> x)) != 0;
-  }
+  bool bitAt(std::uint8_t code, int x, int y) const { return (rows[code * cellHeight + y] & (0x8000u >> x)) != 0; }
 };
 
 const GlyphFont& egaFont();  // 8 x 14, modes 9 and 0

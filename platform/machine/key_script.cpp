@@ -35,9 +35,8 @@ std::optional<ScriptToken> namedToken(const std::string& name) {
     std::string key;
   };
   static const Named simple[] = {
-      {"enter", std::string(1, keys::enter)},   {"esc", std::string(1, keys::escape)},
-      {"space", " "},                             {"tab", std::string(1, keys::tab)},
-      {"backspace", std::string(1, keys::backspace)}, {"lbrace", "{"},
+      {"enter", std::string(1, keys::enter)}, {"esc", std::string(1, keys::escape)},          {"space", " "},
+      {"tab", std::string(1, keys::tab)},     {"backspace", std::string(1, keys::backspace)}, {"lbrace", "{"},
   };
   for (const Named& entry : simple) {
     if (name == entry.name) return ScriptToken{Kind::Key, entry.key};

@@ -19,14 +19,14 @@ inline constexpr char enter = '\r';
 inline constexpr char escape = '\x1b';
 inline constexpr char backspace = '\b';
 inline constexpr char tab = '\t';
-inline const std::string f1{'\0', ';'};          // scan code 59
-inline const std::string shiftF10{'\0', ']'};    // scan code 93
+inline const std::string f1{'\0', ';'};        // scan code 59
+inline const std::string shiftF10{'\0', ']'};  // scan code 93
 inline std::string extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
 
 // Scan codes of the extended keys, as the keyboard of the PC delivers them.
 namespace scan {
-inline constexpr int f1 = 59;        // F1 .. F10 are 59 .. 68
-inline constexpr int shiftF1 = 84;   // Shift+F1 .. Shift+F10 are 84 .. 93
+inline constexpr int f1 = 59;       // F1 .. F10 are 59 .. 68
+inline constexpr int shiftF1 = 84;  // Shift+F1 .. Shift+F10 are 84 .. 93
 inline constexpr int home = 71;
 inline constexpr int up = 72;
 inline constexpr int pageUp = 73;
@@ -48,9 +48,9 @@ struct NamedExtendedKey {
   int scanCode;
 };
 inline constexpr NamedExtendedKey namedExtendedKeys[] = {
-    {"up", scan::up},         {"down", scan::down},         {"left", scan::left},    {"right", scan::right},
-    {"pgup", scan::pageUp},   {"pgdn", scan::pageDown},     {"home", scan::home},    {"end", scan::end},
-    {"c-left", scan::ctrlLeft}, {"c-right", scan::ctrlRight}, {"f11", scan::f11},     {"f12", scan::f12},
+    {"up", scan::up},           {"down", scan::down},         {"left", scan::left}, {"right", scan::right},
+    {"pgup", scan::pageUp},     {"pgdn", scan::pageDown},     {"home", scan::home}, {"end", scan::end},
+    {"c-left", scan::ctrlLeft}, {"c-right", scan::ctrlRight}, {"f11", scan::f11},   {"f12", scan::f12},
 };
 }  // namespace keys
 

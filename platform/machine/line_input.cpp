@@ -1,7 +1,7 @@
 #include "platform/machine/line_input.h"
 
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace qz {
@@ -57,8 +57,7 @@ std::optional<double> parseNumberAnswer(std::string_view answer) {
   const std::string item(answer.substr(first, last - first));
   // Only plain decimal numbers: sign, digits, point, exponent.
   for (char c : item) {
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' ||
-          c == 'E')) {
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E')) {
       return std::nullopt;
     }
   }

@@ -41,7 +41,8 @@ struct FrameView {
     view.height = frame.height;
     view.pixels = frame.pixels.empty() ? nullptr : frame.pixels.data();
     view.paletteSize = frame.palette.size();
-    for (std::size_t i = 0; i < frame.palette.size() && i < view.palette.size(); ++i) view.palette[i] = frame.palette[i];
+    for (std::size_t i = 0; i < frame.palette.size() && i < view.palette.size(); ++i)
+      view.palette[i] = frame.palette[i];
     return view;
   }
   bool paletteOverflow() const { return paletteSize > palette.size(); }

@@ -13,8 +13,7 @@ std::optional<std::string> ScriptKeyboard::nextKey(bool stopAtPrintKey) {
         firePrintTrap();
         if (stopAtPrintKey) return std::string();
         break;
-      case ScriptToken::Kind::Key:
-        return token.key;
+      case ScriptToken::Kind::Key: return token.key;
     }
   }
   exhausted_ = true;

@@ -13,12 +13,8 @@ namespace qz {
 
 class QzError : public std::runtime_error {
  public:
-  QzError(ErrorNumber number, FailLocation location, const std::string& what,
-          std::string deviceName = {})
-      : std::runtime_error(what),
-        number_(number),
-        location_(location),
-        deviceName_(std::move(deviceName)) {}
+  QzError(ErrorNumber number, FailLocation location, const std::string& what, std::string deviceName = {})
+      : std::runtime_error(what), number_(number), location_(location), deviceName_(std::move(deviceName)) {}
 
   ErrorNumber number() const { return number_; }
   FailLocation location() const { return location_; }

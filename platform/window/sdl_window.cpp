@@ -167,7 +167,8 @@ void SdlWindow::pointerAt(PointerEvent::Kind kind, int windowX, int windowY) {
   }
   // Only the newest place of the pointer counts: the cursor follows it without
   // drawing every place it passed.
-  if (!pointers_.empty() && pointers_.back().kind != PointerEvent::Kind::Click && event.kind != PointerEvent::Kind::Click) {
+  if (!pointers_.empty() && pointers_.back().kind != PointerEvent::Kind::Click &&
+      event.kind != PointerEvent::Kind::Click) {
     pointers_.back() = event;
   } else {
     pointers_.push_back(event);
@@ -283,8 +284,7 @@ void SdlWindow::handle(const SDL_Event& event) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -17,12 +17,10 @@ struct LegendCase {
 
 TEST(FormatReferenceLegend, Examples) {
   const LegendCase cases[] = {
-      {7.56f, "dBd", "0 dB = 5.41 dBd"},   {2.20f, "dBd", "0 dB = .05 dBd"},
-      {2.15f, "dBd", "0 dB = .00 dBd"},    {1.00f, "dBd", "0 dB = -1.15 dBd"},
-      {2.10f, "dBd", "0 dB = -.05 dBd"},   {12.34f, "dBi", "0 dB = 12.34 dBi"},
-      {2.146f, "dBd", "0 dB = -.00 dBd"},  {0.125f, "dBi", "0 dB = .12 dBi"},
-      {0.375f, "dBi", "0 dB = .38 dBi"},   {-0.125f, "dBi", "0 dB = -.12 dBi"},
-      {0.0f, "dBi", "0 dB = .00 dBi"},     {-30.0f, "dBi", "0 dB = -30.00 dBi"},
+      {7.56f, "dBd", "0 dB = 5.41 dBd"},   {2.20f, "dBd", "0 dB = .05 dBd"},  {2.15f, "dBd", "0 dB = .00 dBd"},
+      {1.00f, "dBd", "0 dB = -1.15 dBd"},  {2.10f, "dBd", "0 dB = -.05 dBd"}, {12.34f, "dBi", "0 dB = 12.34 dBi"},
+      {2.146f, "dBd", "0 dB = -.00 dBd"},  {0.125f, "dBi", "0 dB = .12 dBi"}, {0.375f, "dBi", "0 dB = .38 dBi"},
+      {-0.125f, "dBi", "0 dB = -.12 dBi"}, {0.0f, "dBi", "0 dB = .00 dBi"},   {-30.0f, "dBi", "0 dB = -30.00 dBi"},
   };
   for (const LegendCase& c : cases) {
     const GainUnit unit = gainUnitFor(std::string(c.unitName) == "dBi" ? "dbi" : "");
@@ -80,7 +78,8 @@ TEST(FormatNumberPicture, Pictures) {
       {"-##.#", static_cast<float>(3.3f * 3), "- 9.9"},
       {"-##.#", 99.96, "-%100.0"},
   };
-  for (const PictureCase& c : cases) EXPECT_EQ(formatNumberPicture(c.picture, c.value), c.text) << c.picture << " " << c.value;
+  for (const PictureCase& c : cases)
+    EXPECT_EQ(formatNumberPicture(c.picture, c.value), c.text) << c.picture << " " << c.value;
 }
 
 TEST(TextRules, SqueezeBlanks) {
@@ -94,9 +93,7 @@ TEST(TextRules, SqueezeBlanks) {
   }
 }
 
-TEST(TextRules, UpperCaseTouchesOnlyLetters) {
-  EXPECT_EQ(upperCase("free space 1 \x84"), "FREE SPACE 1 \x84");
-}
+TEST(TextRules, UpperCaseTouchesOnlyLetters) { EXPECT_EQ(upperCase("free space 1 \x84"), "FREE SPACE 1 \x84"); }
 
 }  // namespace
 }  // namespace qz

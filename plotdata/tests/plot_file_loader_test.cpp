@@ -53,7 +53,7 @@ struct StepCase {
 
 TEST(PlotFileLoader, StepSpanAndMirroringByPointCount) {
   const StepCase cases[] = {
-      {360, 1, 360, 359, false}, {181, 1, 180, 180, true}, {180, 2, 360, 358, false},
+      {360, 1, 360, 359, false}, {181, 1, 180, 180, true},  {180, 2, 360, 358, false},
       {91, 2, 180, 180, true},   {100, 2, 360, 198, false}, {1, 2, 360, 0, false},
   };
   for (const StepCase& c : cases) {
@@ -63,11 +63,13 @@ TEST(PlotFileLoader, StepSpanAndMirroringByPointCount) {
     EXPECT_EQ(plot.angleSpan, c.angleSpan) << c.count;
     const int lastJ = c.lastIndexRead / c.angleStep;
     EXPECT_FLOAT_EQ(plot.azimuthCut[static_cast<std::size_t>(c.lastIndexRead)],
-                    static_cast<float>(-(lastJ + 1) / 100.0)) << c.count;
+                    static_cast<float>(-(lastJ + 1) / 100.0))
+        << c.count;
     EXPECT_EQ(plot.azimuthCut[360], plot.azimuthCut[0]) << c.count;
     if (c.mirrored) {
       EXPECT_EQ(plot.azimuthCut[static_cast<std::size_t>(360 - c.angleStep)],
-                plot.azimuthCut[static_cast<std::size_t>(c.angleStep)]) << c.count;
+                plot.azimuthCut[static_cast<std::size_t>(c.angleStep)])
+          << c.count;
     }
     if (c.angleStep == 2) {
       EXPECT_EQ(plot.azimuthCut[1], 0.0f) << "odd elements are not read";
@@ -76,8 +78,7 @@ TEST(PlotFileLoader, StepSpanAndMirroringByPointCount) {
 }
 
 TEST(PlotFileLoader, HeaderTextsAndLegend) {
-  const AntennaPlot plot =
-      load("My beam\r\nfree space\r\n  14.2  \r\n 0 \r\n" + section1(360, [](int) { return 0; }));
+  const AntennaPlot plot = load("My beam\r\nfree space\r\n  14.2  \r\n 0 \r\n" + section1(360, [](int) { return 0; }));
   EXPECT_EQ(plot.title, "My beam");
   EXPECT_FALSE(plot.overGround) << "free space in any case";
   EXPECT_EQ(plot.frequencyLabel, "14.2  MHz");
@@ -100,8 +101,8 @@ TEST(PlotFileLoader, CaptionsOfTheCuts) {
       {"  15   ", std::string("15 ") + degreeSign + " elevation"},
   };
   for (const CaptionCase& c : cases) {
-    EXPECT_EQ(load(header("14", c.line) + section1(1, [](int) { return 0; })).azimuthCutCaption,
-              c.azimuthCaption) << c.line;
+    EXPECT_EQ(load(header("14", c.line) + section1(1, [](int) { return 0; })).azimuthCutCaption, c.azimuthCaption)
+        << c.line;
   }
 }
 
@@ -139,8 +140,10 @@ TEST(PlotFileLoader, TheCountsAsGivenAndTheNumbersThatAreNone) {
     double value;
   };
   const Expected expected[] = {
-      {NumberPlace::ReferenceGain, 0, "10x96", 10}, {NumberPlace::Point, 1, "12.5", 12.5},
-      {NumberPlace::Point, 3, "  ab", 0},          {NumberPlace::Point, 5, " -  ", 0},
+      {NumberPlace::ReferenceGain, 0, "10x96", 10},
+      {NumberPlace::Point, 1, "12.5", 12.5},
+      {NumberPlace::Point, 3, "  ab", 0},
+      {NumberPlace::Point, 5, " -  ", 0},
   };
   ASSERT_EQ(plot.oddNumbers.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -151,12 +154,14 @@ TEST(PlotFileLoader, TheCountsAsGivenAndTheNumbersThatAreNone) {
     EXPECT_EQ(plot.oddNumbers[i].text, expected[i].text);
     EXPECT_EQ(plot.oddNumbers[i].value, expected[i].value);
   }
-  const AntennaPlot plain = load(header() + section1(360, [](int j) { return j - 180; }) + section2(181, [](int) { return 0; }));
+  const AntennaPlot plain =
+      load(header() + section1(360, [](int j) { return j - 180; }) + section2(181, [](int) { return 0; }));
   EXPECT_TRUE(plain.oddNumbers.empty()) << "signs, blanks and digits are the format's numbers";
 }
 
 TEST(PlotFileLoader, ShortLinesAndTouchingFields) {
-  const AntennaPlot plot = load(header() + "0\r\n360\r\n  83 250-123999" + "\r\n" + plotDataLines(340, [](int) { return 5; }));
+  const AntennaPlot plot =
+      load(header() + "0\r\n360\r\n  83 250-123999" + "\r\n" + plotDataLines(340, [](int) { return 5; }));
   EXPECT_FLOAT_EQ(plot.azimuthCut[0], -0.83f);
   EXPECT_FLOAT_EQ(plot.azimuthCut[1], -2.5f);
   EXPECT_FLOAT_EQ(plot.azimuthCut[2], 1.23f);
@@ -167,7 +172,8 @@ TEST(PlotFileLoader, ShortLinesAndTouchingFields) {
 
 TEST(PlotFileLoader, BothSectionsWithTheirOwnCounts) {
   const AntennaPlot plot = load(header() + section1(360, [](int) { return 0; }) +
-                                section2(181, [](int j) { return j; }, "90"));
+                                section2(
+                                    181, [](int j) { return j; }, "90"));
   EXPECT_EQ(plot.elevationCutCaption, std::string("90") + degreeSign + " azimuth");
   EXPECT_EQ(plot.elevationLegend, "0 dB = .00 dBd");
   EXPECT_FLOAT_EQ(plot.elevationCut[179], -1.79f);
@@ -208,10 +214,10 @@ TEST(PlotFileLoader, DamagedFilesAreErrorsOfThePlotFile) {
   EXPECT_EQ(loadErrorNumber(header() + "0\r\n182\r\n"), ErrorNumber::Overflow) << "182 points at 2 degrees overflow";
   EXPECT_EQ(loadErrorNumber(header() + "0\r\n0\r\n"), ErrorNumber::Overflow);
   EXPECT_EQ(loadErrorNumber(header() + "0\r\n-5\r\n"), ErrorNumber::Overflow);
-  EXPECT_EQ(loadErrorNumber(header() + section1(360, [](int) { return 0; }) +
-                            section2(360, [](int) { return 0; }) ), ErrorNumber{0});
-  EXPECT_EQ(loadErrorNumber(header() + section1(180, [](int) { return 0; }) +
-                            section2(200, [](int) { return 0; })), ErrorNumber::Overflow)
+  EXPECT_EQ(loadErrorNumber(header() + section1(360, [](int) { return 0; }) + section2(360, [](int) { return 0; })),
+            ErrorNumber{0});
+  EXPECT_EQ(loadErrorNumber(header() + section1(180, [](int) { return 0; }) + section2(200, [](int) { return 0; })),
+            ErrorNumber::Overflow)
       << "section 2 at the step of section 1 must fit too";
   EXPECT_EQ(loadErrorNumber(header() + "1e39\r\n1\r\n0\r\n"), ErrorNumber::Overflow);
 }
@@ -222,9 +228,9 @@ TEST(PlotFileLoader, TitleAndGroundWrittenInUtf8ShowAsWritten) {
     std::string expected;  // code page 437 bytes
   };
   const Case cases[] = {
-      {"Dip\xc3\xb4le 40 m 3\xc2\xb0", "Dip\x93le 40 m 3\xf8"},       // UTF-8 that maps: as written
-      {"Dip\x93le 40 m 3\xf8", "Dip\x93le 40 m 3\xf8"},               // code page 437: as today
-      {"Beam \xe2\x82\xac", "Beam \xe2\x82\xac"},                    // the euro sign has no code: bytes kept
+      {"Dip\xc3\xb4le 40 m 3\xc2\xb0", "Dip\x93le 40 m 3\xf8"},  // UTF-8 that maps: as written
+      {"Dip\x93le 40 m 3\xf8", "Dip\x93le 40 m 3\xf8"},          // code page 437: as today
+      {"Beam \xe2\x82\xac", "Beam \xe2\x82\xac"},                // the euro sign has no code: bytes kept
       {"Plain yagi", "Plain yagi"},
   };
   for (const Case& c : cases) {
@@ -232,7 +238,8 @@ TEST(PlotFileLoader, TitleAndGroundWrittenInUtf8ShowAsWritten) {
     EXPECT_EQ(plot.title, c.expected) << c.line;
     EXPECT_EQ(plot.groundText, c.expected) << c.line;
   }
-  EXPECT_EQ(utf8FromCp437(load("Dip\xc3\xb4le 3\xc2\xb0\r\nFREE SPACE\r\n1\r\n0\r\n" + section1(1, [](int) { return 0; })).title),
+  EXPECT_EQ(utf8FromCp437(
+                load("Dip\xc3\xb4le 3\xc2\xb0\r\nFREE SPACE\r\n1\r\n0\r\n" + section1(1, [](int) { return 0; })).title),
             "Dip\u00f4le 3\u00b0");
 }
 

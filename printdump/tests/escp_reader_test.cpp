@@ -103,8 +103,8 @@ TEST(EscpReader, RendersDotsOnePixelWideAndAbout1Point7High) {
 
 TEST(EscpReader, AcceptsTheWidestLineAndTheLongestFeed) {
   // 17 inches across, 120 inches of paper fed: the last column and the lowest pin.
-  const Bytes stream = cat({bitImage(2039, 0), bitImage(1, 1), {13}, lineSpacing(216), repeated(120, 10),
-                            bitImage(1, 1)});
+  const Bytes stream =
+      cat({bitImage(2039, 0), bitImage(1, 1), {13}, lineSpacing(216), repeated(120, 10), bitImage(1, 1)});
   const std::vector<PrinterDot> dots = readEscpDots(stream);
   EXPECT_EQ(dots, (std::vector<PrinterDot>{{0, 120 * 216 + 21}, {2039, 21}}));
   const RenderedFrame frame = renderDots(dots);

@@ -12,7 +12,9 @@ using Bytes = std::vector<std::uint8_t>;
 void add(Bytes& out, std::initializer_list<int> bytes) {
   for (int b : bytes) out.push_back(static_cast<std::uint8_t>(b));
 }
-void repeat(Bytes& out, int count, int byte) { out.insert(out.end(), static_cast<std::size_t>(count), static_cast<std::uint8_t>(byte)); }
+void repeat(Bytes& out, int count, int byte) {
+  out.insert(out.end(), static_cast<std::size_t>(count), static_cast<std::uint8_t>(byte));
+}
 
 // The stream of a blank page, written out from the printer's point of view.
 Bytes blankStream(int margin, int countLow, int inner, int corner, int bottomInner, int imageBytes) {

@@ -64,43 +64,32 @@ double number(int code, const std::string& text) {
 void takeOption(int code, const std::string& value, CommandLine& line) {
   ConversionOptions& options = line.options;
   switch (code) {
-    case title:
-      options.title = value;
-      break;
+    case title: options.title = value; break;
     case elevation:
       options.request.elevationDeg = number(code, value);
       if (*options.request.elevationDeg < -90 || *options.request.elevationDeg > 90) {
         throw UsageError("--elevation lies between -90 and 90");
       }
       break;
-    case azimuth:
-      options.request.azimuthDeg = number(code, value);
-      break;
+    case azimuth: options.request.azimuthDeg = number(code, value); break;
     case step:
       if (value != "1" && value != "2") throw UsageError("--step is 1 or 2");
       options.request.stepDeg = value == "1" ? 1 : 2;
       break;
-    case half:
-      options.request.half = true;
-      break;
-    case fromOutput:
-      options.fromOutput = value;
-      break;
+    case half: options.request.half = true; break;
+    case fromOutput: options.fromOutput = value; break;
     case frequency:
       options.frequencyMhz = number(code, value);
       if (*options.frequencyMhz <= 0) throw UsageError("--frequency is above 0 MHz");
       break;
-    case eachFrequency:
-      options.eachFrequency = true;
-      break;
+    case eachFrequency: options.eachFrequency = true; break;
     case polarization: {
       const std::optional<Polarization> named = polarizationNamed(value);
       if (!named) throw UsageError("--polarization is total, vertical, horizontal, rhcp or lhcp");
       options.request.polarization = *named;
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

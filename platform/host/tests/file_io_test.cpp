@@ -60,7 +60,7 @@ TEST_F(FileIo, ReadsOnlyRegularFilesWithinTheBound) {
   EXPECT_EQ(readFilePrefix(path("small"), 3), "123");
   EXPECT_EQ(readFilePrefix(path("small"), 10), "12345");
   EXPECT_TRUE(testing::throws<FileReadError>([&] { readFilePrefix(path("fifo"), 10); },
-                                              path("fifo") + ": is not a regular file"));
+                                             path("fifo") + ": is not a regular file"));
 }
 
 TEST_F(FileIo, AnOptionalFileIsReadOnlyWhenItIsARegularFile) {
@@ -124,7 +124,7 @@ TEST_F(FileIo, ADirectoryPutInTheFilesPlaceWhileItIsWrittenStays) {
     fs::create_directory(dir / "out");
     std::ofstream(dir / "out" / "inside") << "kept";
     EXPECT_TRUE(testing::throws<FileWriteError>([&] { file.commit(durability); },
-                                                 path("out") + ": cannot write: Is a directory"));
+                                                path("out") + ": cannot write: Is a directory"));
     EXPECT_TRUE(fs::is_directory(dir / "out"));
     EXPECT_EQ(read("out/inside"), "kept");
     EXPECT_EQ(entries(), 1) << "no temporary file stays";
@@ -136,13 +136,14 @@ TEST_F(FileIo, NeverReplacesWhatIsNotARegularFile) {
   fs::create_directory(dir / "folder");
   ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
   EXPECT_TRUE(testing::throws<FileWriteError>([&] { writeOutputFile(path("folder"), "x"); },
-                                               path("folder") + ": cannot write: it is a directory"));
+                                              path("folder") + ": cannot write: it is a directory"));
   EXPECT_TRUE(fs::is_directory(dir / "folder"));
   EXPECT_TRUE(testing::throws<FileWriteError>([&] { writeOutputFile(path("fifo"), "x"); },
-                                               path("fifo") + ": cannot write: no program reads it")) << "no program reads the FIFO: at once";
+                                              path("fifo") + ": cannot write: no program reads it"))
+      << "no program reads the FIFO: at once";
   EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
   EXPECT_TRUE(testing::throws<NotRegularFileError>([&] { replaceFileWhole(path("fifo"), "x"); },
-                                                    path("fifo") + ": cannot write: it is not a regular file"));
+                                                   path("fifo") + ": cannot write: it is not a regular file"));
   EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
   writeOutputFile("/dev/null", "a device is written directly");
   EXPECT_TRUE(fs::is_character_file("/dev/null"));

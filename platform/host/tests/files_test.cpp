@@ -83,11 +83,9 @@ TEST_F(TempDir, NamesCutToEightFindTheOnlyFileThatBeginsSo) {
     std::optional<std::string> found;
   };
   const Case cases[] = {
-      {"yagi-gro.plt", "yagi-ground.plt"},
-      {"YAGI-GRO.PLT", "yagi-ground.plt"},
+      {"yagi-gro.plt", "yagi-ground.plt"}, {"YAGI-GRO.PLT", "yagi-ground.plt"},
       {"vertical.plt", "vertical-a.plt"},  // the folder that begins so is no plot file
-      {"dipole-a.plt", "dipole-a.plt"},
-      {"dipole-x.plt", std::nullopt},
+      {"dipole-a.plt", "dipole-a.plt"},    {"dipole-x.plt", std::nullopt},
       {"yagi-gr.plt", std::nullopt},  // seven characters are no listed name
   };
   for (const Case& c : cases) {

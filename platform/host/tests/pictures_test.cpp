@@ -128,8 +128,8 @@ RgbPicture expanded(const IndexedPicture& picture) {
 std::size_t coloursIn(const RgbPicture& picture) {
   std::set<std::uint32_t> colours;
   for (std::size_t i = 0; i + 2 < picture.rgb.size(); i += 3) {
-    colours.insert(static_cast<std::uint32_t>(picture.rgb[i]) << 16 | static_cast<std::uint32_t>(picture.rgb[i + 1]) << 8 |
-                   picture.rgb[i + 2]);
+    colours.insert(static_cast<std::uint32_t>(picture.rgb[i]) << 16 |
+                   static_cast<std::uint32_t>(picture.rgb[i + 1]) << 8 | picture.rgb[i + 2]);
   }
   return colours.size();
 }
@@ -170,8 +170,8 @@ TEST(SquarePixelPicture, ColourNumbersGiveTheSamePixels) {
       {"text screen", drawnScreen(DisplayMode::Text, 0), 1280, 960},
   };
   // Noise mixes more colours than a palette holds; two colours do not.
-  for (auto [width, height, colours] : {std::tuple{640, 350, 16}, std::tuple{720, 348, 2}, std::tuple{640, 200, 2},
-                                        std::tuple{53, 17, 3}}) {
+  for (auto [width, height, colours] :
+       {std::tuple{640, 350, 16}, std::tuple{720, 348, 2}, std::tuple{640, 200, 2}, std::tuple{53, 17, 3}}) {
     std::mt19937 random(static_cast<unsigned>(width + colours));
     RenderedFrame noise = frameOf(width, height, {});
     noise.palette.clear();
@@ -179,7 +179,8 @@ TEST(SquarePixelPicture, ColourNumbersGiveTheSamePixels) {
     for (int i = 0; i < width * height; ++i) {
       noise.pixels.push_back(static_cast<std::uint8_t>(random() % static_cast<unsigned>(colours)));
     }
-    cases.push_back({"noise " + std::to_string(width) + " in " + std::to_string(colours) + " colours", noise, 1280, 960});
+    cases.push_back(
+        {"noise " + std::to_string(width) + " in " + std::to_string(colours) + " colours", noise, 1280, 960});
   }
   for (const Case& c : cases) {
     const RgbPicture rgb = squarePixelPicture(c.frame, c.toWidth, c.toHeight);
@@ -231,8 +232,12 @@ TEST(IndexedPng, DecodesToTheSamePixelsAndPalette) {
     EXPECT_EQ(decoded.width, c.width) << c.what;
     EXPECT_TRUE(decoded.rgb == expanded(picture).rgb) << c.what;
   }
-  EXPECT_TRUE(testing::throws<HostError>([&] { encodeIndexedPng(IndexedPicture{2, 1, {0, 5}, {black, white}}); },
-                                         "cannot encode a PNG picture: the picture is malformed")) << "beyond the palette";
+  EXPECT_TRUE(testing::throws<HostError>(
+      [&] {
+        encodeIndexedPng(IndexedPicture{2, 1, {0, 5}, {black, white}});
+      },
+      "cannot encode a PNG picture: the picture is malformed"))
+      << "beyond the palette";
 }
 
 TEST(NumberedPicture, TakesTheFirstFreeNumber) {

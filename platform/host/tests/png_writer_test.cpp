@@ -58,7 +58,8 @@ bool decodeInto(MemoryReader* reader, png_uint_32* header, png_byte* pixels, std
   header[2] = png_get_bit_depth(png, info);
   header[3] = png_get_color_type(png, info);
   png_colorp palette = nullptr;
-  if (png_get_PLTE(png, info, &palette, colourCount) != 0) std::memcpy(colours, palette, sizeof(png_color) * static_cast<std::size_t>(*colourCount));
+  if (png_get_PLTE(png, info, &palette, colourCount) != 0)
+    std::memcpy(colours, palette, sizeof(png_color) * static_cast<std::size_t>(*colourCount));
   if (static_cast<std::size_t>(header[0]) * header[1] > capacity) png_error(png, "larger than expected");
   for (png_uint_32 y = 0; y < header[1]; ++y) png_read_row(png, pixels + y * header[0], nullptr);
   png_read_end(png, nullptr);
@@ -272,9 +273,9 @@ TEST(RgbPng, TheSameBytesAsLibpngWithTheSameSettings) {
   // Figures are mostly flat colour with antialiased lines and text; noise
   // reaches stored blocks and many IDAT chunks. The smallest pictures are
   // those whose rows just pass 16 KiB, and just stay below it.
-  for (const Case c : {Case{"a figure", 800, 800, false}, Case{"noise", 300, 200, true}, Case{"wide", 2000, 3, false},
-                       Case{"just over 16 KiB", 91, 60, true}, Case{"just under 16 KiB", 91, 59, true},
-                       Case{"tiny", 2, 2, true}}) {
+  for (const Case c :
+       {Case{"a figure", 800, 800, false}, Case{"noise", 300, 200, true}, Case{"wide", 2000, 3, false},
+        Case{"just over 16 KiB", 91, 60, true}, Case{"just under 16 KiB", 91, 59, true}, Case{"tiny", 2, 2, true}}) {
     RgbPicture picture{c.width, c.height, {}};
     std::mt19937 random(static_cast<unsigned>(c.width * 7 + c.height));
     for (int y = 0; y < c.height; ++y) {
@@ -305,8 +306,8 @@ TEST(Adler32, AgreesWithZlib) {
   const std::vector<std::uint8_t> zeros(70000, 0);
   for (const std::vector<std::uint8_t>* bytes : {&noise, &full, &zeros}) {
     for (std::size_t size : {0u, 1u, 15u, 16u, 17u, 31u, 5535u, 5536u, 5537u, 5552u, 5553u, 11104u, 65536u, 70000u}) {
-      const auto expected = static_cast<std::uint32_t>(adler32(adler32(0, nullptr, 0), bytes->data(),
-                                                               static_cast<uInt>(size)));
+      const auto expected =
+          static_cast<std::uint32_t>(adler32(adler32(0, nullptr, 0), bytes->data(), static_cast<uInt>(size)));
       EXPECT_EQ(adler32Update(adler32Start, bytes->data(), size), expected) << size;
     }
     // In pieces of every length from 1 to 40, at every alignment.
@@ -316,7 +317,8 @@ TEST(Adler32, AgreesWithZlib) {
       pieces = adler32Update(pieces, bytes->data() + at, length);
       at += length;
     }
-    EXPECT_EQ(pieces, static_cast<std::uint32_t>(adler32(adler32(0, nullptr, 0), bytes->data(), static_cast<uInt>(at))));
+    EXPECT_EQ(pieces,
+              static_cast<std::uint32_t>(adler32(adler32(0, nullptr, 0), bytes->data(), static_cast<uInt>(at))));
   }
 }
 

@@ -25,7 +25,11 @@ TEST(ShownText, EscapesAndReplacementCharacters) {
       {"\x1b[31mred", "\\x1b[31mred", "\x1b[31mred"},
       {std::string("nul\0x", 5), "nul\\x00x", std::string("nul\0x", 5)},
       {"del\x7f", "del\\x7f", "del\x7f"},
-      {"c1 \xC2\x9B" "31m", "c1 \\xc2\\x9b31m", "c1 \xC2\x9B" "31m"},
+      {"c1 \xC2\x9B"
+       "31m",
+       "c1 \\xc2\\x9b31m",
+       "c1 \xC2\x9B"
+       "31m"},
       {"Dip\xC3\xB4le 3\xC2\xB0", "Dip\xC3\xB4le 3\xC2\xB0", "Dip\xC3\xB4le 3\xC2\xB0"},
       {"\xF0\x9F\x93\xA1", "\xF0\x9F\x93\xA1", "\xF0\x9F\x93\xA1"},
       {"stray\xFF", "stray" + fffd, "stray" + fffd},

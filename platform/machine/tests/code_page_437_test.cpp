@@ -70,10 +70,16 @@ TEST(CodePage437, LossyConversionPutsAQuestionMarkForWhatDoesNotMap) {
       {"everything maps", "Dip\xC3\xB4le 40 m 3\xC2\xB0", "Dip\x93le 40 m 3\xF8"},
       {"euro sign", "10 \xE2\x82\xAC!", "10 ?!"},
       {"emoji is one character", "\xF0\x9F\x93\xA1 dish", "? dish"},
-      {"control characters", "a\tb\x01" "c", "a?b?c"},
+      {"control characters",
+       "a\tb\x01"
+       "c",
+       "a?b?c"},
       {"each invalid byte", "Dip\xF4le", "Dip?le"},
       {"sequence cut short at the end", "x\xE2\x82", "x??"},
-      {"sequence broken by ASCII", "\xE2\x82" "A", "??A"},
+      {"sequence broken by ASCII",
+       "\xE2\x82"
+       "A",
+       "??A"},
       {"overlong form", "\xC0\xAF.", "??."},
       {"surrogate", "\xED\xA0\x80", "???"},
   };
@@ -104,11 +110,11 @@ TEST(Utf8Decoder, WellFormedSequencesOnly) {
       {"\xF0\x9F\x98\x80", U'\U0001F600', 4},
       {"\xF4\x8F\xBF\xBF", U'\U0010FFFF', 4},
       {"\xC1\xBF", std::nullopt, 0},          // overlong
-      {"\xE0\x9F\xBF", std::nullopt, 0},     // overlong
-      {"\xED\xA0\x80", std::nullopt, 0},     // a surrogate
+      {"\xE0\x9F\xBF", std::nullopt, 0},      // overlong
+      {"\xED\xA0\x80", std::nullopt, 0},      // a surrogate
       {"\xF4\x90\x80\x80", std::nullopt, 0},  // beyond U+10FFFF
       {"\xE2\x98", std::nullopt, 0},          // cut short
-      {"\x80", std::nullopt, 0},               // a stray continuation byte
+      {"\x80", std::nullopt, 0},              // a stray continuation byte
       {"\xC3(", std::nullopt, 0},
       {"", std::nullopt, 0},
   };

@@ -31,10 +31,10 @@ struct ModeCase {
 
 TEST(EmulatedDisplay, AdapterOffersItsModesAndThoseBelowIt) {
   const ModeCase cases[] = {
-      {Adapter::Ega, 9, true},       {Adapter::Ega, 3, true},       {Adapter::Ega, 2, true},
-      {Adapter::Hercules, 9, false}, {Adapter::Hercules, 3, true},  {Adapter::Hercules, 2, true},
-      {Adapter::Cga, 9, false},      {Adapter::Cga, 3, false},      {Adapter::Cga, 2, true},
-      {Adapter::None, 9, false},     {Adapter::None, 3, false},     {Adapter::None, 2, false},
+      {Adapter::Ega, 9, true},       {Adapter::Ega, 3, true},      {Adapter::Ega, 2, true},
+      {Adapter::Hercules, 9, false}, {Adapter::Hercules, 3, true}, {Adapter::Hercules, 2, true},
+      {Adapter::Cga, 9, false},      {Adapter::Cga, 3, false},     {Adapter::Cga, 2, true},
+      {Adapter::None, 9, false},     {Adapter::None, 3, false},    {Adapter::None, 2, false},
       {Adapter::None, 0, true},
   };
   for (const ModeCase& c : cases) {
@@ -60,8 +60,7 @@ TEST(EmulatedDisplay, ModeSizesAndPages) {
   EXPECT_EQ(display.height(), 348);
   display.setMode(DisplayMode::Cga, 0, 0);
   EXPECT_EQ(display.height(), 200);
-  EXPECT_TRUE(testing::throws<QzError>([&] { display.setMode(DisplayMode::Cga, 1, 1); },
-                                        "display page not available"));
+  EXPECT_TRUE(testing::throws<QzError>([&] { display.setMode(DisplayMode::Cga, 1, 1); }, "display page not available"));
 }
 
 TEST(EmulatedDisplay, SettingTheSameModeOnlySwitchesPages) {
@@ -98,7 +97,8 @@ TEST(EmulatedDisplay, APageNeverDrawnOnIsColourZeroAndHeldNowhere) {
     EXPECT_TRUE(std::all_of(block.begin() + 2, block.end(), [](std::uint16_t word) { return word == 0; }))
         << "mode " << number;
     EXPECT_TRUE(testing::throws<std::out_of_range>([&] { display.pixelAt(0, shape.width, shape.height - 1); },
-                                                   "pixel outside the page")) << "mode " << number;
+                                                   "pixel outside the page"))
+        << "mode " << number;
     EXPECT_EQ(display.pagesInMemory(), 0) << "mode " << number;
   }
 }
@@ -170,11 +170,9 @@ struct CellCase {
 
 TEST(EmulatedDisplay, CharacterCellsOfEachMode) {
   const CellCase cases[] = {
-      {9, 2, 3, 16, 14, 8, 14},
-      {3, 2, 3, 18, 14, 9, 14},
+      {9, 2, 3, 16, 14, 8, 14},     {3, 2, 3, 18, 14, 9, 14},
       {3, 25, 80, 711, 336, 9, 12},  // row 25 loses two pixel rows
-      {2, 25, 80, 632, 192, 8, 8},
-      {0, 1, 1, 0, 0, 8, 14},
+      {2, 25, 80, 632, 192, 8, 8},  {0, 1, 1, 0, 0, 8, 14},
   };
   for (const CellCase& c : cases) {
     EmulatedDisplay display(Adapter::Ega);
@@ -286,10 +284,10 @@ TEST(EmulatedDisplay, BlockReadLayoutOfFourPlanes) {
   EXPECT_EQ(block[0], 640);
   EXPECT_EQ(block[1], 8);
   const std::size_t row1 = 2 + 160;
-  EXPECT_EQ(block[row1 + 0], 0x0080);       // plane 0, byte 0, bit 7
-  EXPECT_EQ(block[row1 + 80], 0x0080);      // plane 2
-  EXPECT_EQ(block[row1 + 40], 0);           // plane 1
-  EXPECT_EQ(block[row1 + 120], 0x4000);     // plane 3: pixel 9 is bit 6 of byte 1
+  EXPECT_EQ(block[row1 + 0], 0x0080);    // plane 0, byte 0, bit 7
+  EXPECT_EQ(block[row1 + 80], 0x0080);   // plane 2
+  EXPECT_EQ(block[row1 + 40], 0);        // plane 1
+  EXPECT_EQ(block[row1 + 120], 0x4000);  // plane 3: pixel 9 is bit 6 of byte 1
 }
 
 TEST(EmulatedDisplay, BlockReadLayoutOfOnePlane) {
@@ -300,7 +298,6 @@ TEST(EmulatedDisplay, BlockReadLayoutOfOnePlane) {
   EXPECT_EQ(block[0], 720);
   EXPECT_EQ(block[2 + 45 * 3 + 44], 0x0100);  // byte 89 is the high byte of word 44
 }
-
 
 // A page's pixels and text, to compare whole pages.
 struct PageImage {

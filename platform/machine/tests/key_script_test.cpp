@@ -43,8 +43,8 @@ TEST(KeyScript, BadNamesAreUsageErrors) {
     EXPECT_TRUE(testing::throws<KeyScriptError>([&] { parseKeyScript(std::string("ab") + name); },
                                                 std::string("unknown key name in key script: ") + name));
   }
-  EXPECT_TRUE(testing::throws<KeyScriptError>([&] { parseKeyScript("a{Enter"); },
-                                              "unclosed key name in key script: {Enter"));
+  EXPECT_TRUE(
+      testing::throws<KeyScriptError>([&] { parseKeyScript("a{Enter"); }, "unclosed key name in key script: {Enter"));
   EXPECT_TRUE(testing::throws<KeyScriptError>([&] { parseKeyScript("\x01"); },
                                               "key script holds a character that is not printable"));
 }

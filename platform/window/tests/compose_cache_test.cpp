@@ -1,7 +1,7 @@
 // The folder offered to X11 for its compiled Compose table: only where the user
 // named none and X11 would use it, and only a folder nobody else may write.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -67,9 +67,8 @@ TEST(PageScaling, PicksThePixelsThatSdlsScaledBlitPicks) {
   const struct {
     int pageWidth, pageHeight, windowWidth, windowHeight;
   } cases[] = {
-      {640, 350, 1280, 960}, {640, 350, 800, 600}, {640, 350, 641, 481}, {640, 350, 1919, 1080},
-      {720, 348, 960, 720},  {720, 348, 333, 777}, {320, 200, 1024, 768}, {640, 200, 100, 75},
-      {640, 350, 640, 350},  {320, 200, 7, 5},
+      {640, 350, 1280, 960}, {640, 350, 800, 600},  {640, 350, 641, 481}, {640, 350, 1919, 1080}, {720, 348, 960, 720},
+      {720, 348, 333, 777},  {320, 200, 1024, 768}, {640, 200, 100, 75},  {640, 350, 640, 350},   {320, 200, 7, 5},
   };
   for (const auto& c : cases) {
     const Page page = patternPage(c.pageWidth, c.pageHeight, 16);

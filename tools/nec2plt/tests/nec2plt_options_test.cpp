@@ -24,8 +24,8 @@ std::string reasonOf(const Words& words) {
 TEST(CommandLine, OptionsWithValuesInBothForms) {
   for (const Words& words : {Words{"--title", "My beam", "--elevation", "10", "--azimuth", "90", "--step", "2",
                                    "--half", "--frequency", "14.15", "d.nec", "o.plt"},
-                             Words{"--title=My beam", "--elevation=10", "--azimuth=90", "--step=2", "d.nec",
-                                   "o.plt", "--half", "--frequency=14.15"}}) {
+                             Words{"--title=My beam", "--elevation=10", "--azimuth=90", "--step=2", "d.nec", "o.plt",
+                                   "--half", "--frequency=14.15"}}) {
     const CommandLine line = parseCommandLine(words);
     EXPECT_EQ(line.action, CommandLine::Action::Convert);
     EXPECT_EQ(line.options.title, "My beam");
@@ -51,8 +51,10 @@ TEST(CommandLine, APolarizationByItsName) {
   const struct {
     const char* name;
     Polarization polarization;
-  } cases[] = {{"total", Polarization::Total},          {"vertical", Polarization::Vertical},
-               {"horizontal", Polarization::Horizontal}, {"rhcp", Polarization::RightCircular},
+  } cases[] = {{"total", Polarization::Total},
+               {"vertical", Polarization::Vertical},
+               {"horizontal", Polarization::Horizontal},
+               {"rhcp", Polarization::RightCircular},
                {"lhcp", Polarization::LeftCircular}};
   for (const auto& c : cases) {
     EXPECT_EQ(parseCommandLine({"--polarization", c.name, "d.nec", "o.plt"}).options.request.polarization,

@@ -10,15 +10,15 @@
 #include <functional>
 #include <sstream>
 
-#include "plotdata/plot_file_loader.h"
-#include "testsupport/scratch_directory.h"
-#include "tools/nec2plt/conversion.h"
 #include "necdata/nec2c_runner.h"
 #include "necdata/nec_deck.h"
 #include "necdata/nec_output.h"
 #include "necdata/pattern_cuts.h"
 #include "necdata/plot_file_writer.h"
 #include "necdata/tests/nec_output_fixture.h"
+#include "plotdata/plot_file_loader.h"
+#include "testsupport/scratch_directory.h"
+#include "tools/nec2plt/conversion.h"
 
 namespace qz::nec {
 namespace {
@@ -263,10 +263,8 @@ TEST(Nec2plt, EachFrequencyFileNames) {
     double frequencyMhz;
     std::string expected;
   } cases[] = {
-      {"yagi.plt", 14.15, "yagi-14.150.plt"},
-      {"plots/yagi.PLT", 7.0, "plots/yagi-7.000.plt"},
-      {"yagi", 144.0126, "yagi-144.013.plt"},
-      {"a.b/yagi.dat", 28.5, "a.b/yagi.dat-28.500.plt"},
+      {"yagi.plt", 14.15, "yagi-14.150.plt"},  {"plots/yagi.PLT", 7.0, "plots/yagi-7.000.plt"},
+      {"yagi", 144.0126, "yagi-144.013.plt"},  {"a.b/yagi.dat", 28.5, "a.b/yagi.dat-28.500.plt"},
       {"dir/.plt", 3.5, "dir/.plt-3.500.plt"},
   };
   for (const auto& c : cases) EXPECT_EQ(plotPathAtFrequency(c.plotPath, c.frequencyMhz), c.expected) << c.plotPath;
@@ -318,7 +316,8 @@ TEST(Nec2plt, AGainBeyondWhatAPlotFileHoldsIsRefused) {
     bool written;
   } cases[] = {{900, false}, {-400, false}, {325.01, false}, {-325.01, false}, {325, true}, {-325, true}, {12.3, true}};
   for (const auto& c : cases) {
-    const PatternCuts cuts{0, 0, std::vector<double>(91, c.greatestGainDbi), std::vector<double>(91, c.greatestGainDbi)};
+    const PatternCuts cuts{0, 0, std::vector<double>(91, c.greatestGainDbi),
+                           std::vector<double>(91, c.greatestGainDbi)};
     const PlotHeader header{"T", "FREE SPACE", 14.2};
     if (!c.written) {
       EXPECT_EQ(messageOf([&] { plotFileText(header, cuts, 0); }),
@@ -361,8 +360,8 @@ TEST(Nec2plt, GroundOfADamagedOutputIsOneLineOfThePlotFile) {
     const char* line;
     const char* ground;
   } cases[] = {
-      {"12 WIRES", "12 RADIALS"},       {"4 X\x1aY WIRES", "RADIALS"}, {"4 X\rY WIRES", "RADIALS"},
-      {"12345 WIRES", "RADIALS"},       {" WIRES", "RADIALS"},         {"-3 WIRES", "RADIALS"},
+      {"12 WIRES", "12 RADIALS"}, {"4 X\x1aY WIRES", "RADIALS"}, {"4 X\rY WIRES", "RADIALS"},
+      {"12345 WIRES", "RADIALS"}, {" WIRES", "RADIALS"},         {"-3 WIRES", "RADIALS"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(groundDescription({"RADIAL WIRE GROUND SCREEN", c.line}), c.ground) << c.line;
@@ -396,14 +395,20 @@ TEST(Nec2plt, AHalfPatternMustBeSymmetricAboutTheXAxis) {
     std::string message;  // "" when it is written
   } cases[] = {
       {"symmetric", [](int phi) { return 5 * std::cos(phi * M_PI / 180); }, ""},
-      {"0.05 dB apart is within", [](int phi) { return phi == 30 ? 3.05 : phi == 330 ? 3.0 : 0.0; }, ""},
+      {"0.05 dB apart is within", [](int phi) { return phi == 30    ? 3.05
+                                                       : phi == 330 ? 3.0
+                                                                    : 0.0; }, ""},
       {"a lobe on one side only", [](int phi) { return phi == 60 ? 2.0 : 0.0; },
        "--half: the azimuth cut is not symmetric about the X axis: at 60 and 300 degrees its gains differ by 2 dB; "
        "a half pattern would show a mirror image that is not there"},
-      {"the largest difference is named", [](int phi) { return phi == 20 ? 0.5 : phi == 300 ? -3.0 : 0.0; },
+      {"the largest difference is named", [](int phi) { return phi == 20    ? 0.5
+                                                               : phi == 300 ? -3.0
+                                                                            : 0.0; },
        "--half: the azimuth cut is not symmetric about the X axis: at 60 and 300 degrees its gains differ by 3 dB; "
        "a half pattern would show a mirror image that is not there"},
-      {"deep nulls are not compared", [](int phi) { return phi == 90 ? -50.0 : phi == 270 ? -60.0 : 0.0; }, ""},
+      {"deep nulls are not compared", [](int phi) { return phi == 90    ? -50.0
+                                                           : phi == 270 ? -60.0
+                                                                        : 0.0; }, ""},
   };
   for (const auto& c : cases) {
     const fs::path file = scratch.path() / "ring.out";
