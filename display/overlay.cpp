@@ -111,8 +111,8 @@ bool toggleOverlay(PatternScreen& screen) {
   }
   const std::optional<ShownPlot> overlay = overlayPlotOf(screen);
   if (!overlay) return false;
-  drawOverlay(screen, *overlay, shownPlotOf(screen));
   shown.overlayShown = true;
+  drawOverlay(screen, *overlay, shownPlotOf(screen));
   return true;
 }
 
