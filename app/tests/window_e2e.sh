@@ -49,7 +49,8 @@ start_window() {
   "$@" &
   app_pid=$!
   window=""
-  for _ in $(seq 100); do
+  # Generous: a sanitizer build on a loaded machine starts slowly.
+  for _ in $(seq 300); do
     # This run's window only: the last run's may linger until the X server has
     # seen its program go.
     window=$(xdotool search --all --pid "$app_pid" --name '^QZVIEW' 2>/dev/null | head -n1 || true)
@@ -60,6 +61,12 @@ start_window() {
     # What the X server was doing, to tell a server that went from one that
     # turned the program away.
     kill -0 "$xvfb_pid" 2>/dev/null && echo "# Xvfb is running" || echo "# Xvfb has gone"
+    if kill -0 "$app_pid" 2>/dev/null; then
+      echo "# the program runs: $(tr '\0' ' ' <"/proc/$app_pid/cmdline"), waiting in $(cat "/proc/$app_pid/wchan" 2>/dev/null)"
+      xdotool search --name '' getwindowname %@ 2>/dev/null | sed 's/^/# a window: /' || true
+    else
+      echo "# the program has ended"
+    fi
     xdotool getdisplaygeometry >/dev/null 2>&1 && echo "# $DISPLAY answers" || echo "# $DISPLAY does not answer"
     sed 's/^/# Xvfb: /' "$work/xvfb.log"
     fail "no window appeared"
