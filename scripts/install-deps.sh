@@ -21,10 +21,11 @@ package=(dpkg-dev debhelper)
 # (libFuzzer, the sanitizers) builds the fuzz harnesses; the harnesses read the
 # figures' JSON with nlohmann-json and the exported SVG with libxml2. The package's test
 # builds it with debhelper, checks it with lintian, and validates the desktop
-# entry (desktop-file-utils) and the AppStream metadata (appstream).
+# entry (desktop-file-utils) and the AppStream metadata (appstream). clang-format
+# checks that every source keeps the layout of .clang-format.
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
       xvfb xdotool imagemagick poppler-utils librsvg2-bin clang libclang-rt-14-dev nlohmann-json3-dev libxml2-dev
-      "${package[@]}" lintian desktop-file-utils appstream)
+      clang-format "${package[@]}" lintian desktop-file-utils appstream)
 # The peers the benchmark compares with, and what its window measurement uses.
 bench=(gnuplot-nox python3-matplotlib libx11-dev libxtst-dev xvfb xdotool)
 

@@ -45,8 +45,7 @@ std::vector<std::uint16_t> rasterise(FT_Library library, const FontJob& job) {
         if (x < 0 || x >= job.cellWidth) continue;
         const unsigned char byte = bitmap.buffer[by * static_cast<unsigned>(bitmap.pitch) + bx / 8];
         if (byte & (0x80 >> (bx % 8))) {
-          rows[static_cast<std::size_t>(code * job.cellHeight + y)] |=
-              static_cast<std::uint16_t>(0x8000u >> x);
+          rows[static_cast<std::size_t>(code * job.cellHeight + y)] |= static_cast<std::uint16_t>(0x8000u >> x);
         }
       }
     }
@@ -73,9 +72,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_glyph_fonts OUT.cpp EGA8.ttf MDA.ttf CGA.ttf\n";
     return 2;
   }
-  const FontJob jobs[] = {{"ega", argv[2], 8, 14, 16, 11},
-                          {"mda", argv[3], 9, 14, 16, 11},
-                          {"cga", argv[4], 8, 8, 8, 7}};
+  const FontJob jobs[] = {
+      {"ega", argv[2], 8, 14, 16, 11}, {"mda", argv[3], 9, 14, 16, 11}, {"cga", argv[4], 8, 8, 8, 7}};
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return 1;
   std::ofstream out(argv[1]);
@@ -89,8 +87,8 @@ int main(int argc, char** argv) {
   }
   out << "}  // namespace\n\n";
   for (const FontJob& job : jobs) {
-    out << "const GlyphFont& " << job.name << "Font() {\n  static const GlyphFont font{"
-        << job.cellWidth << ", " << job.cellHeight << ", " << job.name << "Rows};\n  return font;\n}\n\n";
+    out << "const GlyphFont& " << job.name << "Font() {\n  static const GlyphFont font{" << job.cellWidth << ", "
+        << job.cellHeight << ", " << job.name << "Rows};\n  return font;\n}\n\n";
   }
   out << "}  // namespace qz\n";
   FT_Done_FreeType(library);
