@@ -15,25 +15,26 @@ using SdlUnavailable = LibraryUnavailable;
 
 // The SDL functions the window uses, each named once: the table's fields and
 // its loader (sdl_library.cpp) both come from this list.
-#define QZ_SDL_FUNCTIONS(X) \
-  X(GetError) \
-  X(SetHint) \
-  X(SetHintWithPriority) \
-  X(GetNumVideoDrivers) \
-  X(GetVideoDriver) \
-  X(InitSubSystem) \
-  X(Quit) \
-  X(CreateWindow) \
-  X(DestroyWindow) \
-  X(SetWindowTitle) \
-  X(GetWindowSurface) \
-  X(UpdateWindowSurface) \
+#define QZ_SDL_FUNCTIONS(X)     \
+  X(GetError)                   \
+  X(SetHint)                    \
+  X(SetHintWithPriority)        \
+  X(GetNumVideoDrivers)         \
+  X(GetVideoDriver)             \
+  X(InitSubSystem)              \
+  X(Delay)                      \
+  X(Quit)                       \
+  X(CreateWindow)               \
+  X(DestroyWindow)              \
+  X(SetWindowTitle)             \
+  X(GetWindowSurface)           \
+  X(UpdateWindowSurface)        \
   X(CreateRGBSurfaceWithFormat) \
-  X(FreeSurface) \
-  X(FillRect) \
-  X(UpperBlitScaled) \
-  X(StartTextInput) \
-  X(PollEvent) \
+  X(FreeSurface)                \
+  X(FillRect)                   \
+  X(UpperBlitScaled)            \
+  X(StartTextInput)             \
+  X(PollEvent)                  \
   X(WaitEvent)
 
 // The table of those functions, typed from SDL's own declarations, so a call
