@@ -22,6 +22,7 @@ using SdlUnavailable = LibraryUnavailable;
   X(GetNumVideoDrivers)         \
   X(GetVideoDriver)             \
   X(InitSubSystem)              \
+  X(Delay)                      \
   X(Quit)                       \
   X(CreateWindow)               \
   X(DestroyWindow)              \

@@ -80,6 +80,9 @@ void startVideo(const SdlFunctions& sdl) {
   // end as if the window were closed (status 0); they end it as a signal.
   sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   quietenDesktopServices();
+  // Before SDL's X11 driver starts: it keeps the handler it finds and puts it
+  // back as it closes its connections, when the late answers arrive.
+  ignoreEventsSentToGoneWindows();
   std::vector<std::string> available;
   for (int i = 0; i < sdl.GetNumVideoDrivers(); ++i) {
     if (const char* name = sdl.GetVideoDriver(i)) available.emplace_back(name);
@@ -89,9 +92,12 @@ void startVideo(const SdlFunctions& sdl) {
   std::vector<std::string> reasons = choice.notes;
   for (const std::string& driver : choice.drivers) {
     sdl.SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-    if (sdl.InitSubSystem(SDL_INIT_VIDEO) == 0) {
-      if (driver == "x11") ignoreEventsSentToGoneWindows();
-      return;
+    // An X server now and then hangs up on a connection that arrives while
+    // another client leaves (SDL then says "x11 not available"); the next
+    // attempt finds it. A screen that is not there fails all three.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (attempt > 0) sdl.Delay(10);
+      if (sdl.InitSubSystem(SDL_INIT_VIDEO) == 0) return;
     }
     std::string tried = driver;
     if (driver == "x11") tried += " at DISPLAY=" + environment.x11Display;

@@ -8,9 +8,11 @@
 
 namespace qz {
 
-// Where SDL has loaded Xlib (its X11 driver is running), has Xlib ignore
-// BadWindow answers to sent events; every other error goes to the handler that
-// was installed before. Does nothing without Xlib.
+// Where SDL has brought Xlib in, has Xlib ignore BadWindow answers to sent
+// events; every other error goes to the handler that was installed before (Xlib's
+// own, which ends the program). Called before SDL's X11 driver starts, which
+// keeps the handler it finds and puts it back before it closes its connections.
+// Does nothing without Xlib.
 void ignoreEventsSentToGoneWindows();
 
 }  // namespace qz
