@@ -220,7 +220,9 @@ void SdlWindow::present(bool showCursor) {
   if (screen == nullptr) throw HostError("the window broke: " + lastError(sdl_));
   // Uncovering the window needs only the pixels it already holds sent again;
   // a new surface (after a resize) or a changed screen needs them drawn.
-  if (changed || screen != presentedSurface_ || screen->w != presentedWidth_ || screen->h != presentedHeight_) {
+  if (changed || resized_ || screen != presentedSurface_ || screen->w != presentedWidth_ ||
+      screen->h != presentedHeight_) {
+    resized_ = false;
     draw(*screen, showCursor);
     presentedChanges_ = display_.changeCount();
     presentedCursor_ = showCursor;
@@ -261,6 +263,11 @@ void SdlWindow::handle(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       exposed_ = true;
+      // A new size gives the window new pixels, which may sit where the old
+      // ones were: they are drawn anew.
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
+        resized_ = true;
+      }
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointers_.push_back({PointerEvent::Kind::Leave, 0, 0});
       break;
     case SDL_MOUSEMOTION:

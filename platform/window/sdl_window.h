@@ -78,6 +78,7 @@ class SdlWindow : public Presentation, public Keyboard {
   std::uint64_t presentedChanges_ = ~std::uint64_t{0};
   bool presentedCursor_ = false;
   bool exposed_ = true;
+  bool resized_ = false;
   const SDL_Surface* presentedSurface_ = nullptr;  // the window's pixels last drawn, and their size
   int presentedWidth_ = 0, presentedHeight_ = 0;
   bool closed_ = false;
