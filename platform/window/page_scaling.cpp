@@ -29,6 +29,10 @@ void PageScaler::draw(const FrameView& page, const std::optional<CursorMark>& cu
   for (int y = 0; y < rect.y; ++y) std::fill_n(rowAt(y), windowWidth, 0u);
   for (int y = rect.y + rect.height; y < height; ++y) std::fill_n(rowAt(y), windowWidth, 0u);
   if (rect.width <= 0 || rect.height <= 0) return;
+  if (page.width <= 0 || page.height <= 0) {
+    for (int y = rect.y; y < rect.y + rect.height; ++y) std::fill_n(rowAt(y), windowWidth, 0u);
+    return;
+  }
 
   if (columnsSource_ != page.width || columns_.size() != static_cast<std::size_t>(rect.width)) {
     columns_ = nearestSources(page.width, rect.width);
