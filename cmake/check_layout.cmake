@@ -1,7 +1,7 @@
 # Checks that every C and C++ source of the tree keeps the layout that
 # .clang-format states, and names those that do not. Run as
 #   cmake -DSOURCE_DIR=<top of the tree> -DCLANG_FORMAT=<clang-format> -P cmake/check_layout.cmake
-# "clang-format -i FILE" gives a file that the check names its layout.
+# "clang-format -i FILE" lays out a file that the check names.
 cmake_minimum_required(VERSION 3.20)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.c")
