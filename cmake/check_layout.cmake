@@ -5,13 +5,30 @@
 cmake_minimum_required(VERSION 3.20)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.c")
+# Build trees (any folder with a CMakeCache.txt, whatever its name) and the
+# package's build scratch hold generated sources, not the tree's own.
+file(GLOB_RECURSE caches RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*/CMakeCache.txt")
+set(buildTrees "")
+foreach(cache IN LISTS caches)
+  get_filename_component(tree "${cache}" DIRECTORY)
+  list(APPEND buildTrees "${tree}/")
+endforeach()
 set(checked "")
 foreach(source IN LISTS sources)
-  # Build trees and the package's build scratch are not the tree's own sources.
   if(source MATCHES "^(build[^/]*|\\.git|debian)/")
     continue()
   endif()
-  list(APPEND checked "${source}")
+  set(generated FALSE)
+  foreach(tree IN LISTS buildTrees)
+    string(FIND "${source}" "${tree}" at)
+    if(at EQUAL 0)
+      set(generated TRUE)
+      break()
+    endif()
+  endforeach()
+  if(NOT generated)
+    list(APPEND checked "${source}")
+  endif()
 endforeach()
 execute_process(COMMAND "${CLANG_FORMAT}" --dry-run -Werror ${checked}
                 WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE status ERROR_VARIABLE complaints)
