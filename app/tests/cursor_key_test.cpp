@@ -48,16 +48,6 @@ std::string insideBars(const std::string& row) {
   return inner;
 }
 
-int pixelOf(const RenderedFrame& frame, int x, int y) {
-  return frame.pixels[static_cast<std::size_t>(y * frame.width + x)];
-}
-
-int pixelsOfColour(const RenderedFrame& frame, int colour) {
-  int count = 0;
-  for (std::uint8_t p : frame.pixels) count += p == colour;
-  return count;
-}
-
 class CursorKeys : public ::testing::Test {
  protected:
   void SetUp() override { writePlots(run); }
@@ -309,7 +299,7 @@ TEST_F(CursorKeys, PrintoutsShowNoCursor) {
 
 TEST_F(CursorKeys, EgaLineTakesAColourOfItsOwnAndRunsToTheOuterCircle) {
   run.run("{Snap}{Right}{Snap}22{Snap}", "ramp");
-  EXPECT_EQ(pixelsOfColour(snap(0), 13), 0);
+  EXPECT_EQ(pixelCountOfColour(snap(0), 13), 0);
   // At 0 degrees the line is the column above the centre, up to the unit circle.
   for (int y = 1; y <= 175; ++y) EXPECT_EQ(pixelOf(snap(1), 327, y), 13) << y;
   EXPECT_NE(pixelOf(snap(1), 327, 176), 13);

@@ -10,16 +10,6 @@ namespace {
 // The top of the unit circle on the EGA polar page.
 constexpr int topX = 327, topY = 1;
 
-int pixelOf(const RenderedFrame& frame, int x, int y) {
-  return frame.pixels[static_cast<std::size_t>(y * frame.width + x)];
-}
-
-int pixelsOfColour(const RenderedFrame& frame, int colour) {
-  int count = 0;
-  for (std::uint8_t p : frame.pixels) count += p == colour;
-  return count;
-}
-
 class OverlayKey : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,10 +31,10 @@ TEST_F(OverlayKey, LaysTheOtherTraceOverThePageInAColourOfItsOwn) {
   // Normalised, the weak page's 0 dB is the round antenna's reference: its
   // trace lies on the unit circle.
   ASSERT_EQ(run.run("cweak{Enter}n{Snap}o{Snap}", "round"), 0);
-  EXPECT_EQ(pixelsOfColour(snap(0), 14), 0);
+  EXPECT_EQ(pixelCountOfColour(snap(0), 14), 0);
   EXPECT_EQ(pixelOf(snap(0), topX, topY), 15) << "the weak page's major spoke reaches the unit circle";
   EXPECT_EQ(pixelOf(snap(1), topX, topY), 14) << "the round antenna's trace lies on the unit circle";
-  EXPECT_GT(pixelsOfColour(snap(1), 14), 600);
+  EXPECT_GT(pixelCountOfColour(snap(1), 14), 600);
   EXPECT_EQ(run.snapRow(1, 24), std::string(62, ' ') + "\u2500 \u2500 Round 14.2 MHz") << "ending in column 80";
   EXPECT_EQ(run.snapRow(1, 1), run.snapRow(0, 1)) << "the page's own texts stay";
   EXPECT_TRUE(run.state().pages.shown().overlayShown);
@@ -55,7 +45,7 @@ TEST_F(OverlayKey, RectangularLegendEndsRowTwentyFive) {
   // P ended with the first antenna shown; the legend names the second.
   const std::string legend = "\u2500 \u2500 Weak 14.2 MHz";
   EXPECT_EQ(run.snapRow(0, 25), std::string(35, ' ') + "A z i m u t h" + std::string(15, ' ') + legend);
-  EXPECT_GT(pixelsOfColour(snap(0), 14), 300);
+  EXPECT_GT(pixelCountOfColour(snap(0), 14), 300);
 }
 
 TEST_F(OverlayKey, LegendMarksAnotherFrequency) {

@@ -75,4 +75,14 @@ class ProgramRun {
   std::unique_ptr<Keyboard> keyboard_;
 };
 
+// The colour number of one pixel of a picture, and how many pixels show a colour.
+inline int pixelOf(const RenderedFrame& frame, int x, int y) {
+  return frame.pixels[static_cast<std::size_t>(y * frame.width + x)];
+}
+inline int pixelCountOfColour(const RenderedFrame& frame, int colour) {
+  int count = 0;
+  for (std::uint8_t p : frame.pixels) count += p == colour;
+  return count;
+}
+
 }  // namespace qz

@@ -6,6 +6,16 @@
 
 namespace qz {
 
+WindowRect pictureRectIn(int width, int height) {
+  int w = width;
+  int h = width * 3 / 4;
+  if (h > height) {
+    h = height;
+    w = height * 4 / 3;
+  }
+  return WindowRect{(width - w) / 2, (height - h) / 2, w, h};
+}
+
 std::vector<int> nearestSources(int source, int target) {
   std::vector<int> sources(static_cast<std::size_t>(std::max(target, 0)));
   if (source <= 0 || target <= 0) return sources;
@@ -42,7 +52,7 @@ void PageScaler::draw(const FrameView& page, const std::optional<CursorMark>& cu
   const std::size_t known = std::min(page.paletteSize, colours.size());
   for (std::size_t i = 0; i < known; ++i) colours[i] = windowPixel(page.palette[i]);
   for (std::size_t i = known; i < colours.size(); ++i) colours[i] = colours[0];
-  row_.resize(static_cast<std::size_t>(std::max(page.width, 0)));
+  row_.resize(static_cast<std::size_t>(page.width));
 
   const std::vector<int> rows = nearestSources(page.height, rect.height);
   const std::size_t rowBytes = static_cast<std::size_t>(rect.width) * sizeof(std::uint32_t);

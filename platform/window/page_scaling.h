@@ -20,6 +20,10 @@ struct WindowRect {
   int height = 0;
 };
 
+// The largest 4:3 rectangle in the middle of a window of WIDTH x HEIGHT, where
+// the page shows: circles stay round whatever the mode's pixels are.
+WindowRect pictureRectIn(int width, int height);
+
 // The text cursor of a waiting prompt, drawn over the page: page rows top..bottom
 // (inclusive), columns left..left+width-1, in one colour.
 struct CursorMark {

@@ -21,16 +21,6 @@ constexpr int defaultWidth = 960;
 constexpr int defaultHeight = 720;
 
 // The largest 4:3 rectangle inside the window, centred.
-SDL_Rect pictureRect(int width, int height) {
-  int w = width;
-  int h = width * 3 / 4;
-  if (h > height) {
-    h = height;
-    w = height * 4 / 3;
-  }
-  return SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
-}
-
 std::string environmentValue(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
@@ -163,13 +153,14 @@ void SdlWindow::showTitle() {
 // off the page.
 void SdlWindow::pointerAt(PointerEvent::Kind kind, int windowX, int windowY) {
   PointerEvent event{kind, 0, 0};
-  const int x = windowX - pictureLeft_;
-  const int y = windowY - pictureTop_;
-  if (pictureWidth_ <= 0 || pictureHeight_ <= 0 || x < 0 || y < 0 || x >= pictureWidth_ || y >= pictureHeight_) {
+  const int x = windowX - shownArea_.x;
+  const int y = windowY - shownArea_.y;
+  if (shownArea_.width <= 0 || shownArea_.height <= 0 || x < 0 || y < 0 || x >= shownArea_.width ||
+      y >= shownArea_.height) {
     event.kind = PointerEvent::Kind::Leave;
   } else {
-    event.x = x * display_.width() / pictureWidth_;
-    event.y = y * display_.height() / pictureHeight_;
+    event.x = x * display_.width() / shownArea_.width;
+    event.y = y * display_.height() / shownArea_.height;
   }
   // Only the newest place of the pointer counts: the cursor follows it without
   // drawing every place it passed.
@@ -236,20 +227,17 @@ void SdlWindow::present(bool showCursor) {
 void SdlWindow::draw(SDL_Surface& screen, bool showCursor) {
   const FrameView page = display_.visibleView();
   const std::optional<CursorMark> cursor = showCursor ? cursorMark(page) : std::nullopt;
-  SDL_Rect target = pictureRect(screen.w, screen.h);
-  pictureLeft_ = target.x;
-  pictureTop_ = target.y;
-  pictureWidth_ = target.w;
-  pictureHeight_ = target.h;
+  shownArea_ = pictureRectIn(screen.w, screen.h);
   if (screen.format->format == SDL_PIXELFORMAT_XRGB8888 && screen.pixels != nullptr && !SDL_MUSTLOCK(&screen)) {
     scaler_.draw(page, cursor, static_cast<std::uint32_t*>(screen.pixels), screen.w, screen.h, screen.pitch,
-                 WindowRect{target.x, target.y, target.w, target.h});
+                 shownArea_);
     return;
   }
   // Other pixel formats: the page at its own size, scaled and converted by SDL.
   SDL_Surface& picture = pictureOfSize(page.width, page.height);
   scaler_.draw(page, cursor, static_cast<std::uint32_t*>(picture.pixels), picture.w, picture.h, picture.pitch,
                WindowRect{0, 0, picture.w, picture.h});
+  SDL_Rect target{shownArea_.x, shownArea_.y, shownArea_.width, shownArea_.height};
   if (sdl_.FillRect(&screen, nullptr, 0) != 0 || sdl_.UpperBlitScaled(&picture, nullptr, &screen, &target) != 0) {
     throw HostError("the window broke: " + lastError(sdl_));
   }

@@ -84,7 +84,7 @@ class SdlWindow : public Presentation, public Keyboard {
   bool closed_ = false;
   std::deque<std::string> keys_;
   std::deque<PointerEvent> pointers_;
-  int pictureLeft_ = 0, pictureTop_ = 0, pictureWidth_ = 0, pictureHeight_ = 0;  // in the window, last shown
+  WindowRect shownArea_{};  // where the page was last drawn in the window
   std::string plotName_;
   std::string readout_;
   std::function<void()> pictureHandler_;

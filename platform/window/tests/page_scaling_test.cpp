@@ -46,17 +46,6 @@ Window scaled(const Page& page, const WindowRect& rect, int width, int height,
   return window;
 }
 
-// A 4:3 rectangle in the middle of the window, as the window places it.
-WindowRect centred(int width, int height) {
-  int w = width;
-  int h = width * 3 / 4;
-  if (h > height) {
-    h = height;
-    w = height * 4 / 3;
-  }
-  return WindowRect{(width - w) / 2, (height - h) / 2, w, h};
-}
-
 TEST(PageScaling, PicksThePixelsThatSdlsScaledBlitPicks) {
   const SdlFunctions* sdl = nullptr;
   try {
@@ -72,7 +61,7 @@ TEST(PageScaling, PicksThePixelsThatSdlsScaledBlitPicks) {
   };
   for (const auto& c : cases) {
     const Page page = patternPage(c.pageWidth, c.pageHeight, 16);
-    const WindowRect rect = centred(c.windowWidth, c.windowHeight);
+    const WindowRect rect = pictureRectIn(c.windowWidth, c.windowHeight);
     const Window ours = scaled(page, rect, c.windowWidth, c.windowHeight);
 
     SDL_Surface* source = sdl->CreateRGBSurfaceWithFormat(0, page.width, page.height, 32, SDL_PIXELFORMAT_XRGB8888);
