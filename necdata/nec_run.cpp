@@ -5,14 +5,32 @@
 #include <cstdio>
 
 #include "necdata/deck_title.h"
+#include "necdata/nec2c_jobs.h"
 #include "necdata/nec_deck.h"
 #include "necdata/plot_file_writer.h"
+#include "necdata/sweep_slices.h"
 #include "platform/files/file_input.h"
 
 namespace qz::nec {
 namespace {
 
 constexpr std::size_t mostFrequenciesNamed = 20;
+
+// The deck's run at the frequencies (with none, at its own), a sweep as
+// slices that run at once.
+NecOutput runFrequencies(const std::string& deck, const CutRequest& request, const std::vector<double>& frequencies,
+                         const Nec2cRun& run) {
+  Nec2cRun counted = run;
+  counted.frequencyCount = static_cast<int>(frequencies.size());
+  const int jobs = run.jobs > 0 ? run.jobs : onlineProcessors();
+  const std::vector<std::vector<double>> slices = sweepSlices(frequencies, jobs, request.stepDeg);
+  if (slices.size() <= 1) return runNec2c(deckWithPatternCards(deck, request, frequencies), counted);
+  std::vector<Nec2cJob> decks;
+  for (const std::vector<double>& slice : slices) {
+    decks.push_back({deckWithPatternCards(deck, request, slice), static_cast<int>(slice.size()), slice.front()});
+  }
+  return joinedOutputs(runNec2cJobs(decks, counted));
+}
 
 }  // namespace
 
@@ -109,10 +127,8 @@ NecRun runDeck(const NamedPlainDeck& named, const CutRequest& request, std::opti
   }
   checkRowsHeld(chosen.size(), request.stepDeg);
   const std::vector<double> cards = sweep.size() > 1 ? chosen : std::vector<double>{};
-  Nec2cRun counted = run;
-  counted.frequencyCount = static_cast<int>(cards.size());
-  NecRun source{runNec2c(deckWithPatternCards(deck, request, cards), counted), "the output of " + run.program,
-                deckComment(deck), named.deck.warnings, named.deck.lineImpedanceOhm};
+  NecRun source{runFrequencies(deck, request, cards, run), "the output of " + run.program, deckComment(deck),
+                named.deck.warnings, named.deck.lineImpedanceOhm};
   std::vector<FrequencyPattern>& patterns = source.output.patterns;
   if (patterns.size() == chosen.size()) {
     for (std::size_t i = 0; i < chosen.size(); ++i) {
