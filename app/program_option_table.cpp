@@ -401,6 +401,7 @@ std::vector<Row> necRows() {
       {nec::polarizationOption(),
        [](ProgramOptions& o, const OptionValue& v) { o.nec.polarization = v.choice<nec::Polarization>(); }},
       {nec::stepOption(), [](ProgramOptions& o, const OptionValue& v) { o.nec.stepDeg = v.choice<int>(); }},
+      {nec::jobsOption(), [](ProgramOptions& o, const OptionValue& v) { o.nec.jobs = static_cast<int>(v.number()); }},
   };
 }
 

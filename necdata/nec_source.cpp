@@ -130,7 +130,9 @@ std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewR
       const std::vector<double> sweep = deckFrequencies(deck.deck.text);
       Nec2cRun run;
       run.caller = "qzview";
-      const int count = static_cast<int>(sweep.size());
+      run.jobs = request.jobs;
+      const bool askedAlone = request.onlyAskedFrequency && request.frequencyMhz && sweep.size() > 1;
+      const int count = askedAlone ? 1 : static_cast<int>(sweep.size());
       if (watch) {
         run.watch = [&](const Nec2cProgress& progress, long elapsedMs) {
           return watch(necProgressText(progress, count), elapsedMs);
@@ -138,7 +140,8 @@ std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewR
       }
       CutRequest cards;
       cards.stepDeg = request.stepDeg;
-      source->run = runDeck(deck, cards, std::nullopt, true, run);
+      source->run = askedAlone ? runDeck(deck, cards, request.frequencyMhz, false, run)
+                               : runDeck(deck, cards, std::nullopt, true, run);
       source->stepDeg = request.stepDeg;
       break;
     }

@@ -33,6 +33,10 @@ struct NecViewRequest {
   std::optional<double> azimuthDeg;
   Polarization polarization = Polarization::Total;
   int stepDeg = 1;  // of a deck's run
+  int jobs = 0;     // nec2c processes a deck's sweep runs as at most; 0: one an online processor
+  // A deck is run at the frequency asked for alone (a command that shows only
+  // that one), else at every frequency of its sweep.
+  bool onlyAskedFrequency = false;
 };
 
 // How a run of nec2c is watched: told how far it is and how long it has run

@@ -106,8 +106,9 @@ std::vector<PlotText> convertToPlotTexts(const ConversionOptions& options) {
   NecRun source;
   if (options.fromOutput.empty()) {
     try {
-      source = runDeck(options.deckPath, options.request, options.frequencyMhz, options.eachFrequency,
-                       Nec2cRun{options.nec2cProgram});
+      Nec2cRun run{options.nec2cProgram};
+      run.jobs = options.jobs;
+      source = runDeck(options.deckPath, options.request, options.frequencyMhz, options.eachFrequency, run);
     } catch (const DeckError& error) {
       throw ConversionError(options.deckPath + ": " + error.what());
     }
