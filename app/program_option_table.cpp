@@ -423,15 +423,14 @@ CommandLineShape programShape() {
                     "--export " + dataExtensionList("OUT", "|", "|", DataKind::PlannerFile) + "|" +
                         dataExtensionList("OUT", "|", "|", DataKind::Points) + " [OPTION]... FILE...",
                     "--export OUT.s1p [OPTION]... FILE"},
-          .headings = {{OptionGroup::Viewer, "Viewing, in a window or headless:"},
-                       {OptionGroup::Report, "Pattern figures, without a screen:"},
-                       {OptionGroup::Export, "Figures for reports, without a screen:"},
-                       {OptionGroup::Figure, "The figure's own options (with --export):"},
-                       {OptionGroup::Chart, "Sweeps and charts against frequency:"},
-                       {OptionGroup::NecSource,
-                        "NEC-2 sources (FILE.nec decks run through nec2c, FILE.out nec2c "
-                        "outputs):"},
-                       {OptionGroup::General, "Help and version:"}}};
+          .headings = {
+              {OptionGroup::Viewer, "Viewing, in a window or headless:"},
+              {OptionGroup::Report, "Pattern figures, without a screen:"},
+              {OptionGroup::Export, "Figures for reports, without a screen:"},
+              {OptionGroup::Figure, "The figure's own options (with --export):"},
+              {OptionGroup::Chart, "Sweeps and charts against frequency:"},
+              {OptionGroup::NecSource, "NEC-2 sources (FILE.nec decks run through nec2c, FILE.out nec2c outputs):"},
+              {OptionGroup::General, "Help and version:"}}};
 }
 
 }  // namespace
