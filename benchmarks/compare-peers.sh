@@ -55,6 +55,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+command_line() {
+  local IFS=$'\t'
+  echo "$*"
+}
+
 # ---- A deck's sweep: a 3-element Yagi over real ground with FR 0 64 0 0 27.0
 # 0.05, opened by --report (its slices on every core, and with --jobs 1 on one)
 # against one nec2c run of the same deck with the same whole-sphere RP card, in
@@ -122,11 +127,6 @@ if $has_chart; then
 fi
 
 # One command a line for run_paired: NAME, then the program and its arguments.
-command_line() {
-  local IFS=$'\t'
-  echo "$*"
-}
-
 # The limit program writes QZVIEW's final picture (its pixels unpacked from a run
 # made beforehand) and a text file of the size of final.txt, as QZVIEW does for a
 # run that ends at once.
