@@ -57,8 +57,7 @@ std::optional<double> chartLineImpedance(const std::vector<FileFigures>& sources
 // with its frequencies (every one, unless --frequency names one), and so is each
 // Touchstone file; the plot files together are one, in the place of the first of
 // them. The sweeps of --measured follow, on the line of the first NEC source.
-int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& errors,
-             const nec::NecRunWatch& runWatch) {
+int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& errors) {
   const ExportRequest& request = options.exportRequest;
   const double lineOhm = options.lineImpedanceOhm.value_or(defaultLineImpedanceOhm);
   std::vector<FileFigures> sources;
@@ -66,7 +65,7 @@ int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& 
   std::optional<std::size_t> sweepPlace;
   for (const std::string& name : options.files) {
     if (nec::isNecName(name) || touchstone::isTouchstoneName(name)) {
-      const NecViewOptions view{options.nec, !options.nec.frequencyMhz, runWatch};
+      const NecViewOptions view{options.nec, !options.nec.frequencyMhz};
       FileFigures entry = nec::isNecName(name) ? necFileFigures(name, view, unit, options.lineImpedanceOhm, errors)
                                                : touchstoneEntry(name, lineOhm, errors);
       if (entry.failed()) {
@@ -107,20 +106,19 @@ int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& 
 
 }  // namespace
 
-int runExport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& errors,
-              const nec::NecRunWatch& runWatch) {
+int runExport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& errors) {
   const ExportRequest& request = options.exportRequest;
   const GainUnit unit = gainUnitFor(request.dbi ? "dbi" : dbVariable);
-  if (!request.chart.empty()) return runChart(options, unit, errors, runWatch);
-  if (request.sphereMap) return runSphereMapExport(options, unit, errors, runWatch);
-  if (request.geometry) return runGeometryExport(options, errors, runWatch);
+  if (!request.chart.empty()) return runChart(options, unit, errors);
+  if (request.sphereMap) return runSphereMapExport(options, unit, errors);
+  if (request.geometry) return runGeometryExport(options, errors);
   std::vector<NamedPlot> plots;
   for (const std::string& name : options.files) {
     if (nec::isNecName(name)) {
       // A NEC source: the first frequency, or the one asked for; with
       // --frequency all every frequency, a trace each.
       try {
-        const NecViewOptions view{options.nec, options.everyFrequency, runWatch};
+        const NecViewOptions view{options.nec, options.everyFrequency};
         const std::shared_ptr<nec::NecSource> source = openNecForCommand(name, view, errors);
         for (NecFrequencyPlot& made : necFrequencyPlots(*source, view, unit))
           plots.push_back({name, std::move(made.plot)});

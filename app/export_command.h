@@ -9,16 +9,13 @@
 #include <string>
 
 #include "app/program_options.h"
-#include "necdata/nec_source.h"
 
 namespace qz {
 
 // Exit status 0 with the picture written; 1, with a line on `errors` naming the
 // file, when a plot file cannot be read (then nothing is written) or the
-// picture cannot be drawn or written. `runWatch` is told how far each run of
-// nec2c is, as it goes.
-int runExport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& errors,
-              const nec::NecRunWatch& runWatch = {});
+// picture cannot be drawn or written.
+int runExport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& errors);
 
 // Writes the picture `render` makes whole, through a temporary name; 1 with a
 // message on `errors` when it cannot be drawn or written, else 0.

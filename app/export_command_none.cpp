@@ -4,7 +4,7 @@
 
 namespace qz {
 
-int runExport(const ProgramOptions& options, const std::string&, std::ostream& errors, const nec::NecRunWatch&) {
+int runExport(const ProgramOptions& options, const std::string&, std::ostream& errors) {
   errors << "qzview: " << escapedText(options.exportRequest.outputPath) << ": this qzview was built without --export\n";
   return 1;
 }

@@ -86,6 +86,13 @@ void checkOutputsAreNotInputs(const qz::ProgramOptions& options) {
   if (options.command == qz::ProgramCommand::View) check(qz::printerPath(options.printer), "the printer");
 }
 
+// --export, by what the output's extension asks for.
+int runExportCommand(const qz::ProgramOptions& options, const std::string& dbVariable) {
+  if (options.exportRequest.touchstone) return qz::runTouchstoneExport(options, std::cerr);
+  if (options.exportRequest.data) return qz::runDataExport(options, std::cerr);
+  return qz::runExport(options, dbVariable, std::cerr);
+}
+
 int runCommand(const qz::ProgramOptions& options) {
   checkOutputsAreNotInputs(options);
   qz::ProgramEnvironment environment{environmentValue("DB"), environmentValue("PLTLIB"), options.plotFile};
@@ -103,11 +110,13 @@ int runCommand(const qz::ProgramOptions& options) {
     case qz::ProgramCommand::Report:
       if (environment.watch) return qz::runWatchedReport(options, environment.dbVariable, std::cout, std::cerr);
       return qz::runReport(options, environment.dbVariable, std::cout, std::cerr);
-    case qz::ProgramCommand::Export:
-      if (environment.watch) return qz::runWatchedExport(options, environment.dbVariable, std::cout, std::cerr);
-      if (options.exportRequest.touchstone) return qz::runTouchstoneExport(options, std::cerr);
-      if (options.exportRequest.data) return qz::runDataExport(options, std::cerr);
-      return qz::runExport(options, environment.dbVariable, std::cerr);
+    case qz::ProgramCommand::Export: {
+      const auto exportOf = [&environment](const qz::ProgramOptions& asked) {
+        return runExportCommand(asked, environment.dbVariable);
+      };
+      if (environment.watch) return qz::runWatchedExport(options, exportOf, std::cout, std::cerr);
+      return exportOf(options);
+    }
     case qz::ProgramCommand::View: break;
   }
   if (options.headless) return qz::runHeadless(options, environment);

@@ -43,13 +43,12 @@ std::string mapFacts(const nec::NecSource& source) {
 
 }  // namespace
 
-int runSphereMapExport(const ProgramOptions& options, const GainUnit& unit, std::ostream& errors,
-                       const nec::NecRunWatch& runWatch) {
+int runSphereMapExport(const ProgramOptions& options, const GainUnit& unit, std::ostream& errors) {
   const ExportRequest& request = options.exportRequest;
   const std::string& name = options.files.front();
   SphereMapModel model;
   try {
-    const std::shared_ptr<nec::NecSource> source = openNecForCommand(name, {options.nec, false, runWatch}, errors);
+    const std::shared_ptr<nec::NecSource> source = openNecForCommand(name, {options.nec, false}, errors);
     // The cuts the screen would show, for their lines on the map.
     nec::necPatternValues(*source);
     model = sphereMapModel(source->table(), source->view.polarization, source->stepDeg, unit);
@@ -67,12 +66,12 @@ int runSphereMapExport(const ProgramOptions& options, const GainUnit& unit, std:
       errors);
 }
 
-int runGeometryExport(const ProgramOptions& options, std::ostream& errors, const nec::NecRunWatch& runWatch) {
+int runGeometryExport(const ProgramOptions& options, std::ostream& errors) {
   const ExportRequest& request = options.exportRequest;
   std::vector<GeometryFigureModel> models;
   for (const std::string& name : options.files) {
     try {
-      const std::shared_ptr<nec::NecSource> source = openNecForCommand(name, {options.nec, false, runWatch}, errors);
+      const std::shared_ptr<nec::NecSource> source = openNecForCommand(name, {options.nec, false}, errors);
       models.push_back(geometryFigureModel(source->run.output, source->view.frequency,
                                            request.figure.title.value_or(necTitle(*source)), request.structureView,
                                            name));

@@ -7,7 +7,6 @@
 #include <ostream>
 
 #include "app/program_options.h"
-#include "necdata/nec_source.h"
 #include "plotdata/gain_unit.h"
 
 namespace qz {
@@ -16,13 +15,12 @@ namespace qz {
 // cuts where the screen puts them (or --elevation and --azimuth say). Exit
 // status 0 with the picture written; 1 with a line on `errors` naming the
 // source when it cannot be read or has no such pattern, or the picture cannot
-// be written. `runWatch` is told how far a run of nec2c is, as it goes.
-int runSphereMapExport(const ProgramOptions& options, const GainUnit& unit, std::ostream& errors,
-                       const nec::NecRunWatch& runWatch = {});
+// be written.
+int runSphereMapExport(const ProgramOptions& options, const GainUnit& unit, std::ostream& errors);
 
 // The structure of every source named, at --frequency, seen from --view. Exit
 // status 1, nothing written, when any source cannot be read or lacks its
 // segmentation data.
-int runGeometryExport(const ProgramOptions& options, std::ostream& errors, const nec::NecRunWatch& runWatch = {});
+int runGeometryExport(const ProgramOptions& options, std::ostream& errors);
 
 }  // namespace qz

@@ -56,13 +56,7 @@ void tellDeckWarnings(const std::string& name, const nec::NecRun& run, std::ostr
 
 std::shared_ptr<nec::NecSource> openNecForCommand(const std::string& name, const NecViewOptions& options,
                                                   std::ostream& errors) {
-  nec::NecRunWatch watch = progressOnStandardError(errors);
-  if (options.runWatch) {
-    watch = [progress = std::move(watch), also = options.runWatch](const std::string& text, long elapsedMs) {
-      return progress(text, elapsedMs) && also(text, elapsedMs);
-    };
-  }
-  std::shared_ptr<nec::NecSource> source = nec::openNecSource(name, options.request, watch);
+  std::shared_ptr<nec::NecSource> source = nec::openNecSource(name, options.request, progressOnStandardError(errors));
   tellDeckWarnings(name, source->run, errors);
   reportModelWarnings(errors, name, *source);
   return source;

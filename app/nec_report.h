@@ -18,8 +18,7 @@ namespace qz {
 
 struct NecViewOptions {
   nec::NecViewRequest request;
-  bool everyFrequency = false;     // else the one asked for, or the first
-  nec::NecRunWatch runWatch = {};  // also told how far a deck's run is; false stops it
+  bool everyFrequency = false;  // else the one asked for, or the first
 };
 
 struct NecFrequencyPlot {
@@ -39,8 +38,8 @@ double swrLineImpedanceOhm(const nec::NecRun& run, std::optional<double> given);
 void tellDeckWarnings(const std::string& name, const nec::NecRun& run, std::ostream& errors);
 
 // A run opened for a command without screen: a deck's run says on `errors` how
-// far it is when it takes over a second (and tells the options' runWatch), then
-// the deck reader's warnings and the model's, once.
+// far it is when it takes over a second, then the deck reader's warnings and
+// the model's, once.
 std::shared_ptr<nec::NecSource> openNecForCommand(const std::string& name, const NecViewOptions& options,
                                                   std::ostream& errors);
 

@@ -162,7 +162,7 @@ std::vector<Row> watchRows() {
         .value = nonEmptyText("FILE", "needs a file name"),
         .group = OptionGroup::Watch,
         .help = "show FILE anew each time it is saved (a deck run again), beside the run before it; with --report "
-                "a report, with --export the picture, at each save, until interrupted",
+                "a report, with --export its file, at each save, until interrupted",
         .relations = {&watchNotWithKeyScript}},
        [](ProgramOptions& o, const OptionValue& v) { o.watchFile = v.text(); }},
   };

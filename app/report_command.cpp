@@ -19,10 +19,10 @@ namespace {
 // The figures of one file, or its entry with the viewer's message; a failure is
 // also told on `errors`, with its cause where the system gave one.
 FileFigures reportEntry(const std::string& name, const GainUnit& unit, const ProgramOptions& options,
-                        std::ostream& errors, const nec::NecRunWatch& runWatch) {
+                        std::ostream& errors) {
   if (nec::isNecName(name)) {
     // A NEC source: every frequency unless --frequency names one.
-    const NecViewOptions view{options.nec, !options.nec.frequencyMhz, runWatch};
+    const NecViewOptions view{options.nec, !options.nec.frequencyMhz};
     FileFigures entry = necFileFigures(name, view, unit, options.lineImpedanceOhm, errors);
     if (entry.failed()) errors << "qzview: " << escapedText(necFailureText(name, *entry.error)) << "\n";
     return entry;
@@ -76,14 +76,13 @@ std::string formatted(const std::vector<FileFigures>& entries, const std::vector
 
 }  // namespace
 
-int runReport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& out, std::ostream& errors,
-              const nec::NecRunWatch& runWatch) {
+int runReport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& out, std::ostream& errors) {
   const GainUnit unit = gainUnitFor(dbVariable);
   std::vector<FileFigures> entries;
   entries.reserve(options.files.size());
   bool allRead = true;
   for (const std::string& name : options.files) {
-    entries.push_back(reportEntry(name, unit, options, errors, runWatch));
+    entries.push_back(reportEntry(name, unit, options, errors));
     if (entries.back().failed()) allRead = false;
   }
   if (options.sweep) {

@@ -8,14 +8,11 @@
 #include <ostream>
 
 #include "app/program_options.h"
-#include "necdata/nec_source.h"
 
 namespace qz {
 
 // Exit status 0 when every file was read, 1 when any was not (a line on `errors`
-// names each such file) or the report could not be written. `runWatch` is told
-// how far each run of nec2c is, as it goes.
-int runReport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& out, std::ostream& errors,
-              const nec::NecRunWatch& runWatch = {});
+// names each such file) or the report could not be written.
+int runReport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& out, std::ostream& errors);
 
 }  // namespace qz

@@ -8,11 +8,11 @@
 
 namespace qz {
 
-int runTouchstoneExport(const ProgramOptions& options, std::ostream& errors, const nec::NecRunWatch& runWatch) {
+int runTouchstoneExport(const ProgramOptions& options, std::ostream& errors) {
   const std::string& name = options.files.front();
   const std::string& path = options.exportRequest.outputPath;
   // Every frequency of the run, unless --frequency names one.
-  const NecViewOptions view{options.nec, !options.nec.frequencyMhz, runWatch};
+  const NecViewOptions view{options.nec, !options.nec.frequencyMhz};
   const FileFigures run = necFileFigures(name, view, gainUnitFor(""), options.lineImpedanceOhm, errors);
   if (run.failed()) {
     errors << "qzview: " << escapedText(necFailureText(name, *run.error)) << "\n";

@@ -6,13 +6,11 @@
 #include <ostream>
 
 #include "app/program_options.h"
-#include "necdata/nec_source.h"
 
 namespace qz {
 
 // Exit status 0 with the file written; 1, with a line on `errors`, when the
 // source cannot be run or read, has no such feed, or the file cannot be written.
-// `runWatch` is told how far the run of nec2c is, as it goes.
-int runTouchstoneExport(const ProgramOptions& options, std::ostream& errors, const nec::NecRunWatch& runWatch = {});
+int runTouchstoneExport(const ProgramOptions& options, std::ostream& errors);
 
 }  // namespace qz

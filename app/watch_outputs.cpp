@@ -5,10 +5,10 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <vector>
 
-#include "app/export_command.h"
+#include "app/data_export.h"
 #include "app/report_command.h"
-#include "app/touchstone_export.h"
 #include "platform/files/file_watch.h"
 #include "platform/text/shown_text.h"
 
@@ -20,11 +20,14 @@ namespace {
 // told.
 struct ChangedDuringRun {};
 
-// Runs `once` now and after each change of the file, until it gives an exit status.
-int followFile(const std::string& path, std::ostream& errors,
-               const std::function<std::optional<int>(const nec::NecRunWatch&)>& once) {
+// Runs `once` now and after each change of the file, until it gives an exit
+// status; it is given the options with NEC runs that stop on a change.
+int followFile(const ProgramOptions& options, std::ostream& errors,
+               const std::function<std::optional<int>(const ProgramOptions&)>& once) {
+  const std::string& path = options.files.front();
   ChangeWatch changes(path);
-  const nec::NecRunWatch stopOnChange = [&changes](const std::string&, long) {
+  ProgramOptions watched = options;
+  watched.nec.runWatch = [&changes](const std::string&, long) {
     if (!changes.unchanged()) throw ChangedDuringRun{};
     return true;
   };
@@ -37,7 +40,7 @@ int followFile(const std::string& path, std::ostream& errors,
       }
     }
     try {
-      if (const std::optional<int> status = once(stopOnChange)) return *status;
+      if (const std::optional<int> status = once(watched)) return *status;
     } catch (const ChangedDuringRun&) {
       // Run anew once the file is quiet.
     }
@@ -69,24 +72,25 @@ std::string oneLineJson(const std::string& document) {
 
 int runWatchedReport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& out,
                      std::ostream& errors) {
-  return followFile(options.files.front(), errors, [&](const nec::NecRunWatch& runWatch) {
+  return followFile(options, errors, [&](const ProgramOptions& watched) {
     std::ostringstream report;
-    runReport(options, dbVariable, report, errors, runWatch);
+    runReport(watched, dbVariable, report, errors);
     errno = 0;
     out << (options.reportFormat == ReportFormat::Json ? oneLineJson(report.str()) : report.str()) << std::flush;
     return writtenOut(out, errors, "the report");
   });
 }
 
-int runWatchedExport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& out,
-                     std::ostream& errors) {
-  return followFile(options.files.front(), errors, [&](const nec::NecRunWatch& runWatch) -> std::optional<int> {
-    const int status = options.exportRequest.touchstone ? runTouchstoneExport(options, errors, runWatch)
-                                                        : runExport(options, dbVariable, errors, runWatch);
-    if (status != 0) return std::nullopt;
+int runWatchedExport(const ProgramOptions& options, const std::function<int(const ProgramOptions&)>& runExport,
+                     std::ostream& out, std::ostream& errors) {
+  return followFile(options, errors, [&](const ProgramOptions& watched) -> std::optional<int> {
+    if (runExport(watched) != 0) return std::nullopt;
     errno = 0;
-    out << "wrote " << escapedText(options.exportRequest.outputPath) << std::endl;
-    return writtenOut(out, errors, "the line of the picture written");
+    out << "wrote ";
+    const std::vector<std::string> outputs = exportOutputs(options.exportRequest);
+    for (std::size_t i = 0; i < outputs.size(); ++i) out << (i == 0 ? "" : " and ") << escapedText(outputs[i]);
+    out << std::endl;
+    return writtenOut(out, errors, "the line of the file written");
   });
 }
 

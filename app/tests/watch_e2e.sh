@@ -3,8 +3,8 @@
 # --watch as a script saves it (in place, renamed over, removed and made again,
 # a folder and a FIFO in its place, its folder removed, a save while nec2c runs,
 # a flood of saves), one JSON line a change; nec2c runs one at a time and
-# leaves no scratch folder; --export --watch writes its picture anew; SIGTERM
-# and SIGINT end it as they end any run.
+# leaves no scratch folder; --export --watch writes its picture (or data file,
+# or Touchstone file) anew; SIGTERM and SIGINT end it as they end any run.
 # Usage: watch_e2e.sh QZVIEW
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/check-lib.sh"
@@ -189,5 +189,26 @@ kill -TERM "$pid"
 { wait "$pid"; } 2>/dev/null
 pid=""
 check "no temporary picture is left" test "$(ls pic.png* | wc -l)" -eq 1
+
+# Every kind of export follows the file the same way: a data file, a pair of
+# .az and .el files (named together on the line) and a Touchstone file.
+deck "kinds" 10 >models/deck.nec
+pids=()
+for out in points.csv pair.az feed.s1p; do
+  "$qzview" --export "$out" --watch models/deck.nec >"written-$out.txt" 2>"err-$out.txt" </dev/null &
+  pids+=($!)
+done
+for out in points.csv pair.az feed.s1p; do
+  check "--export $out --watch writes at start" wait_lines "written-$out.txt" 1
+done
+check "the pair named on one line" test "$(head -n1 written-pair.az.txt)" = "wrote pair.az and pair.el"
+before=$(cat points.csv pair.az pair.el feed.s1p | md5sum)
+deck "kinds, higher" 20 >models/deck.nec
+for out in points.csv pair.az feed.s1p; do
+  check "--export $out --watch writes anew after a save" wait_lines "written-$out.txt" 2
+done
+check "each with the new run" test "$(cat points.csv pair.az pair.el feed.s1p | md5sum)" != "$before"
+kill -TERM "${pids[@]}"
+wait "${pids[@]}" 2>/dev/null
 
 summary

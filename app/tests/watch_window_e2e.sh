@@ -40,6 +40,14 @@ deck() {
   printf 'CM %s\nCE\nGW 1 21 0 -5.2 %s 0 5.2 %s 0.001\nGE 1\nGN 2 0 0 0 13 0.005\nEX 0 1 11 0 1 0\nFR 0 1 0 0 14.2 0\nEN\n' \
     "$1" "$2" "$2"
 }
+# Waits until the run of nec2c under way has ended: its picture comes next.
+run_ended() {
+  for _ in $(seq 600); do
+    [ -s nec2c.pid ] && ! kill -0 "$(cat nec2c.pid)" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "nec2c never ended"
+}
 # Waits until the window's title holds TEXT (or, with !, no longer does).
 title_has() {
   local title=""
@@ -66,7 +74,9 @@ elevation=$("$qzview" --report --format json deck.nec |
 "$qzview" --headless --snap-dir before --keys 'P{Snap}' before.nec
 cp first/snap-01.png "$work/expected.png"
 
+rm -f nec2c.pid
 start_window "$qzview" --watch deck.nec
+run_ended
 shots=first
 check_step 1 "the first run"
 # Long enough for the steps below on a loaded machine.

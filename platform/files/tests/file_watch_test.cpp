@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -58,6 +59,8 @@ const EditCase editCases[] = {
     {"the file read", [](const fs::path& d) { std::ifstream(d / "deck.nec").get(); }, false},
 };
 
+void PrintTo(const EditCase& c, std::ostream* out) { *out << c.what; }
+
 class FileWatchEdits : public ::testing::TestWithParam<EditCase> {
  protected:
   testing::ScratchDirectory scratch;
@@ -75,7 +78,15 @@ TEST_P(FileWatchEdits, SeesTheFileOnly) {
   EXPECT_FALSE(watch.waitForChange(milliseconds(0))) << c.what << ": the change is told once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FileWatchEdits, ::testing::ValuesIn(editCases));
+// Named by what the case does, so that each keeps its name from run to run.
+INSTANTIATE_TEST_SUITE_P(Cases, FileWatchEdits, ::testing::ValuesIn(editCases),
+                         [](const ::testing::TestParamInfo<EditCase>& edit) {
+                           std::string name = edit.param.what;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
 
 class FileWatchFolder : public ::testing::Test {
  protected:
