@@ -187,6 +187,11 @@ constexpr FigureRow frequencyRows[] = {
     },
 };
 
+constexpr SweepFigureRow sweepRows[] = {
+    {.key = "swr_below_2_mhz", .label = "SWR <= 2", .ranges = [](const FileFigures& s) { return s.swrWithin2; }},
+    {.key = "swr_below_1_5_mhz", .label = "SWR <= 1.5", .ranges = [](const FileFigures& s) { return s.swrWithin1p5; }},
+};
+
 constexpr FigureRow chartOnlyRows[] = {
     {
         .unit = FigureUnit::Ratio,
@@ -229,6 +234,8 @@ static_assert(chartPlacesFormAList(), "each chart name needs a place of its own,
 std::span<const FigureRow> cutFigureCatalogue() { return cutRows; }
 
 std::span<const FigureRow> frequencyFigureCatalogue() { return frequencyRows; }
+
+std::span<const SweepFigureRow> sweepFigureCatalogue() { return sweepRows; }
 
 std::span<const FigureRow> chartOnlyCatalogue() { return chartOnlyRows; }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/cut_figures.h"
 #include "analysis/file_figures.h"
@@ -86,12 +87,23 @@ struct FigureRow {
   ChartColumn chart = {};
 };
 
+// A figure of a whole sweep: the ranges of its frequencies where the SWR stays
+// within a limit.
+struct SweepFigureRow {
+  std::string_view key = {};    // the JSON member of the sweep's entry
+  std::string_view label = {};  // the line of the text report
+  std::vector<FrequencyRange> (*ranges)(const FileFigures&) = nullptr;
+};
+
 // The figures of a cut, in the order the formats show them.
 std::span<const FigureRow> cutFigureCatalogue();
 
 // The figures of one frequency of a sweep: the feed point's resistance,
 // reactance and SWR, in the order the formats show them.
 std::span<const FigureRow> frequencyFigureCatalogue();
+
+// The figures of a whole sweep, in the order the formats show them.
+std::span<const SweepFigureRow> sweepFigureCatalogue();
 
 // What a chart draws that is no figure of its own: the Smith chart.
 std::span<const FigureRow> chartOnlyCatalogue();

@@ -157,8 +157,7 @@ void appendSweep(std::string& out, const FileFigures& file) {
     object.field("ground", jsonString(file.ground));
   }
   object.field("z0_ohm", jsonNumber(file.lineImpedanceOhm));
-  object.field("swr_below_2_mhz", rangesArray(file.swrWithin2));
-  object.field("swr_below_1_5_mhz", rangesArray(file.swrWithin1p5));
+  for (const SweepFigureRow& row : sweepFigureCatalogue()) object.field(row.key, rangesArray(row.ranges(file)));
   out += ",\n   \"frequencies\": [";
   for (std::size_t i = 0; i < file.frequencies.size(); ++i) {
     out += i == 0 ? "\n     " : ",\n     ";

@@ -175,8 +175,8 @@ void appendSweep(std::string& out, const FileFigures& sweep) {
     appendLine(out, indent, "Polarization", sweep.frequencies.front().polarization);
   }
   appendLine(out, indent, "SWR line", plainText(sweep.lineImpedanceOhm) + " ohm");
-  appendLine(out, indent, "SWR <= 2", rangesText(sweep.swrWithin2));
-  appendLine(out, indent, "SWR <= 1.5", rangesText(sweep.swrWithin1p5));
+  for (const SweepFigureRow& row : sweepFigureCatalogue())
+    appendLine(out, indent, row.label, rangesText(row.ranges(sweep)));
   // A warning that every frequency of a NEC run repeats (the model's own,
   // which most are) is given once.
   std::set<std::string> given;

@@ -41,6 +41,8 @@ FileFigures everyFigureSweep() {
   frequency.swr = 2.0462;
   frequency.cuts = {testing::everyFigureCut()};
   sweep.frequencies = {frequency};
+  sweep.swrWithin2 = {{14.05, 14.35}};
+  sweep.swrWithin1p5 = {{14.1, 14.15}, {14.2, 14.25}};
   return sweep;
 }
 
@@ -148,6 +150,26 @@ TEST(FigureCatalogue, EveryFormatWritesEveryFigureOfAFrequency) {
     const auto column = std::find(header.begin(), header.end(), row.key);
     ASSERT_NE(column, header.end()) << csv;
     EXPECT_EQ(cells[static_cast<std::size_t>(column - header.begin())], figureNumberText(value));
+  }
+}
+
+TEST(FigureCatalogue, TheTextAndJsonWriteEveryFigureOfASweep) {
+  const FileFigures sweep = everyFigureSweep();
+  const std::string text = formatText({sweep}), json = formatJson({sweep});
+  for (const SweepFigureRow& row : sweepFigureCatalogue()) {
+    SCOPED_TRACE(row.key);
+    const std::vector<FrequencyRange> ranges = row.ranges(sweep);
+    ASSERT_FALSE(ranges.empty()) << "needs ranges in everyFigureSweep";
+    std::string spoken, written;
+    for (const FrequencyRange& range : ranges) {
+      spoken += (spoken.empty() ? "" : ", ") + figureNumberText(range.lowMhz) + " to " +
+                figureNumberText(range.highMhz) + " MHz";
+      written += (written.empty() ? "[" : ", ") + std::string("[") + figureNumberText(range.lowMhz) + ", " +
+                 figureNumberText(range.highMhz) + "]";
+    }
+    EXPECT_NE(text.find("  " + std::string(row.label) + " "), std::string::npos) << text;
+    EXPECT_NE(text.find(spoken), std::string::npos) << text;
+    EXPECT_NE(json.find("\"" + std::string(row.key) + "\": " + written + "]"), std::string::npos) << json;
   }
 }
 
