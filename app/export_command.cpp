@@ -3,6 +3,7 @@
 #include "app/export_command.h"
 
 #include "app/named_plot_file.h"
+#include "app/nec_figure_export.h"
 #include "app/nec_report.h"
 #include "export/chart_figure.h"
 #include "export/figure_document.h"
@@ -11,9 +12,7 @@
 #include "platform/text/shown_text.h"
 
 namespace qz {
-namespace {
 
-// Writes the picture whole; 1 with a message when it cannot be drawn or written.
 int writePicture(const std::string& path, const std::function<std::string()>& render, std::ostream& errors) {
   try {
     writeOutputFile(path, render());
@@ -26,6 +25,8 @@ int writePicture(const std::string& path, const std::function<std::string()>& re
   }
   return 0;
 }
+
+namespace {
 
 // --chart: figures against frequency. Each NEC source is a source of the chart
 // with its frequencies (every one, unless --frequency names one); the plot files
@@ -72,6 +73,8 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
   const ExportRequest& request = options.exportRequest;
   const GainUnit unit = gainUnitFor(request.dbi ? "dbi" : dbVariable);
   if (!request.chart.empty()) return runChart(options, unit, errors);
+  if (request.sphereMap) return runSphereMapExport(options, unit, errors);
+  if (request.geometry) return runGeometryExport(options, errors);
   std::vector<NamedPlot> plots;
   for (const std::string& name : options.files) {
     if (nec::isNecName(name)) {

@@ -4,6 +4,7 @@
 // whole in memory and only then written, through a temporary name.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -15,5 +16,9 @@ namespace qz {
 // file, when a plot file cannot be read (then nothing is written) or the
 // picture cannot be drawn or written.
 int runExport(const ProgramOptions& options, const std::string& dbVariable, std::ostream& errors);
+
+// Writes the picture `render` makes whole, through a temporary name; 1 with a
+// message on `errors` when it cannot be drawn or written, else 0.
+int writePicture(const std::string& path, const std::function<std::string()>& render, std::ostream& errors);
 
 }  // namespace qz

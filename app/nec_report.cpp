@@ -11,14 +11,13 @@ namespace {
 
 constexpr long progressEveryMs = 1000;
 
-// The comment of the run as UTF-8 text, trailing blanks dropped.
-std::string titleOf(const nec::NecSource& source) {
+}  // namespace
+
+std::string necTitle(const nec::NecSource& source) {
   std::string title = source.run.comment.empty() ? "NEC-2 model" : source.run.comment;
   title.erase(title.find_last_not_of(" \t") + 1);
   return title;
 }
-
-}  // namespace
 
 std::string necFailureText(const std::string& name, const std::string& reason) {
   if (reason.size() > name.size() && reason.compare(0, name.size(), name) == 0 && reason[name.size()] == ' ') {
@@ -77,7 +76,7 @@ FileFigures necFileFigures(const std::string& name, const NecViewOptions& option
     FileFigures entry;
     entry.kind = EntryKind::Nec;
     entry.file = name;
-    entry.title = titleOf(*source);
+    entry.title = necTitle(*source);
     entry.lineImpedanceOhm = lineImpedanceOhm;
     for (const NecFrequencyPlot& made : necFrequencyPlots(*source, options, unit)) {
       const FileFigures figures = fileFigures(name, made.plot);

@@ -45,6 +45,10 @@ std::vector<NecFrequencyPlot> necFrequencyPlots(nec::NecSource& source, const Ne
 FileFigures necFileFigures(const std::string& name, const NecViewOptions& options, const GainUnit& unit,
                            double lineImpedanceOhm, std::ostream& errors);
 
+// The comment of the run as UTF-8 text, trailing blanks dropped ("NEC-2
+// model" without one): the title of the report's entry and of the figures.
+std::string necTitle(const nec::NecSource& source);
+
 // "NAME: REASON" for a line about a source that failed, naming it once: a
 // reason that begins with the name (as those about an output's content do) is
 // not named again.

@@ -50,6 +50,22 @@ const OptionRelation rangeNotWithCutoff{
 const OptionRelation bothCutsNotWithCut{
     .kind = Kind::Excludes, .options = {"cut"}, .reason = "--both-cuts draws both cuts: no --cut with it"};
 
+// The map and the geometry figure draw no cut: the options of a view of the
+// cuts do not go with them, nor, with the structure, those of its pattern.
+const OptionRelation sphereOrStructure{.kind = Kind::ExcludeEachOther};
+const OptionRelation mapDrawsNoCut{
+    .kind = Kind::Excludes,
+    .options = {"cut", "plot", "scale", "cutoff", "figures", "chart", "marker", "beam-edges", "subtitle", "ring-step",
+                "angles", "from", "no-normalize", "both-cuts", "font-size"},
+    .reason = "{rows} draws the whole sphere: {given} does not go with it"};
+const OptionRelation geometryDrawsNoPattern{
+    .kind = Kind::Excludes,
+    .options = {"cut",          "plot",       "scale",     "cutoff",    "dbi",       "figures",     "chart",
+                "marker",       "beam-edges", "subtitle",  "range",     "ring-step", "angles",      "from",
+                "no-normalize", "both-cuts",  "font-size", "elevation", "azimuth",   "polarization"},
+    .reason = "{rows} draws the structure, not its pattern: {given} does not go with it"};
+const OptionRelation viewNeedsGeometry{.kind = Kind::GoesWith, .options = {"geometry"}};
+
 const std::vector<const OptionRelation*> viewerRelations = {&noScreen};
 const std::vector<const OptionRelation*> pictureRelations = {&pictureNeedsExport, &notWithReport};
 const std::vector<const OptionRelation*> viewRelations = {&pictureNeedsExport, &notWithReport, &viewNotWithChart};
@@ -97,6 +113,14 @@ std::vector<ChartPanel> chartOf(const std::string& value) {
   if (std::optional<std::vector<ChartPanel>> panels = chartPanelsOf(value, badName)) return *panels;
   throw UsageError("--chart is a comma-separated list of " + chartQuantityNames() + ", not \"" +
                    (badName.empty() ? value : badName) + "\"");
+}
+
+// Whole degrees, as the geometry page turns.
+ValueShape viewAnglesValue() {
+  ValueShape shape = numberPair("AZ,EL", {.lowest = 0, .highest = 360, .wholeNumber = true},
+                                {.lowest = -90, .highest = 90, .wholeNumber = true});
+  shape.meaning = "AZ,EL in whole degrees, an azimuth from 0 to 360 and an elevation from -90 to 90";
+  return shape;
 }
 
 void takeExportPath(ExportRequest& request, const std::string& path) {
@@ -244,6 +268,29 @@ std::vector<Row> exportRows() {
         .help = "ticks at each trace's peak and -3 dB edges, with their angles",
         .relations = marksRelations},
        [](ProgramOptions& o, const OptionValue&) { o.exportRequest.beamEdges = true; }},
+      {{.name = "map",
+        .group = OptionGroup::Export,
+        .help = "instead of the view, a map of the gain over the whole sphere of one NEC-2 source, with contours every "
+                "3 dB, its peak and the cuts",
+        .relations = with(pictureRelations, &sphereOrStructure, &mapDrawsNoCut)},
+       [](ProgramOptions& o, const OptionValue&) { o.exportRequest.sphereMap = true; }},
+      {{.name = "geometry",
+        .group = OptionGroup::Export,
+        .help = "instead of the view, the structure of each NEC-2 source with its currents (several into a PDF, a page "
+                "each)",
+        .relations = with(pictureRelations, &sphereOrStructure, &geometryDrawsNoPattern)},
+       [](ProgramOptions& o, const OptionValue&) { o.exportRequest.geometry = true; }},
+      {{.name = "view",
+        .value = viewAnglesValue(),
+        .group = OptionGroup::Export,
+        .help = "where the structures are seen from: an azimuth from X towards Y and an elevation (default " +
+                std::to_string(defaultViewAngles.azimuthDeg) + "," + std::to_string(defaultViewAngles.elevationDeg) +
+                ")",
+        .relations = {&viewNeedsGeometry}},
+       [](ProgramOptions& o, const OptionValue& v) {
+         // 360 degrees is the azimuth 0.
+         o.exportRequest.structureView = {static_cast<int>(v.number()) % 360, static_cast<int>(v.second())};
+       }},
   };
 }
 
@@ -264,7 +311,7 @@ std::vector<Row> figureRows() {
       {{.name = "range",
         .value = numberValue("DB", {.lowest = 1, .highest = 100, .eitherSign = true}),
         .group = OptionGroup::Figure,
-        .help = "the polar plot's range below 0 dB, 1 to 100 (default 40)",
+        .help = "the polar plot's range below 0 dB, or the map's below its peak, 1 to 100 (default 40)",
         .relations = with(figureRelations, &rangeNotWithCutoff)},
        [](ProgramOptions& o, const OptionValue& v) {
          o.exportRequest.figure.rangeDb = static_cast<float>(v.number());
@@ -366,7 +413,8 @@ CommandLineShape programShape() {
   return {.programName = "qzview",
           .forms = {"[OPTION]... [FILE]...", "--report [OPTION]... FILE...",
                     "--export " + exportExtensionList("OUT", "|", "|") + " [OPTION]... FILE...",
-                    "--export OUT --chart QUANTITIES [OPTION]... FILE..."},
+                    "--export OUT --chart QUANTITIES [OPTION]... FILE...", "--export OUT --map [OPTION]... FILE",
+                    "--export OUT --geometry [OPTION]... FILE..."},
           .headings = {{OptionGroup::Viewer, "Viewing, in a window or headless:"},
                        {OptionGroup::Report, "Pattern figures, without a screen:"},
                        {OptionGroup::Export, "Figures for reports, without a screen:"},

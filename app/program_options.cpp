@@ -32,6 +32,28 @@ void checkFigureOptions(const ExportRequest& request, const ParsedLine& line) {
   if (line.has("dpi") && request.format != FigureFormat::Png) throw UsageError("--dpi goes with a PNG picture");
 }
 
+// The map and the structure are NEC-2 sources' own: a plot file holds two cuts
+// of the pattern, neither the sphere nor the wires.
+void checkStructureFigures(const ProgramOptions& options, const std::vector<std::string>& files) {
+  const ExportRequest& request = options.exportRequest;
+  if (!request.sphereMap && !request.geometry) return;
+  const std::string option = request.sphereMap ? "--map" : "--geometry";
+  for (const std::string& name : files) {
+    if (nec::isNecName(name)) continue;
+    throw UsageError(request.sphereMap
+                         ? "--map draws the whole sphere of a NEC-2 source (a .nec deck or .out output); " + name +
+                               " is a plot file, of two cuts only"
+                         : "--geometry draws the structures of NEC-2 sources (.nec decks, .out outputs); " + name +
+                               " is a plot file, without one");
+  }
+  if (options.everyFrequency) throw UsageError(option + " draws one frequency: --frequency all does not go with it");
+  if (request.sphereMap && files.size() > 1)
+    throw UsageError("--map draws one NEC-2 source, not " + std::to_string(files.size()));
+  if (request.geometry && files.size() > 1 && request.format != FigureFormat::Pdf) {
+    throw UsageError("--geometry draws several sources into a PDF only, a page each; an SVG or PNG holds one");
+  }
+}
+
 void checkCommand(ProgramOptions& options, const ParsedLine& line) {
   const std::vector<std::string> files = line.operandTexts();
   const bool report = line.has("report");
@@ -46,7 +68,10 @@ void checkCommand(ProgramOptions& options, const ParsedLine& line) {
     throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
   }
   if (files.empty()) throw UsageError(command + " needs at least one plot file");
-  if (!report) checkFigureOptions(options.exportRequest, line);
+  if (!report) {
+    checkFigureOptions(options.exportRequest, line);
+    checkStructureFigures(options, files);
+  }
   options.command = report ? ProgramCommand::Report : ProgramCommand::Export;
   options.files = files;
 }

@@ -4,6 +4,8 @@
 //   qzview --report [OPTION]... FILE...        the pattern figures
 //   qzview --export OUT [OPTION]... FILE...    a picture of the view for reports
 //   qzview --export OUT --chart QUANTITIES [OPTION]... FILE...  figures against frequency
+//   qzview --export OUT --map [OPTION]... FILE          the whole sphere of a NEC-2 source
+//   qzview --export OUT --geometry [OPTION]... FILE...  the structures of NEC-2 sources
 #pragma once
 
 #include <optional>
@@ -12,6 +14,7 @@
 
 #include "analysis/chart_quantities.h"
 #include "analysis/impedance.h"
+#include "display/structure_projection.h"
 #include "display/view_state.h"
 #include "export/figure_format.h"
 #include "export/figure_options.h"
@@ -30,7 +33,9 @@ struct PictureSize {
   int height;
 };
 
-// What an export draws: the view of the plot files, as the viewer's keys set it.
+// What an export draws: the view of the plot files, as the viewer's keys set
+// it; or a chart against frequency, the map of a source's whole sphere, or the
+// structures of sources.
 struct ExportRequest {
   std::string outputPath;
   FigureFormat format = FigureFormat::Png;  // by the extension of outputPath
@@ -42,6 +47,9 @@ struct ExportRequest {
   std::vector<double> markersDeg;           // --marker, each from 0 to below 360
   bool beamEdges = false;                   // --beam-edges
   std::vector<ChartPanel> chart;            // --chart: the panels of a chart against frequency
+  bool sphereMap = false;                   // --map
+  bool geometry = false;                    // --geometry
+  ViewAngles structureView;                 // --view: where the structures are seen from
 };
 
 struct ProgramOptions {

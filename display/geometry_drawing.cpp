@@ -98,6 +98,7 @@ void mark(EmulatedDisplay& display, double pixelHeight, int x, int y, SceneMark 
       break;
     }
     case SceneMark::Surface: display.drawLine(x - 8, y, x + 8, y, surfaceStyle); break;
+    case SceneMark::Ground: break;  // a line of the ground's own pattern, which depends on the mode
   }
 }
 
@@ -197,10 +198,15 @@ void drawBandSample(EmulatedDisplay& display, const DisplayModeShape& shape, int
 
 void drawMarkSample(EmulatedDisplay& display, const DisplayModeShape& shape, int row, int column, SceneMark kind) {
   const PixelRect cell = cellRect(shape, row, column + 1);
-  const int colours[] = {sourceColour, loadColour, warningColour, surfaceColour};
+  const int colours[] = {sourceColour, loadColour, warningColour, surfaceColour, groundColour};
   display.setForeground(colourOf(shape, colours[static_cast<int>(kind)]));
+  const int x = (cell.left + cell.right) / 2, y = (cell.top + cell.bottom) / 2;
+  if (kind == SceneMark::Ground) {
+    display.drawLine(x - 8, y, x + 8, y, shape.sixteenColours ? colourGroundStyle : groundStyle);
+    return;
+  }
   const double pixelHeight = 3.0 * shape.width / (4.0 * shape.height);
-  mark(display, pixelHeight, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2, kind);
+  mark(display, pixelHeight, x, y, kind);
 }
 
 }  // namespace qz

@@ -12,7 +12,7 @@
 
 namespace qz {
 
-enum class SceneMark { Source, Load, Warning, Surface };
+enum class SceneMark { Source, Load, Warning, Surface, Ground };
 
 // The line patterns of the four quarters of the current range in the
 // monochrome modes, least first.

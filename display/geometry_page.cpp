@@ -78,6 +78,12 @@ void drawMarkLegend(EmulatedDisplay& display, const DisplayModeShape& shape, con
   if (!scene.loads.empty()) entry(SceneMark::Load, "load");
   if (!scene.warnings.empty()) entry(SceneMark::Warning, "warned");
   if (surface && !scene.surface.empty()) entry(SceneMark::Surface, "pattern");
+  if (!scene.ground.empty()) entry(SceneMark::Ground, "ground");
+  if (scene.groundBelowM) {
+    // The grid stands in for a ground that lies lower.
+    writeClipped(display, row, legendColumn + 3, metresText(*scene.groundBelowM) + " down", 80 - legendColumn - 2);
+    ++row;
+  }
   if (texts.warnings > 0) {
     display.setForeground(shape.sixteenColours ? titleColour : 1);
     writeAt(display, row + 1, legendColumn, "model:");

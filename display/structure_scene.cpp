@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "display/gain_surface.h"
 #include "necdata/model_warnings.h"
@@ -9,11 +10,18 @@
 namespace qz {
 namespace {
 
-// The ground grid: lines across the structure's reach over the ground.
+// The ground grid: square cells, this many across the longer side of the
+// structure's footprint.
 constexpr int groundCells = 8;
-// The ground reaches this much beyond the structure each way, and the
-// pattern's surface this far round it, in the structure's radii.
-constexpr double groundMargin = 1.2;
+// In the structure's radii: how far the grid reaches beyond the footprint each
+// way, the least half-width it has (a vertical's footprint is a point), how high
+// the structure may stand over the ground for the ground to be drawn where it
+// is, how far under the structure the grid stands in for a ground lower still,
+// and how far round it the pattern's surface reaches.
+constexpr double groundMargin = 0.15;
+constexpr double leastGroundHalfWidth = 0.5;
+constexpr double highestShownGround = 1;
+constexpr double standInGroundDrop = 0.3;
 constexpr double surfaceReach = 2;
 
 struct Bounds {
@@ -45,35 +53,56 @@ std::vector<nec::Point3> patchOutline(const nec::Patch& patch) {
   return corners;
 }
 
-// The structure's own reach: the centre of its box and the farthest of its
-// ends and corners from it.
+// The structure's own reach: its box, the centre of the box and the farthest
+// of its ends and corners from it.
 struct Reach {
+  Bounds box;
   nec::Point3 centre;
   double radius = 0;
 };
 
-// The grid lines under the structure's reach in X and Y, in the plane z = 0.
-std::vector<std::pair<nec::Point3, nec::Point3>> groundGrid(const Reach& reach) {
-  const nec::Point3& c = reach.centre;
-  const double half = std::max(reach.radius * groundMargin, 1e-3);
-  std::vector<std::pair<nec::Point3, nec::Point3>> lines;
-  for (int i = 0; i <= groundCells; ++i) {
-    const double along = -half + 2 * half * i / groundCells;
-    lines.push_back({{c.x + along, c.y - half, 0}, {c.x + along, c.y + half, 0}});
-    lines.push_back({{c.x - half, c.y + along, 0}, {c.x + half, c.y + along, 0}});
-  }
+using GroundLines = std::vector<std::pair<nec::Point3, nec::Point3>>;
+
+// The grid lines under the structure's footprint in X and Y, in the plane at
+// height z.
+GroundLines groundGrid(const Reach& reach, double z) {
+  const double radius = std::max(reach.radius, 1e-3);
+  const Bounds& box = reach.box;
+  const auto halfWidth = [radius](double low, double high) {
+    return std::max((high - low) / 2 + groundMargin * radius, leastGroundHalfWidth * radius);
+  };
+  const double halfX = halfWidth(box.low.x, box.high.x), halfY = halfWidth(box.low.y, box.high.y);
+  const double cell = 2 * std::max(halfX, halfY) / groundCells;
+  const int cellsX = static_cast<int>(std::ceil(2 * halfX / cell - 1e-9));
+  const int cellsY = static_cast<int>(std::ceil(2 * halfY / cell - 1e-9));
+  const double left = reach.centre.x - cellsX * cell / 2, front = reach.centre.y - cellsY * cell / 2;
+  const double right = left + cellsX * cell, back = front + cellsY * cell;
+  GroundLines lines;
+  for (int i = 0; i <= cellsX; ++i) lines.push_back({{left + i * cell, front, z}, {left + i * cell, back, z}});
+  for (int j = 0; j <= cellsY; ++j) lines.push_back({{left, front + j * cell, z}, {right, front + j * cell, z}});
   return lines;
 }
 
+// The ground where it is when the structure stands near it (or reaches below
+// it); under a structure standing higher, a grid just under the structure in
+// its place, so that the picture is the structure's, with how far down the
+// ground lies.
+GroundLines groundOf(const Reach& reach, std::optional<double>& groundBelowM) {
+  const double lowest = reach.box.low.z;
+  if (lowest <= highestShownGround * reach.radius) return groundGrid(reach, 0);
+  groundBelowM = lowest;
+  return groundGrid(reach, lowest - standInGroundDrop * reach.radius);
+}
+
 Reach reachOf(const nec::Structure& structure, const std::vector<std::vector<nec::Point3>>& outlines) {
-  Bounds bounds;
+  Reach reach;
+  Bounds& bounds = reach.box;
   for (const nec::Segment& segment : structure.segments) {
     bounds.add(segment.start());
     bounds.add(segment.end());
   }
   for (const auto& outline : outlines)
     for (const nec::Point3& corner : outline) bounds.add(corner);
-  Reach reach;
   if (bounds.empty()) return reach;
   reach.centre = bounds.centre();
   for (const nec::Segment& segment : structure.segments) {
@@ -117,6 +146,36 @@ CurrentUnit currentUnitFor(double greatestAmperes) {
   return unit;
 }
 
+ViewBox drawnBox(const StructureScene& scene) {
+  ViewBox box{INFINITY, -INFINITY, INFINITY, -INFINITY};
+  const auto add = [&box](const ViewPoint& p) {
+    box = {std::min(box.left, p.right), std::max(box.right, p.right), std::min(box.bottom, p.up),
+           std::max(box.top, p.up)};
+  };
+  for (const SceneSegment& segment : scene.segments) {
+    add(segment.start);
+    add(segment.end);
+  }
+  for (const auto& [a, b] : scene.ground) {
+    add(a);
+    add(b);
+  }
+  for (const auto& lines : {&scene.patches, &scene.surface})
+    for (const auto& line : *lines)
+      for (const ViewPoint& p : line) add(p);
+  if (!(box.left <= box.right)) {
+    const ViewPoint& c = scene.centre;
+    return {c.right - scene.radius, c.right + scene.radius, c.up - scene.radius, c.up + scene.radius};
+  }
+  return box;
+}
+
+std::string metresText(double metres) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f m", metres >= 100 ? 0 : metres >= 10 ? 1 : 2, metres);
+  return text;
+}
+
 int currentBand(float current, float least, float greatest, int bands) {
   if (!(greatest > least)) return bands - 1;
   const double fraction = (current - least) / (static_cast<double>(greatest) - least);
@@ -152,9 +211,10 @@ StructureScene buildStructureScene(const SceneParts& parts, ViewAngles angles) {
   const double held = parts.pattern != nullptr ? surfaceRadius : reach.radius;
   bounds.add({reach.centre.x - held, reach.centre.y - held, reach.centre.z - held});
   bounds.add({reach.centre.x + held, reach.centre.y + held, reach.centre.z + held});
-  std::vector<std::pair<nec::Point3, nec::Point3>> ground;
+  StructureScene scene;
+  GroundLines ground;
   if (parts.overGround && !structure.segments.empty()) {
-    ground = groundGrid(reach);
+    ground = groundOf(reach, scene.groundBelowM);
     for (const auto& [a, b] : ground) {
       bounds.add(a);
       bounds.add(b);
@@ -163,7 +223,6 @@ StructureScene buildStructureScene(const SceneParts& parts, ViewAngles angles) {
   const nec::Point3 centre = bounds.centre();
   double radius = distance(centre, reach.centre) + held;
   for (const auto& [a, b] : ground) radius = std::max({radius, distance(centre, a), distance(centre, b)});
-  StructureScene scene;
   scene.centre = projection.project(centre);
   scene.radius = radius > 0 ? radius : 1;
   addSegments(parts, projection, scene);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,14 +27,28 @@ struct SceneSegment {
 struct StructureScene {
   std::vector<SceneSegment> segments;
   std::vector<std::vector<ViewPoint>> patches;          // closed outlines
-  std::vector<std::pair<ViewPoint, ViewPoint>> ground;  // a grid in the plane z = 0
-  std::vector<std::vector<ViewPoint>> surface;          // the pattern's wire surface
-  std::vector<ViewPoint> sources, loads, warnings;      // where the marks go
-  ViewPoint centre;                                     // every part lies within `radius` of it, whatever the view
+  std::vector<std::pair<ViewPoint, ViewPoint>> ground;  // a grid under the structure's footprint
+  // The ground is drawn where it lies (z = 0) under a structure that stands
+  // near it; under one higher than its own radius the grid stands just under
+  // the structure in its place, and this says how far below the structure's
+  // lowest point the ground lies.
+  std::optional<double> groundBelowM;
+  std::vector<std::vector<ViewPoint>> surface;      // the pattern's wire surface
+  std::vector<ViewPoint> sources, loads, warnings;  // where the marks go
+  ViewPoint centre;                                 // every part lies within `radius` of it, whatever the view
   double radius = 1;
   std::optional<float> leastCurrent, greatestCurrent;
   ViewPoint axes[3];  // the images of one metre along X, Y and Z
 };
+
+// The part of the picture's plane that holds everything a scene draws, in
+// metres: what a picture of one view fits to its page. (The screen fits the
+// circle of `radius` instead, so that the structure keeps its scale while it
+// turns.)
+struct ViewBox {
+  double left, right, bottom, top;
+};
+ViewBox drawnBox(const StructureScene& scene);
 
 // What the picture is made of. The marks name segments by nec2c's numbers.
 struct SceneParts {
@@ -69,6 +84,10 @@ struct CurrentUnit {
   double perAmpere;
 };
 CurrentUnit currentUnitFor(double greatestAmperes);
+
+// A distance of the structure in metres, to three figures at most: "12.0 m",
+// "150 m", "1.50 m".
+std::string metresText(double metres);
 
 // Which of `bands` equal parts of the range from the least to the greatest
 // current a current falls in, from 0 (the least) up; the top one when the

@@ -25,13 +25,15 @@ constexpr double legendRoom = 30;
 constexpr double barWidth = 16;
 constexpr double wireWidth = 2.6;
 constexpr double markSize = 5;
+constexpr double pictureFill = 0.92;
+constexpr double leastShownShare = 0.2;
 constexpr double pi = 3.14159265358979323846;
 constexpr TraceColour warningColour{0xD5 / 255.0, 0x5E / 255.0, 0x00 / 255.0};  // vermillion
 constexpr Grey noCurrentGrey{0.45};
 
 constexpr const char* currentUnitNames[] = {"A", "mA", "\u00b5A", "nA"};
 
-enum class Mark { Source, Load, Warning };
+enum class Mark { Source, Load, Warning, Ground };
 
 struct PictureFrame {
   double centreX, centreY, perMetre;
@@ -39,6 +41,18 @@ struct PictureFrame {
   double x(const ViewPoint& p) const { return centreX + (p.right - centre.right) * perMetre; }
   double y(const ViewPoint& p) const { return centreY - (p.up - centre.up) * perMetre; }
 };
+
+// The parts drawn fill the picture, whatever the view: a structure seen along
+// its length is as large as it can be. A part with no width or no height (a
+// wire seen end on) is held to a share of the structure's radius.
+PictureFrame pictureFrame(const StructureScene& scene, const Box& picture) {
+  const ViewBox box = drawnBox(scene);
+  const double least = leastShownShare * scene.radius;
+  const double width = std::max(box.right - box.left, least), height = std::max(box.top - box.bottom, least);
+  const double perMetre = pictureFill * std::min(picture.width / width, picture.height / height);
+  return {picture.x + picture.width / 2, picture.y + picture.height / 2, perMetre,
+          ViewPoint{(box.left + box.right) / 2, (box.bottom + box.top) / 2, 0}};
+}
 
 void line(cairo_t* cr, const PictureFrame& f, const ViewPoint& a, const ViewPoint& b) {
   cairo().move_to(cr, f.x(a), f.y(a));
@@ -97,6 +111,14 @@ void drawMark(const FigureCanvas& canvas, double x, double y, Mark kind) {
       cairo().arc(cr, x, y, 1.8 * s, 0, 2 * pi);
       cairo().stroke(cr);
       break;
+    case Mark::Ground:
+      canvas.setGrey(figure_lines::gridGrey);
+      canvas.setLine(figure_lines::grid, {3, 3});
+      cairo().move_to(cr, x - s, y);
+      cairo().line_to(cr, x + s, y);
+      cairo().stroke(cr);
+      canvas.setLine(figure_lines::grid);
+      break;
   }
 }
 
@@ -154,6 +176,11 @@ void drawMarkLegend(const FigureCanvas& canvas, const GeometryFigureModel& model
     canvas.text(text, x + 16 * u, y, font, TextAlign::Left);
     x += 16 * u + canvas.textWidth(text, font) + 18 * u;
   };
+  if (!model.scene.ground.empty()) {
+    entry(Mark::Ground, model.scene.groundBelowM
+                            ? "ground, " + metresText(*model.scene.groundBelowM) + " below the structure (not to scale)"
+                            : std::string("ground"));
+  }
   if (!model.scene.sources.empty()) entry(Mark::Source, "source");
   if (!model.scene.loads.empty()) entry(Mark::Load, "load");
   if (model.warnings > 0) {
@@ -198,19 +225,21 @@ void drawGeometryFigure(cairo_t* cr, const GeometryFigureModel& model, FigureSiz
   canvas.heading(model.title, model.facts, margin * u, margin * u, size.width - 2 * margin * u);
   const Box picture{margin * u, (margin + headingHeight) * u, std::max(size.width - (2 * margin + barRoom) * u, 1.0),
                     std::max(size.height - (2 * margin + headingHeight + legendRoom) * u, 1.0)};
-  const double fit = 0.94 * std::min(picture.width, picture.height) / 2 / model.scene.radius;
-  const PictureFrame frame{picture.x + picture.width / 2, picture.y + picture.height / 2, fit, model.scene.centre};
+  const PictureFrame frame = pictureFrame(model.scene, picture);
   drawWires(canvas, model.scene, frame);
   drawMarks(canvas, model.scene, frame);
-  drawAxes(canvas, model.scene, picture.x + 30 * u, picture.bottom() - 30 * u);
+  // The axes beside the picture, under the current's bar, where no part of the
+  // structure can lie over them.
+  drawAxes(canvas, model.scene, picture.right() + barRoom * u / 2, picture.bottom() - 40 * u);
   drawCurrentBar(canvas, model.scene, picture);
   drawMarkLegend(canvas, model, {picture.x, picture.bottom(), picture.width, legendRoom * u});
 }
 
-std::string renderGeometryFigures(const std::vector<GeometryFigureModel>& models, FigureFormat format,
-                                  FigureSize size) {
-  return renderPages(format, size, models.size(),
-                     [&](cairo_t* cr, std::size_t page) { drawGeometryFigure(cr, models[page], size); });
+std::string renderGeometryFigures(const std::vector<GeometryFigureModel>& models, FigureFormat format, FigureSize size,
+                                  std::optional<int> dotsPerInch) {
+  return renderPages(
+      format, size, models.size(), [&](cairo_t* cr, std::size_t page) { drawGeometryFigure(cr, models[page], size); },
+      dotsPerInch);
 }
 
 }  // namespace qz

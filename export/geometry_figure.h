@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ FigureSize defaultGeometryFigureSize();
 void drawGeometryFigure(cairo_t* cr, const GeometryFigureModel& model, FigureSize size);
 
 // One page for each model: a PDF of several pages, or an SVG or PNG of one
-// (FigureError for several).
-std::string renderGeometryFigures(const std::vector<GeometryFigureModel>& models, FigureFormat format, FigureSize size);
+// (FigureError for several); a PNG states `dotsPerInch` when it is given.
+std::string renderGeometryFigures(const std::vector<GeometryFigureModel>& models, FigureFormat format, FigureSize size,
+                                  std::optional<int> dotsPerInch = std::nullopt);
 
 }  // namespace qz

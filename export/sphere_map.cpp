@@ -234,8 +234,10 @@ void drawSphereMap(cairo_t* cr, const SphereMapModel& model, FigureSize size) {
   drawBar(canvas, model, frame);
 }
 
-std::string renderSphereMap(const SphereMapModel& model, FigureFormat format, FigureSize size) {
-  return renderDrawing(format, size, [&](cairo_t* cr) { drawSphereMap(cr, model, size); });
+std::string renderSphereMap(const SphereMapModel& model, FigureFormat format, FigureSize size,
+                            std::optional<int> dotsPerInch) {
+  return renderDrawing(
+      format, size, [&](cairo_t* cr) { drawSphereMap(cr, model, size); }, dotsPerInch);
 }
 
 }  // namespace qz

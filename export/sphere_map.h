@@ -52,7 +52,9 @@ FigureSize defaultSphereMapSize(const SphereMapModel& model);
 
 void drawSphereMap(cairo_t* cr, const SphereMapModel& model, FigureSize size);
 
-// The picture of width x height (pixels for PNG, points for SVG and PDF).
-std::string renderSphereMap(const SphereMapModel& model, FigureFormat format, FigureSize size);
+// The picture of width x height (pixels for PNG, points for SVG and PDF); a
+// PNG states `dotsPerInch` when it is given.
+std::string renderSphereMap(const SphereMapModel& model, FigureFormat format, FigureSize size,
+                            std::optional<int> dotsPerInch = std::nullopt);
 
 }  // namespace qz

@@ -93,6 +93,10 @@ band-herc        | qzview | --headless --adapter hercules --snap-dir . --keys B{
 band-cga         | qzview | --headless --adapter cga --snap-dir . --keys B{Snap}{PgDn}{Snap} nec/dipole-sweep.nec
 band-plot        | qzview | --headless --snap-dir . --keys B{Snap} yagi.plt
 export-smith     | qzview | --export out.png --chart smith,swr,r --z0 75 @S/nec/dipole-sweep.nec
+export-map       | qzview | --export out.pdf --map --dbi @S/nec/yagi-ground.nec
+export-map-png   | qzview | --export out.png --map --frequency 14.15 --polarization horizontal @S/nec/dipole-sweep.nec
+export-geometry  | qzview | --export out.pdf --geometry @S/nec/yagi-ground.nec @S/nec/phased-array.nec
+geometry-keys    | qzview | --headless --snap-dir . --keys G{Snap}W{Snap}{Right}{Up}{Snap} nec/yagi-ground.nec
 EOF
 }
 

@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +33,12 @@ class ScratchDirectory {
     std::filesystem::current_path(path_);
   }
   const std::filesystem::path& path() const { return path_; }
+
+  // The bytes of a file in it; empty when there is none.
+  std::string contentOf(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
 
  private:
   std::filesystem::path path_;

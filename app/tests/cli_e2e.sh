@@ -108,6 +108,27 @@ fi
 check "a chart of plot files without --sweep is a usage error" test $? -eq 2 -a ! -e nochart.png
 "$qzview" --export nochart.png --chart swr --sweep "$samples/array.plt" missing.plt 2>err.txt
 check "a chart with an unreadable file exits 1, writing nothing" test $? -eq 1 -a ! -e nochart.png
+# --map and --geometry: figures only a NEC-2 source gives.
+"$qzview" --export map.png --map "$samples/array.plt" 2>err.txt
+check "a map of a plot file is a usage error naming it" \
+  test $? -eq 2 -a ! -e map.png -a "$(grep -c "array.plt is a plot file" err.txt)" -eq 1
+"$qzview" --export models.svg --geometry "$samples/nec/vertical.nec" "$samples/nec/dipole-free.nec" 2>err.txt
+check "several structures into an SVG are a usage error" test $? -eq 2 -a ! -e models.svg
+"$qzview" --export map.png --map --cut elevation "$samples/nec/vertical.nec" 2>err.txt
+check "a map refuses the options of a cut" test $? -eq 2 -a ! -e map.png
+if command -v nec2c >/dev/null; then
+  "$qzview" --export map.svg --map --step 2 --dbi "$samples/nec/yagi-ground.nec" && rsvg-convert map.svg -o map-svg.png
+  check "a map of a deck renders" test -s map-svg.png
+  "$qzview" --export map.png --map --step 2 --size 640x300 "$samples/nec/vertical.nec"
+  check "a map at its size" test "$(identify -format '%wx%h' map.png)" = 640x300
+  "$qzview" --export models.pdf --geometry --view 270,90 --step 2 "$samples/nec/vertical.nec" \
+    "$samples/nec/dipole-free.nec" "$samples/nec/yagi-ground.nec"
+  check "the structures of three decks, a page each" \
+    test "$(pdfinfo models.pdf 2>/dev/null | sed -n 's/^Pages: *//p')" = 3
+  "$qzview" --export geometry.png --geometry --step 2 "$samples/nec/phased-array.nec"
+  check "one structure as PNG at 800 x 700" test "$(identify -format '%wx%h' geometry.png)" = 800x700
+fi
+
 "$qzview" --headless --snap-dir aspect --snap-aspect --keys '{Snap}' "$samples/array.plt"
 check "--snap-aspect writes the 4:3 pictures" test -s aspect/snap-01-4x3.png -a -s aspect/final-4x3.png
 check "at 1280 x 960" test "$(identify -format '%wx%h' aspect/snap-01-4x3.png)" = 1280x960

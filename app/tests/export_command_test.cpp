@@ -37,10 +37,7 @@ class ExportCommand : public ::testing::Test {
     in.read(text.data(), static_cast<std::streamsize>(length));
     return text;
   }
-  std::string wholeFile(const std::string& name) const {
-    std::ifstream in(dir / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string wholeFile(const std::string& name) const { return scratch.contentOf(name); }
   testing::ScratchDirectory scratch;
   const fs::path dir = scratch.path();
   std::ostringstream errors;

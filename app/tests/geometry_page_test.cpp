@@ -160,6 +160,27 @@ TEST(GeometryPage, SaysWhatTheOutputLacks) {
   }
 }
 
+TEST(GeometryPage, TheGroundUnderAStructureHighOverItStandsInWithItsDepth) {
+  // The dipole at 2 m over the ground (no more than its 5 m radius) has the
+  // ground drawn where it is; at 30 m a grid just under it, and the legend says
+  // where the ground lies.
+  const struct {
+    double height;
+    std::string depth;  // the legend's row under "ground"
+  } cases[] = {{2, ""}, {30, "30.0 m down"}};
+  for (const auto& c : cases) {
+    const std::vector<TestWire> high = {{1, 10, -5, 0, c.height, 5, 0, c.height, 0.001}};
+    TestFrequency frequency = frequencyOf("1.4200E+01");
+    frequency.environment = "PERFECT GROUND";
+    ProgramRun program;
+    program.writeFile("dipole.out", testing::necOutputWithStructure(high, {frequency}, true));
+    program.run("G{Snap}", "dipole.out");
+    EXPECT_EQ(program.snapRow(0, 11).substr(69), "source") << c.height;
+    EXPECT_EQ(program.snapRow(0, 12).substr(69), "ground") << c.height;
+    EXPECT_EQ(program.snapRow(0, 13), c.depth.empty() ? "" : std::string(69, ' ') + c.depth) << c.height;
+  }
+}
+
 TEST(GeometryPage, OnAPlotFileGAndWShowTheHint) {
   for (const char* key : {"G", "W"}) {
     ProgramRun program;

@@ -85,6 +85,32 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_TRUE(marked.beamEdges);
 }
 
+TEST(ProgramOptions, TheSphereMapAndTheStructure) {
+  const ExportRequest map =
+      parseProgramOptions({"--export", "m.pdf", "--map", "--frequency", "14.1", "--polarization", "rhcp", "--elevation",
+                           "20", "--range", "30", "--title", "T", "--size", "900x500", "--dbi", "a.nec"})
+          .exportRequest;
+  EXPECT_TRUE(map.sphereMap);
+  EXPECT_FALSE(map.geometry);
+  EXPECT_EQ(map.figure.rangeDb, 30.0f);
+  EXPECT_TRUE(map.dbi);
+  const struct {
+    std::vector<std::string> arguments;
+    ViewAngles view;
+  } views[] = {
+      {{"--export", "g.png", "--geometry", "a.nec"}, defaultViewAngles},
+      {{"--export", "g.png", "--geometry", "--view", "270,90", "a.out"}, {270, 90}},
+      {{"--export", "g.png", "--geometry", "--view=0,-90", "a.nec"}, {0, -90}},
+      {{"--export", "g.png", "--geometry", "--view", "360,0", "a.nec"}, {0, 0}},
+      {{"--export", "g.pdf", "--geometry", "--view", "45,15", "--step", "2", "a.nec", "b.out", "c.NEC"}, {45, 15}},
+  };
+  for (const auto& c : views) {
+    const ProgramOptions options = parseProgramOptions(c.arguments);
+    EXPECT_TRUE(options.exportRequest.geometry) << c.arguments.back();
+    EXPECT_EQ(options.exportRequest.structureView, c.view) << c.arguments[3];
+  }
+}
+
 TEST(ProgramOptions, PictureSizesAndCutoffsAtTheirBounds) {
   const struct {
     const char* size;
@@ -189,11 +215,11 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "a.png", "--cutoff", "inf", "a"}, "--cutoff is 1 to 100 dB, not \"inf\""},
       {{"--export", "a.png", "--cutoff", ".", "a"}, "--cutoff is 1 to 100 dB, not \".\""},
       {{"--cut", "elevation", "a"},
-       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with "
-       "--export"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker, --beam-edges, --map and "
+       "--geometry go with --export"},
       {{"--beam-edges", "a"},
-       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with "
-       "--export"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker, --beam-edges, --map and "
+       "--geometry go with --export"},
       {{"--export", "a.png", "--marker", "north", "a"}, "--marker is an angle from -360 to 360 degrees, not \"north\""},
       {{"--export", "a.png", "--marker", "400", "a"}, "--marker is an angle from -360 to 360 degrees, not \"400\""},
       {{"--export", "a.png", "--marker=", "a"}, "--marker is an angle from -360 to 360 degrees, not \"\""},
@@ -205,8 +231,8 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "a.png", "--sweep", "a"}, "--sweep goes with --report or --export --chart"},
       {{"--export", "a.png", "--z0", "75", "a"}, "--z0 does not go with an --export of the view"},
       {{"--chart", "swr", "a"},
-       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker and --beam-edges go with "
-       "--export"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker, --beam-edges, --map and "
+       "--geometry go with --export"},
       {{"--export", "a.png", "--chart", "swr", "a"}, "--chart draws plot files as one sweep: it needs --sweep"},
       {{"--export", "a.png", "--sweep", "--chart", "swr", "--plot", "polar", "a"},
        "--plot, --scale, --cutoff and --figures do not go with --chart"},
@@ -245,6 +271,54 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "a.svg", "--dpi", "300", "a"}, "--dpi goes with a PNG picture"},
       {{"--export", "a.png", "--dpi", "0", "a"}, "--dpi is 1 to 10000, not \"0\""},
       {{"--export", "a.png", "--font-size", "200", "a"}, "--font-size is 4 to 72, not \"200\""},
+      // The map and the structure: NEC-2 sources only, one frequency, what they draw.
+      {{"--export", "a.png", "--map", "a.plt"},
+       "--map draws the whole sphere of a NEC-2 source (a .nec deck or .out output); a.plt is a plot file, of two "
+       "cuts only"},
+      {{"--export", "a.pdf", "--geometry", "a.nec", "b"},
+       "--geometry draws the structures of NEC-2 sources (.nec decks, .out outputs); b is a plot file, without one"},
+      {{"--export", "a.png", "--map", "a.nec", "b.out"}, "--map draws one NEC-2 source, not 2"},
+      {{"--export", "a.svg", "--geometry", "a.nec", "b.out"},
+       "--geometry draws several sources into a PDF only, a page each; an SVG or PNG holds one"},
+      {{"--export", "a.png", "--map", "--frequency", "all", "a.nec"},
+       "--map draws one frequency: --frequency all does not go with it"},
+      {{"--export", "a.pdf", "--geometry", "--frequency", "all", "a.nec"},
+       "--geometry draws one frequency: --frequency all does not go with it"},
+      {{"--export", "a.png", "--map", "--geometry", "a.nec"}, "--map and --geometry exclude each other"},
+      {{"--report", "--map", "a.nec"}, "the picture options go with --export"},
+      {{"--map", "a.nec"},
+       "--cut, --plot, --scale, --cutoff, --size, --dbi, --figures, --chart, --marker, --beam-edges, --map and "
+       "--geometry go with --export"},
+      {{"--export", "a.png", "--map", "--cut", "elevation", "a.nec"},
+       "--map draws the whole sphere: --cut does not go with it"},
+      {{"--export", "a.png", "--map", "--figures", "a.nec"},
+       "--map draws the whole sphere: --figures does not go with it"},
+      {{"--export", "a.png", "--map", "--chart", "swr", "a.nec"},
+       "--map draws the whole sphere: --chart does not go with it"},
+      {{"--export", "a.png", "--map", "--both-cuts", "a.nec"},
+       "--map draws the whole sphere: --both-cuts does not go with it"},
+      {{"--export", "a.png", "--map", "--marker", "10", "a.nec"},
+       "--map draws the whole sphere: --marker does not go with it"},
+      {{"--export", "a.png", "--map", "--view", "0,90", "a.nec"}, "--view goes with --export --geometry"},
+      {{"--export", "a.png", "--geometry", "--dbi", "a.nec"},
+       "--geometry draws the structure, not its pattern: --dbi does not go with it"},
+      {{"--export", "a.png", "--geometry", "--range", "30", "a.nec"},
+       "--geometry draws the structure, not its pattern: --range does not go with it"},
+      {{"--export", "a.png", "--geometry", "--elevation", "10", "a.nec"},
+       "--geometry draws the structure, not its pattern: --elevation does not go with it"},
+      {{"--export", "a.png", "--geometry", "--polarization", "rhcp", "a.nec"},
+       "--geometry draws the structure, not its pattern: --polarization does not go with it"},
+      {{"--export", "a.png", "--geometry", "--plot", "rectangular", "a.nec"},
+       "--geometry draws the structure, not its pattern: --plot does not go with it"},
+      {{"--export", "a.png", "--view", "0,90", "a.nec"}, "--view goes with --export --geometry"},
+      {{"--export", "a.png", "--geometry", "--view", "10.5,30", "a.nec"},
+       "--view is AZ,EL in whole degrees, an azimuth from 0 to 360 and an elevation from -90 to 90, not \"10.5,30\""},
+      {{"--export", "a.png", "--geometry", "--view", "0,91", "a.nec"},
+       "--view is AZ,EL in whole degrees, an azimuth from 0 to 360 and an elevation from -90 to 90, not \"0,91\""},
+      {{"--export", "a.png", "--geometry", "--view", "-15,30", "a.nec"},
+       "--view is AZ,EL in whole degrees, an azimuth from 0 to 360 and an elevation from -90 to 90, not \"-15,30\""},
+      {{"--export", "a.png", "--geometry", "--view", "300", "a.nec"},
+       "--view is AZ,EL in whole degrees, an azimuth from 0 to 360 and an elevation from -90 to 90, not \"300\""},
   };
   for (const auto& [arguments, reason] : cases) {
     try {

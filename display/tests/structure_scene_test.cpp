@@ -1,6 +1,6 @@
 // The projection of the geometry page on known points, the turning of the
-// view, the bands of the current scale, the scene's reach and the wire
-// surface of a pattern.
+// view, the bands of the current scale, the scene's reach, its ground and the
+// wire surface of a pattern.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,9 +71,55 @@ nec::NecOutput parsed(const std::string& text) {
   return nec::parseNecOutput(in, "test.out");
 }
 
-TEST(StructureScene, ReachesTheGroundAndTheSurfaceRoundTheStructure) {
-  // A horizontal wire of 4 m, 10 m over the ground: the scene holds the ground
-  // grid under it; with the pattern, a surface of twice its radius round it.
+struct GroundCase {
+  const char* what;
+  double height;                      // of a horizontal wire of 4 m along X, its radius 2 m
+  double gridHeight;                  // of the grid drawn
+  std::optional<double> groundBelow;  // what the page says of a ground lower than the grid
+};
+
+TEST(StructureScene, TheGroundUnderTheFootprintWhereItIsOrJustUnderAStructureHighOverIt) {
+  const GroundCase cases[] = {
+      {"on the ground", 0, 0, std::nullopt},
+      {"a radius over it: drawn where it is", 2, 0, std::nullopt},
+      {"below it: drawn where it is", -1, 0, std::nullopt},
+      {"higher: a grid 0.3 radius under the wire in its place", 10, 9.4, 10},
+  };
+  for (const GroundCase& c : cases) {
+    const std::vector<testing::TestWire> wire = {{1, 4, -2, 0, c.height, 2, 0, c.height, 0.001}};
+    testing::TestFrequency frequency;
+    frequency.environment = "PERFECT GROUND";
+    const nec::NecOutput output = parsed(testing::necOutputWithStructure(wire, {frequency}, true));
+    SceneParts parts{output.structures[0]};
+    parts.overGround = true;
+    // Seen from the front (on -Y): X right, Z up.
+    const StructureScene scene = buildStructureScene(parts, {270, 0});
+    ASSERT_FALSE(scene.ground.empty()) << c.what;
+    double left = 1e9, right = -1e9;
+    for (const auto& [a, b] : scene.ground) {
+      EXPECT_NEAR(a.up, c.gridHeight, 1e-9) << c.what;
+      EXPECT_NEAR(b.up, c.gridHeight, 1e-9) << c.what;
+      left = std::min({left, a.right, b.right});
+      right = std::max({right, a.right, b.right});
+    }
+    // The footprint, 0.15 radius beyond each end, in whole cells of an eighth of the longer side.
+    EXPECT_LE(left, -2.3) << c.what;
+    EXPECT_GE(right, 2.3) << c.what;
+    EXPECT_LE(right - left, 4.6 * 1.125 + 1e-9) << c.what;
+    EXPECT_EQ(scene.groundBelowM, c.groundBelow) << c.what;
+    const ViewBox box = drawnBox(scene);
+    EXPECT_DOUBLE_EQ(box.left, left) << c.what;
+    EXPECT_DOUBLE_EQ(box.top, std::max(c.height, c.gridHeight)) << c.what;
+    EXPECT_DOUBLE_EQ(box.bottom, std::min(c.height, c.gridHeight)) << c.what;
+  }
+  EXPECT_EQ(metresText(10), "10.0 m");
+  EXPECT_EQ(metresText(150.4), "150 m");
+  EXPECT_EQ(metresText(1.5), "1.50 m");
+}
+
+TEST(StructureScene, ReachesTheSurfaceRoundTheStructure) {
+  // A horizontal wire of 4 m, 10 m over the ground: the scene holds the grid
+  // under it; with the pattern, a surface of twice its radius round it.
   const std::vector<testing::TestWire> wire = {{1, 4, -2, 0, 10, 2, 0, 10, 0.001}};
   testing::TestFrequency frequency;
   frequency.environment = "PERFECT GROUND";
@@ -86,7 +132,6 @@ TEST(StructureScene, ReachesTheGroundAndTheSurfaceRoundTheStructure) {
   parts.overGround = true;
   const StructureScene bare = buildStructureScene(parts, {270, 0});
   EXPECT_FALSE(bare.ground.empty());
-  for (const auto& [a, b] : bare.ground) EXPECT_NEAR(a.up, 0, 1e-9) << "the ground at z = 0, seen edge on";
   EXPECT_FLOAT_EQ(*bare.leastCurrent, 1e-3f);
   EXPECT_FLOAT_EQ(*bare.greatestCurrent, 2e-3f);
   for (const SceneSegment& segment : bare.segments) {

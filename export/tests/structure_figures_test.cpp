@@ -119,6 +119,40 @@ TEST(GeometryFigure, TheCurrentsColourTheWiresAndEachModelIsAPage) {
   EXPECT_THROW(renderGeometryFigures({model, model}, FigureFormat::Svg, size), FigureError);
 }
 
+// The leftmost and rightmost columns with a pixel of the current's colours.
+std::pair<int, int> colouredColumns(const testing::Pixels& pixels, int top, int bottom) {
+  int left = pixels.width, right = -1;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      const std::uint32_t rgb = pixels.at(x, y);
+      const int r = static_cast<int>(rgb >> 16 & 0xFF), g = static_cast<int>(rgb >> 8 & 0xFF),
+                b = static_cast<int>(rgb & 0xFF);
+      if (std::max({r, g, b}) - std::min({r, g, b}) < 60) continue;  // white, grey or black
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  return {left, right};
+}
+
+TEST(GeometryFigure, TheStructureFillsThePictureWhateverItsHeightOverGround) {
+  // The dipole of 10 m along X seen from above, in free space and 30 m over
+  // the ground: its wire spans the picture (the 800 points less the margins and
+  // the room of the colour bar), the ground under it only as wide as its
+  // footprint.
+  for (const char* environment : {"FREE SPACE", "PERFECT GROUND"}) {
+    const std::vector<testing::TestWire> high = {{1, 10, -5, 0, 30, 5, 0, 30, 0.001}};
+    const nec::NecOutput output = parsed(testing::necOutputWithStructure(high, {frequency(environment)}, true));
+    const GeometryFigureModel model = geometryFigureModel(output, 0, "Dipole", {270, 90}, "test.out");
+    const std::optional<testing::Pixels> pixels =
+        testing::decodedPng(renderGeometryFigures({model}, FigureFormat::Png, defaultGeometryFigureSize()));
+    ASSERT_TRUE(pixels) << environment;
+    const auto [left, right] = colouredColumns(*pixels, 100, 600);
+    EXPECT_GT(right - left, 580) << environment;
+    EXPECT_LT(left, 100) << environment;
+  }
+}
+
 TEST(GeometryFigure, AnOutputWithoutSegmentationDataIsRefused) {
   const nec::NecOutput output = parsed(testing::necOutputWithStructure(dipole, {frequency()}, false, false));
   try {
