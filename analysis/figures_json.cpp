@@ -6,7 +6,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "analysis/figure_catalogue.h"
 #include "analysis/figure_numbers.h"
@@ -38,13 +37,15 @@ class JsonObject {
   bool first_ = true;
 };
 
-// The members of a table's rows, in its order: a row alone under its key, the
-// rows of one array as [first, second, ...] and those of one object as
-// {"member": value, ...}, at the place of the first; null when none has a value.
-template <typename ValueOf>
-void appendRows(JsonObject& object, std::span<const FigureRow> rows, ValueOf valueOf) {
+// The members of the rows of a table that `taken` takes, in its order: a row
+// alone under its key, the rows of one array as [first, second, ...] and those
+// of one object as {"member": value, ...}, at the place of the first; null when
+// none has a value.
+template <typename Taken, typename ValueOf>
+void appendRows(JsonObject& object, std::span<const FigureRow> rows, Taken taken, ValueOf valueOf) {
   std::string_view writtenGroup;
   for (const FigureRow& row : rows) {
+    if (!taken(row)) continue;
     const bool array = !row.jsonArray.empty();
     const std::string_view group = array ? row.jsonArray : row.jsonObject;
     if (group.empty()) {
@@ -56,7 +57,7 @@ void appendRows(JsonObject& object, std::span<const FigureRow> rows, ValueOf val
     std::string items;
     bool anyValue = false;
     for (const FigureRow& item : rows) {
-      if ((array ? item.jsonArray : item.jsonObject) != group) continue;
+      if (!taken(item) || (array ? item.jsonArray : item.jsonObject) != group) continue;
       const std::optional<double> value = valueOf(item);
       anyValue = anyValue || value.has_value();
       items += items.empty() ? (array ? "[" : "{") : ", ";
@@ -70,11 +71,9 @@ void appendRows(JsonObject& object, std::span<const FigureRow> rows, ValueOf val
 // The members of the figures read off the pattern (withCutFacts false) or those
 // written among the cut's facts (true), in the catalogue's order.
 void appendFigures(JsonObject& object, const CutFigures& cut, bool withCutFacts) {
-  std::vector<FigureRow> rows;
-  for (const FigureRow& row : cutFigureCatalogue()) {
-    if (row.withCutFacts == withCutFacts) rows.push_back(row);
-  }
-  appendRows(object, rows, [&cut](const FigureRow& row) { return row.value(cut); });
+  appendRows(
+      object, cutFigureCatalogue(), [withCutFacts](const FigureRow& row) { return row.withCutFacts == withCutFacts; },
+      [&cut](const FigureRow& row) { return row.value(cut); });
 }
 
 void appendCut(std::string& out, const CutFigures& cut) {
@@ -134,8 +133,9 @@ void appendFrequency(std::string& out, const FrequencyFigures& frequency, double
     object.field("ground", jsonString(frequency.ground));
     object.field("polarization", jsonString(frequency.polarization));
   }
-  appendRows(object, frequencyFigureCatalogue(),
-             [&frequency](const FigureRow& row) { return reportedValue(row, frequency); });
+  appendRows(
+      object, frequencyFigureCatalogue(), [](const FigureRow&) { return true; },
+      [&frequency](const FigureRow& row) { return reportedValue(row, frequency); });
   object.field("z0_ohm", jsonNumber(lineImpedanceOhm));
   object.field("sources", sourcesArray(frequency.sources));
   out += ",\n       ";

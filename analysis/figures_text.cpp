@@ -123,9 +123,8 @@ std::string sweepRow(const FrequencyFigures& frequency, const CutFigures* cut) {
       "   " +
       column(frequency.frequencyMhz ? fixedDecimals(*frequency.frequencyMhz, 3) : std::string(none), frequencyWidth);
   for (const FigureRow& figure : frequencyFigureCatalogue()) {
-    if (!figure.sweepHeading.empty()) {
-      row += column(numberOrNone(reportedValue(figure, frequency), figure.decimals), figure.sweepWidth);
-    }
+    if (figure.sweepHeading.empty()) continue;
+    row += column(numberOrNone(reportedValue(figure, frequency), figure.decimals), figure.sweepWidth);
   }
   for (const FigureRow& figure : cutFigureCatalogue()) {
     if (figure.sweepHeading.empty()) continue;
@@ -175,8 +174,9 @@ void appendSweep(std::string& out, const FileFigures& sweep) {
     appendLine(out, indent, "Polarization", sweep.frequencies.front().polarization);
   }
   appendLine(out, indent, "SWR line", plainText(sweep.lineImpedanceOhm) + " ohm");
-  for (const SweepFigureRow& row : sweepFigureCatalogue())
+  for (const SweepFigureRow& row : sweepFigureCatalogue()) {
     appendLine(out, indent, row.label, rangesText(row.ranges(sweep)));
+  }
   // A warning that every frequency of a NEC run repeats (the model's own,
   // which most are) is given once.
   std::set<std::string> given;

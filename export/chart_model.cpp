@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "export/figure_model.h"
 #include "export/figure_texts.h"
 
 namespace qz {
