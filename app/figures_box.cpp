@@ -106,9 +106,7 @@ std::vector<std::string> figuresBoxLines(const CutFigures& shown, const std::opt
 }
 
 std::vector<std::string> feedPointRows(const Impedance& impedance, double lineImpedanceOhm) {
-  FrequencyFigures feed;
-  feed.impedance = impedance;
-  feed.swr = standingWaveRatio(impedance, lineImpedanceOhm);
+  const FrequencyFigures feed = feedPointFigures(impedance, lineImpedanceOhm);
   std::vector<std::string> rows;
   for (const FigureRow& row : frequencyFigureCatalogue()) {
     if (row.boxLabel.empty()) continue;

@@ -106,9 +106,7 @@ std::string bandReadout(const BandPage& page) {
   std::string text = fixedDecimals(sample.frequencyMhz, 3) + " MHz (" + std::to_string(page.present + 1) + " of " +
                      std::to_string(page.samples.size()) + ")";
   if (!sample.impedance) return text + "   no impedance";
-  FrequencyFigures feed;
-  feed.impedance = sample.impedance;
-  feed.swr = standingWaveRatio(*sample.impedance, page.lineImpedanceOhm);
+  const FrequencyFigures feed = feedPointFigures(*sample.impedance, page.lineImpedanceOhm);
   for (const FigureRow& row : frequencyFigureCatalogue()) {
     if (row.boxLabel.empty()) continue;
     const std::optional<double> value = reportedValue(row, feed);
