@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "analysis/figure_numbers.h"
+#include "analysis/resonances.h"
 
 namespace qz {
 namespace {
@@ -190,6 +191,9 @@ constexpr FigureRow frequencyRows[] = {
 constexpr SweepFigureRow sweepRows[] = {
     {.key = "swr_below_2_mhz", .label = "SWR <= 2", .ranges = [](const FileFigures& s) { return s.swrWithin2; }},
     {.key = "swr_below_1_5_mhz", .label = "SWR <= 1.5", .ranges = [](const FileFigures& s) { return s.swrWithin1p5; }},
+    {.key = "resonances_mhz",
+     .label = "Resonances",
+     .frequencies = [](const FileFigures& s) { return resonancesMhz(impedanceSamples(s)); }},
 };
 
 constexpr FigureRow chartOnlyRows[] = {
@@ -212,6 +216,12 @@ constexpr bool rowsReadTheirFigures() {
   }
   return true;
 }
+constexpr bool sweepRowsReadOneKind() {
+  for (const SweepFigureRow& row : sweepRows) {
+    if ((row.ranges == nullptr) == (row.frequencies == nullptr)) return false;
+  }
+  return true;
+}
 constexpr bool chartPlacesFormAList() {
   int names = 0;
   for (const std::span<const FigureRow> table : tables) {
@@ -227,6 +237,7 @@ constexpr bool chartPlacesFormAList() {
   return true;
 }
 static_assert(rowsReadTheirFigures(), "a cut's rows read a cut, a frequency's rows a frequency");
+static_assert(sweepRowsReadOneKind(), "a sweep's row reads ranges or frequencies, one of the two");
 static_assert(chartPlacesFormAList(), "each chart name needs a place of its own, from 0 without a gap");
 
 }  // namespace

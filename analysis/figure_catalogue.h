@@ -87,12 +87,14 @@ struct FigureRow {
   ChartColumn chart = {};
 };
 
-// A figure of a whole sweep: the ranges of its frequencies where the SWR stays
-// within a limit.
+// A figure of a whole sweep: ranges of its frequencies (where the SWR stays
+// within a limit) or single frequencies (its resonances).
 struct SweepFigureRow {
   std::string_view key = {};    // the JSON member of the sweep's entry
   std::string_view label = {};  // the line of the text report
+  // How it is read off the sweep's entry: one of the two.
   std::vector<FrequencyRange> (*ranges)(const FileFigures&) = nullptr;
+  std::vector<double> (*frequencies)(const FileFigures&) = nullptr;
 };
 
 // The figures of a cut, in the order the formats show them.

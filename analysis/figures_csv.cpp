@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view fileAndCutColumns[] = {"file",          "title",       "ground", "frequency_mhz", "cut",
                                                   "elevation_deg", "azimuth_deg", "points", "step_deg"};
 constexpr std::string_view polarizationColumn = "polarization";
-constexpr std::string_view lineAndErrorColumns[] = {"z0_ohm", "warnings", "error"};
+constexpr std::string_view lineAndErrorColumns[] = {"z0_ohm", "warnings", "error", "kind"};
 
 // The cut catalogue's rows in the order of their columns.
 std::vector<const FigureRow*> figureColumns() {
@@ -33,7 +33,7 @@ std::vector<const FigureRow*> figureColumns() {
 }
 
 // Cells by column: the file's and cut's columns, the figures, the sweep's
-// columns, the warnings and the error.
+// columns, the warnings, the error and the kind of row.
 using Row = std::vector<std::string>;
 
 std::string csvNumber(std::optional<double> value) { return value ? figureNumberText(*value) : std::string(); }
@@ -53,47 +53,75 @@ std::string joinedWarnings(const std::vector<std::string>& warnings) {
   return text;
 }
 
-// A row of one cut: the file's and cut's columns, the figures of the cut, and
-// for a frequency of a sweep its polarisation, its figures and the line; the
-// warnings and the error.
-Row cutRow(const FileFigures& file, const CutFigures& cut, const std::vector<const FigureRow*>& figures,
+// "model" for what was computed (plot files, NEC runs), "measured" for an
+// analyser's sweep.
+std::string kindCell(const FileFigures& file) { return file.kind == EntryKind::Measured ? "measured" : "model"; }
+
+// A row of a file's cut, and for a frequency of a sweep its polarisation, its
+// figures and the line; a measured sweep's frequency, which has no cut, leaves
+// the cut's columns and the figures empty.
+Row cutRow(const FileFigures& file, const CutFigures* cut, const std::vector<const FigureRow*>& figures,
            const FrequencyFigures* frequency, double lineImpedanceOhm) {
-  const bool azimuth = cut.cut == PatternCut::Azimuth;
-  Row row = {csvCell(file.file),
-             csvCell(file.title),
-             csvCell(file.ground),
-             csvNumber(file.frequencyMhz),
-             std::string(cutNames(cut.cut).name),
-             azimuth ? csvNumber(cut.cutAngleDeg) : std::string(),
-             azimuth ? std::string() : csvNumber(cut.cutAngleDeg),
-             std::to_string(cut.points),
-             std::to_string(cut.stepDeg)};
-  for (const FigureRow* figure : figures) row.push_back(csvNumber(figure->value(cut)));
+  const bool azimuth = cut && cut->cut == PatternCut::Azimuth;
+  Row row = {csvCell(file.file), csvCell(file.title), csvCell(file.ground), csvNumber(file.frequencyMhz)};
+  if (cut) {
+    row.insert(row.end(), {std::string(cutNames(cut->cut).name), azimuth ? csvNumber(cut->cutAngleDeg) : std::string(),
+                           azimuth ? std::string() : csvNumber(cut->cutAngleDeg), std::to_string(cut->points),
+                           std::to_string(cut->stepDeg)});
+  } else {
+    row.resize(std::size(fileAndCutColumns));
+  }
+  for (const FigureRow* figure : figures) row.push_back(cut ? csvNumber(figure->value(*cut)) : std::string());
   row.push_back(frequency ? csvCell(frequency->polarization) : std::string());
   for (const FigureRow& figure : frequencyFigureCatalogue()) {
     row.push_back(frequency ? csvNumber(reportedValue(figure, *frequency)) : std::string());
   }
   row.insert(row.end(), {frequency ? csvNumber(lineImpedanceOhm) : std::string(),
-                         csvCell(joinedWarnings(file.warnings)), std::string()});
+                         csvCell(joinedWarnings(file.warnings)), std::string(), kindCell(file)});
   return row;
 }
 
 // A row of one cut at one frequency of a sweep: the sweep's texts, the
-// frequency's file, figures and warnings.
-Row sweepRow(const FileFigures& sweep, const FrequencyFigures& frequency, const CutFigures& cut,
-             const std::vector<const FigureRow*>& figures) {
+// frequency's file, figures and warnings. The sweep's own warnings and `more`
+// (a comparison's) come before the frequency's.
+Row sweepRow(const FileFigures& sweep, const FrequencyFigures& frequency, const CutFigures* cut,
+             const std::vector<const FigureRow*>& figures, const std::vector<std::string>& more = {}) {
   FileFigures file;
+  file.kind = sweep.kind;
   file.file = frequency.file.empty() ? sweep.file : frequency.file;
   file.title = sweep.title;
   file.ground = sweep.kind == EntryKind::Nec ? frequency.ground : sweep.ground;
   file.frequencyMhz = frequency.frequencyMhz;
-  file.warnings = frequency.warnings;
+  file.warnings = sweep.warnings;
+  file.warnings.insert(file.warnings.end(), more.begin(), more.end());
+  file.warnings.insert(file.warnings.end(), frequency.warnings.begin(), frequency.warnings.end());
   return cutRow(file, cut, figures, &frequency, sweep.lineImpedanceOhm);
+}
+
+// The rows of a file: one per cut, of a sweep one per cut and frequency (one per
+// frequency of a measured sweep); of a file that failed one with its error.
+void appendFileRows(std::string& out, const FileFigures& file, const std::vector<const FigureRow*>& figures,
+                    std::size_t columns, const std::vector<std::string>& more = {}) {
+  if (file.failed()) {
+    Row row(columns);
+    row[0] = csvCell(file.file);
+    row[columns - 2] = csvCell(*file.error);
+    row[columns - 1] = kindCell(file);
+    appendRow(out, row);
+    return;
+  }
+  for (const CutFigures& cut : file.cuts) appendRow(out, cutRow(file, &cut, figures, nullptr, 0));
+  for (const FrequencyFigures& frequency : file.frequencies) {
+    if (frequency.cuts.empty() && file.kind == EntryKind::Measured) {
+      appendRow(out, sweepRow(file, frequency, nullptr, figures, more));
+    }
+    for (const CutFigures& cut : frequency.cuts) appendRow(out, sweepRow(file, frequency, &cut, figures, more));
+  }
 }
 
 }  // namespace
 
-std::string formatCsv(const std::vector<FileFigures>& files) {
+std::string formatCsv(const std::vector<FileFigures>& files, const std::vector<MeasuredFigures>& measured) {
   const std::vector<const FigureRow*> figures = figureColumns();
   std::string out;
   Row header(std::begin(fileAndCutColumns), std::end(fileAndCutColumns));
@@ -102,18 +130,14 @@ std::string formatCsv(const std::vector<FileFigures>& files) {
   for (const FigureRow& figure : frequencyFigureCatalogue()) header.emplace_back(figure.key);
   header.insert(header.end(), std::begin(lineAndErrorColumns), std::end(lineAndErrorColumns));
   appendRow(out, header);
-  for (const FileFigures& file : files) {
-    if (file.failed()) {
-      Row row(header.size());
-      row.front() = csvCell(file.file);
-      row.back() = csvCell(*file.error);
-      appendRow(out, row);
-      continue;
+  for (const FileFigures& file : files) appendFileRows(out, file, figures, header.size());
+  // The measured sweeps after the models, with the warnings of their comparisons.
+  for (const MeasuredFigures& sweep : measured) {
+    std::vector<std::string> warnings;
+    for (const ModelComparison& model : sweep.models) {
+      warnings.insert(warnings.end(), model.comparison.warnings.begin(), model.comparison.warnings.end());
     }
-    for (const CutFigures& cut : file.cuts) appendRow(out, cutRow(file, cut, figures, nullptr, 0));
-    for (const FrequencyFigures& frequency : file.frequencies) {
-      for (const CutFigures& cut : frequency.cuts) appendRow(out, sweepRow(file, frequency, cut, figures));
-    }
+    appendFileRows(out, sweep.sweep, figures, header.size(), warnings);
   }
   return out;
 }

@@ -10,6 +10,7 @@
 #include "analysis/figure_catalogue.h"
 #include "analysis/figure_numbers.h"
 #include "analysis/report_cells.h"
+#include "analysis/resonances.h"
 
 namespace qz {
 namespace {
@@ -125,7 +126,8 @@ std::string rangesArray(const std::vector<FrequencyRange>& ranges) {
   return array + "]";
 }
 
-void appendFrequency(std::string& out, const FrequencyFigures& frequency, double lineImpedanceOhm) {
+// A frequency of a sweep; a measured one has neither sources nor cuts.
+void appendFrequency(std::string& out, const FrequencyFigures& frequency, double lineImpedanceOhm, bool measured) {
   JsonObject object(out);
   if (!frequency.file.empty()) object.field("file", jsonString(frequency.file));
   object.field("frequency_mhz", jsonNumber(frequency.frequencyMhz));
@@ -137,33 +139,62 @@ void appendFrequency(std::string& out, const FrequencyFigures& frequency, double
       object, frequencyFigureCatalogue(), [](const FigureRow&) { return true; },
       [&frequency](const FigureRow& row) { return reportedValue(row, frequency); });
   object.field("z0_ohm", jsonNumber(lineImpedanceOhm));
-  object.field("sources", sourcesArray(frequency.sources));
-  out += ",\n       ";
-  appendCuts(out, frequency.cuts, "         ");
+  if (!measured) {
+    object.field("sources", sourcesArray(frequency.sources));
+    out += ",\n       ";
+    appendCuts(out, frequency.cuts, "         ");
+  }
   object.field("warnings", warningsArray(frequency.warnings));
   object.close();
 }
 
-void appendSweep(std::string& out, const FileFigures& file) {
-  JsonObject object(out);
+std::string numbersArray(const std::vector<double>& numbers) {
+  std::string array = "[";
+  for (std::size_t i = 0; i < numbers.size(); ++i) array += (i == 0 ? "" : ", ") + jsonNumber(numbers[i]);
+  return array + "]";
+}
+
+std::string leastSwrObject(const std::optional<SwrSample>& least) {
+  if (!least) return "null";
+  const std::string ratio = least->ratio ? jsonNumber(reportedRatio(*least->ratio)) : "null";
+  return "{\"frequency_mhz\": " + jsonNumber(least->frequencyMhz) + ", \"swr\": " + ratio + "}";
+}
+
+// The members of a sweep's entry before its frequencies.
+void appendSweepFields(JsonObject& object, const FileFigures& file) {
   object.field("file", jsonString(file.file));
   if (file.kind == EntryKind::Nec) {
     // Each frequency of a NEC run has its own ground.
     object.field("title", jsonString(file.title));
     object.field("kind", "\"nec\"");
+  } else if (file.kind == EntryKind::Measured) {
+    object.field("kind", "\"measured\"");  // an analyser's file names no title or ground
   } else {
     object.field("kind", "\"sweep\"");
     object.field("title", jsonString(file.title));
     object.field("ground", jsonString(file.ground));
   }
   object.field("z0_ohm", jsonNumber(file.lineImpedanceOhm));
-  for (const SweepFigureRow& row : sweepFigureCatalogue()) object.field(row.key, rangesArray(row.ranges(file)));
+  for (const SweepFigureRow& row : sweepFigureCatalogue()) {
+    object.field(row.key, row.ranges ? rangesArray(row.ranges(file)) : numbersArray(row.frequencies(file)));
+  }
+  // The entry's own warnings, where it has any (a file renormalised to the line).
+  if (!file.warnings.empty()) object.field("warnings", warningsArray(file.warnings));
+}
+
+void appendFrequencies(std::string& out, const FileFigures& file) {
   out += ",\n   \"frequencies\": [";
   for (std::size_t i = 0; i < file.frequencies.size(); ++i) {
     out += i == 0 ? "\n     " : ",\n     ";
-    appendFrequency(out, file.frequencies[i], file.lineImpedanceOhm);
+    appendFrequency(out, file.frequencies[i], file.lineImpedanceOhm, file.kind == EntryKind::Measured);
   }
   out += "]";
+}
+
+void appendSweep(std::string& out, const FileFigures& file) {
+  JsonObject object(out);
+  appendSweepFields(object, file);
+  appendFrequencies(out, file);
   object.close();
 }
 
@@ -189,15 +220,69 @@ void appendFile(std::string& out, const FileFigures& file) {
   object.close();
 }
 
+std::string shiftObject(const ResonanceShift& shift) {
+  const std::string percent = shift.shiftPercent ? jsonNumber(reportedShiftPercent(*shift.shiftPercent)) : "null";
+  return "{\"measured_mhz\": " + jsonNumber(shift.measuredMhz) + ", \"model_mhz\": " + jsonNumber(shift.modelMhz) +
+         ", \"shift_mhz\": " + jsonNumber(shift.shiftMhz) + ", \"shift_percent\": " + percent + "}";
+}
+
+void appendModel(std::string& out, const ModelComparison& model) {
+  const SweepComparison& comparison = model.comparison;
+  JsonObject object(out);
+  object.field("file", jsonString(model.modelFile));
+  object.field("overlaps", comparison.overlaps ? "true" : "false");
+  object.field("resonances_mhz", numbersArray(comparison.modelResonancesMhz));
+  std::string shifts = "[";
+  for (std::size_t i = 0; i < comparison.resonances.size(); ++i) {
+    shifts += (i == 0 ? "" : ", ") + shiftObject(comparison.resonances[i]);
+  }
+  object.field("resonance_shifts", shifts + "]");
+  object.field("least_swr", leastSwrObject(comparison.modelLeast));
+  object.field("warnings", warningsArray(comparison.warnings));
+  object.close();
+}
+
+// A measured sweep: its entry's members and its least SWR, each model it is set
+// against on a line of its own, then its frequencies.
+void appendMeasured(std::string& out, const MeasuredFigures& measured) {
+  const FileFigures& sweep = measured.sweep;
+  JsonObject object(out);
+  if (sweep.failed()) {
+    object.field("file", jsonString(sweep.file));
+    object.field("error", jsonString(*sweep.error));
+    object.close();
+    return;
+  }
+  appendSweepFields(object, sweep);
+  object.field("least_swr", leastSwrObject(leastRatio(swrSamples(sweep))));
+  out += ",\n   \"models\": [";
+  for (std::size_t i = 0; i < measured.models.size(); ++i) {
+    out += i == 0 ? "\n     " : ",\n     ";
+    appendModel(out, measured.models[i]);
+  }
+  out += "]";
+  appendFrequencies(out, sweep);
+  object.close();
+}
+
 }  // namespace
 
-std::string formatJson(const std::vector<FileFigures>& files) {
+std::string formatJson(const std::vector<FileFigures>& files, const std::vector<MeasuredFigures>& measured) {
   std::string out = "{\"files\": [";
   for (std::size_t i = 0; i < files.size(); ++i) {
     out += i == 0 ? "\n  " : ",\n  ";
     appendFile(out, files[i]);
   }
-  return out + "]}\n";
+  out += "]";
+  if (!measured.empty()) {
+    out += ",\n \"measured\": [";
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+      out += i == 0 ? "\n  " : ",\n  ";
+      appendMeasured(out, measured[i]);
+    }
+    out += "]";
+  }
+  return out + "}\n";
 }
 
 }  // namespace qz

@@ -11,6 +11,7 @@
 
 #include "analysis/figure_catalogue.h"
 #include "analysis/figure_numbers.h"
+#include "analysis/resonances.h"
 #include "platform/text/shown_text.h"
 
 namespace qz {
@@ -118,7 +119,9 @@ std::string rangesText(const std::vector<FrequencyRange>& ranges) {
 constexpr std::string_view frequencyHeading = "MHz";
 constexpr std::size_t frequencyWidth = 10;
 
-std::string sweepRow(const FrequencyFigures& frequency, const CutFigures* cut) {
+// A row of a sweep's table: the frequency, its figures, then the figures of its
+// cut where the table has them (a measured sweep's has none).
+std::string sweepRow(const FrequencyFigures& frequency, const CutFigures* cut, bool withFigures = true) {
   std::string row =
       "   " +
       column(frequency.frequencyMhz ? fixedDecimals(*frequency.frequencyMhz, 3) : std::string(none), frequencyWidth);
@@ -127,17 +130,20 @@ std::string sweepRow(const FrequencyFigures& frequency, const CutFigures* cut) {
     row += column(numberOrNone(reportedValue(figure, frequency), figure.decimals), figure.sweepWidth);
   }
   for (const FigureRow& figure : cutFigureCatalogue()) {
-    if (figure.sweepHeading.empty()) continue;
+    if (figure.sweepHeading.empty() || !withFigures) continue;
     row += column(numberOrNone(cut ? figure.value(*cut) : std::nullopt, figure.decimals), figure.sweepWidth);
   }
   return row + '\n';
 }
 
-std::string sweepHeading() {
+std::string sweepHeading(bool withFigures = true) {
   std::string heading = "   " + column(std::string(frequencyHeading), frequencyWidth);
-  for (const auto catalogue : {frequencyFigureCatalogue(), cutFigureCatalogue()}) {
-    for (const FigureRow& figure : catalogue) {
-      if (!figure.sweepHeading.empty()) heading += column(std::string(figure.sweepHeading), figure.sweepWidth);
+  for (const FigureRow& figure : frequencyFigureCatalogue()) {
+    if (!figure.sweepHeading.empty()) heading += column(std::string(figure.sweepHeading), figure.sweepWidth);
+  }
+  for (const FigureRow& figure : cutFigureCatalogue()) {
+    if (!figure.sweepHeading.empty() && withFigures) {
+      heading += column(std::string(figure.sweepHeading), figure.sweepWidth);
     }
   }
   return heading;
@@ -150,33 +156,53 @@ const CutFigures* cutOf(const FrequencyFigures& frequency, PatternCut which) {
   return nullptr;
 }
 
-// A sweep: its texts, the line, the SWR ranges, warnings by frequency, then a
-// table of each cut with one row per frequency.
-void appendSweep(std::string& out, const FileFigures& sweep) {
+std::string megahertzList(const std::vector<double>& frequencies) {
+  if (frequencies.empty()) return std::string(none);
+  std::string text;
+  for (const double mhz : frequencies) text += (text.empty() ? "" : ", ") + plainText(mhz) + " MHz";
+  return text;
+}
+
+// The first line of a sweep's block: its name and what it is.
+std::string sweepHeadline(const FileFigures& sweep) {
+  const std::size_t n = sweep.frequencies.size();
+  const std::string count = std::to_string(n) + (n == 1 ? " frequency" : " frequencies");
+  const std::string_view what = sweep.kind == EntryKind::Nec        ? " (a NEC-2 run of "
+                                : sweep.kind == EntryKind::Measured ? " (a measured sweep of "
+                                                                    : " (a sweep of ";
+  return escapedText(sweep.file) + std::string(what) + count + ")\n";
+}
+
+// The grounds of a NEC run: each frequency's where they differ, else once.
+void appendNecGround(std::string& out, const FileFigures& sweep) {
+  constexpr std::string_view indent = "  ";
+  const auto differs = [&](const FrequencyFigures& f) { return f.ground != sweep.frequencies.front().ground; };
+  if (std::any_of(sweep.frequencies.begin(), sweep.frequencies.end(), differs)) {
+    for (const FrequencyFigures& f : sweep.frequencies) {
+      appendLine(out, indent, "Ground",
+                 (f.frequencyMhz ? plainText(*f.frequencyMhz) + " MHz: " : "") + escapedText(f.ground));
+    }
+  } else {
+    appendLine(out, indent, "Ground", escapedText(sweep.frequencies.front().ground));
+  }
+  appendLine(out, indent, "Polarization", sweep.frequencies.front().polarization);
+}
+
+// A sweep's texts (a measured one has no title or ground), the line, the SWR
+// ranges, the resonances and the warnings, the entry's own and those by frequency.
+void appendSweepFacts(std::string& out, const FileFigures& sweep) {
   constexpr std::string_view indent = "  ";
   const bool nec = sweep.kind == EntryKind::Nec;
-  const std::string count =
-      std::to_string(sweep.frequencies.size()) + (sweep.frequencies.size() == 1 ? " frequency" : " frequencies");
-  out += escapedText(sweep.file) + (nec ? " (a NEC-2 run of " + count + ")\n" : " (a sweep of " + count + ")\n");
-  appendLine(out, indent, "Title", escapedText(sweep.title));
-  if (!nec) appendLine(out, indent, "Ground", escapedText(sweep.ground));
-  if (nec && !sweep.frequencies.empty()) {
-    // The ground of each frequency where they differ, else once.
-    const auto differs = [&](const FrequencyFigures& f) { return f.ground != sweep.frequencies.front().ground; };
-    if (std::any_of(sweep.frequencies.begin(), sweep.frequencies.end(), differs)) {
-      for (const FrequencyFigures& f : sweep.frequencies) {
-        appendLine(out, indent, "Ground",
-                   (f.frequencyMhz ? plainText(*f.frequencyMhz) + " MHz: " : "") + escapedText(f.ground));
-      }
-    } else {
-      appendLine(out, indent, "Ground", escapedText(sweep.frequencies.front().ground));
-    }
-    appendLine(out, indent, "Polarization", sweep.frequencies.front().polarization);
-  }
+  out += sweepHeadline(sweep);
+  if (sweep.kind != EntryKind::Measured) appendLine(out, indent, "Title", escapedText(sweep.title));
+  if (!nec && sweep.kind != EntryKind::Measured) appendLine(out, indent, "Ground", escapedText(sweep.ground));
+  if (nec && !sweep.frequencies.empty()) appendNecGround(out, sweep);
   appendLine(out, indent, "SWR line", plainText(sweep.lineImpedanceOhm) + " ohm");
   for (const SweepFigureRow& row : sweepFigureCatalogue()) {
-    appendLine(out, indent, row.label, rangesText(row.ranges(sweep)));
+    appendLine(out, indent, row.label,
+               row.ranges ? rangesText(row.ranges(sweep)) : megahertzList(row.frequencies(sweep)));
   }
+  for (const std::string& warning : sweep.warnings) appendLine(out, indent, "Warning", escapedText(warning));
   // A warning that every frequency of a NEC run repeats (the model's own,
   // which most are) is given once.
   std::set<std::string> given;
@@ -187,6 +213,17 @@ void appendSweep(std::string& out, const FileFigures& sweep) {
       if (!given.insert(line).second) continue;
       appendLine(out, indent, "Warning", escapedText(line));
     }
+  }
+}
+
+// A sweep: its facts, then a table of each cut with one row per frequency; a
+// measured sweep's table has the impedance and SWR alone.
+void appendSweep(std::string& out, const FileFigures& sweep) {
+  appendSweepFacts(out, sweep);
+  if (sweep.kind == EntryKind::Measured) {
+    out += "  Impedance\n" + sweepHeading(false) + '\n';
+    for (const FrequencyFigures& frequency : sweep.frequencies) out += sweepRow(frequency, nullptr, false);
+    return;
   }
   for (const PatternCut which : patternCuts) {
     const bool any = std::any_of(sweep.frequencies.begin(), sweep.frequencies.end(),
@@ -217,13 +254,42 @@ void appendFile(std::string& out, const FileFigures& file) {
   for (const CutFigures& cut : file.cuts) appendCut(out, cut);
 }
 
+// A measured sweep set against the models: its facts, its least SWR, and for
+// each model its resonances beside the measured ones and the least SWR of both.
+void appendMeasured(std::string& out, const MeasuredFigures& measured) {
+  constexpr std::string_view indent = "  ", deeper = "    ";
+  const FileFigures& sweep = measured.sweep;
+  if (sweep.failed()) {
+    out += escapedText(sweep.file) + " (measured)\n";
+    appendLine(out, indent, "Error", escapedText(*sweep.error));
+    return;
+  }
+  appendSweepFacts(out, sweep);
+  const std::optional<SwrSample> least = leastRatio(swrSamples(sweep));
+  for (const ModelComparison& model : measured.models) {
+    const SweepComparison& comparison = model.comparison;
+    appendLine(out, indent, "Model", escapedText(model.modelFile));
+    if (comparison.resonances.empty()) appendLine(out, deeper, "no resonance measured", "");
+    for (const ResonanceShift& shift : comparison.resonances) appendLine(out, deeper, resonanceShiftText(shift), "");
+    appendLine(out, deeper,
+               comparison.modelLeast ? leastSwrText(*comparison.modelLeast) + " in the model" : "no SWR in the model",
+               "");
+    appendLine(out, deeper, least ? leastSwrText(*least) + " measured" : "no SWR measured", "");
+    for (const std::string& warning : comparison.warnings) appendLine(out, deeper, "Warning", escapedText(warning));
+  }
+}
+
 }  // namespace
 
-std::string formatText(const std::vector<FileFigures>& files) {
+std::string formatText(const std::vector<FileFigures>& files, const std::vector<MeasuredFigures>& measured) {
   std::string out;
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (i > 0) out += '\n';
     appendFile(out, files[i]);
+  }
+  for (const MeasuredFigures& sweep : measured) {
+    if (!out.empty()) out += '\n';
+    appendMeasured(out, sweep);
   }
   return out;
 }

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "analysis/file_figures.h"
+#include "analysis/sweep_comparison.h"
 
 namespace qz {
 
-std::string formatText(const std::vector<FileFigures>& files);
+// The measured sweeps of --measured, where there are any, follow the files, each
+// with its comparison against the models.
+std::string formatText(const std::vector<FileFigures>& files, const std::vector<MeasuredFigures>& measured = {});
 
 }  // namespace qz

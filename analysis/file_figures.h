@@ -34,9 +34,10 @@ struct FrequencyFigures {
   std::vector<std::string> warnings;
 };
 
-// A plot file, plot files taken as a sweep, or a NEC-2 run (a deck or nec2c's
-// output) with its frequencies.
-enum class EntryKind { PlotFile, Sweep, Nec };
+// A plot file, plot files taken as a sweep, a NEC-2 run (a deck or nec2c's
+// output) with its frequencies, or a network analyser's sweep (a Touchstone
+// file), which has impedances but no pattern.
+enum class EntryKind { PlotFile, Sweep, Nec, Measured };
 
 struct FileFigures {
   EntryKind kind = EntryKind::PlotFile;

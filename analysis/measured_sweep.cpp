@@ -21,7 +21,7 @@ std::string renormalisedWarning(double fileReferenceOhm, double lineImpedanceOhm
 
 FileFigures measuredSweep(std::string file, const touchstone::TouchstoneData& data, double lineImpedanceOhm) {
   FileFigures sweep;
-  sweep.kind = EntryKind::Sweep;
+  sweep.kind = EntryKind::Measured;
   sweep.file = std::move(file);
   sweep.lineImpedanceOhm = lineImpedanceOhm;
   for (std::size_t i = 0; i < data.frequenciesMhz.size() && i < data.s11.size(); ++i) {

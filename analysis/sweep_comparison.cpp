@@ -11,6 +11,7 @@ namespace qz {
 namespace {
 
 constexpr double percent = 100.0;
+constexpr double hundredths = 100.0;
 
 struct Span {
   double lowMhz = 0;
@@ -47,7 +48,7 @@ ResonanceShift shiftAgainst(double measuredMhz, const std::vector<double>& model
     }
   }
   if (shift.modelMhz) {
-    shift.shiftMhz = withoutBinaryNoise(measuredMhz - *shift.modelMhz);
+    shift.shiftMhz = reportedEdgeMhz(measuredMhz - *shift.modelMhz);  // both were rounded so
     if (*shift.modelMhz != 0) shift.shiftPercent = *shift.shiftMhz / *shift.modelMhz * percent;
   }
   return shift;
@@ -72,6 +73,20 @@ SweepComparison compareSweeps(const FileFigures& model, const FileFigures& measu
   comparison.modelLeast = leastRatio(swrSamples(model));
   comparison.measuredLeast = leastRatio(swrSamples(measured));
   return comparison;
+}
+
+MeasuredFigures measuredFigures(FileFigures sweep, const std::vector<FileFigures>& entries) {
+  MeasuredFigures figures{std::move(sweep), {}};
+  if (figures.sweep.failed()) return figures;
+  for (const FileFigures& entry : entries) {
+    if (entry.kind != EntryKind::Nec || entry.failed()) continue;
+    figures.models.push_back({entry.file, compareSweeps(entry, figures.sweep)});
+  }
+  return figures;
+}
+
+double reportedShiftPercent(double shiftPercent) {
+  return withoutBinaryNoise(std::round(shiftPercent * hundredths) / hundredths);
 }
 
 std::string resonanceShiftText(const ResonanceShift& shift) {

@@ -16,7 +16,7 @@ namespace qz {
 struct ResonanceShift {
   double measuredMhz = 0;
   std::optional<double> modelMhz;      // the model's nearest resonance; nothing when it has none
-  std::optional<double> shiftMhz;      // measured - model
+  std::optional<double> shiftMhz;      // measured - model, to 0.1 kHz as both are
   std::optional<double> shiftPercent;  // of the model's frequency
 };
 
@@ -32,6 +32,25 @@ struct SweepComparison {
 };
 
 SweepComparison compareSweeps(const FileFigures& model, const FileFigures& measured);
+
+// What a report adds for a measured sweep: the sweep itself (or its error
+// entry) and its comparison with each NEC run of the report that was read.
+struct ModelComparison {
+  std::string modelFile;
+  SweepComparison comparison;
+};
+
+struct MeasuredFigures {
+  FileFigures sweep;
+  std::vector<ModelComparison> models;
+};
+
+// The sweep against every NEC run among `entries`, in their order; none for a
+// sweep that failed.
+MeasuredFigures measuredFigures(FileFigures sweep, const std::vector<FileFigures>& entries);
+
+// The shift in percent as reported: to 0.01.
+double reportedShiftPercent(double shiftPercent);
 
 // "resonance 14.120 MHz in the model, 14.310 MHz measured: +0.190 MHz, +1.35 %";
 // "resonance 14.310 MHz measured, none in the model".

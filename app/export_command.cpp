@@ -2,6 +2,7 @@
 // memory and writes it whole, reporting the file that failed.
 #include "app/export_command.h"
 
+#include "app/measured_sweeps.h"
 #include "app/named_plot_file.h"
 #include "app/nec_figure_export.h"
 #include "app/nec_report.h"
@@ -10,6 +11,7 @@
 #include "export/figure_marks.h"
 #include "platform/files/file_output.h"
 #include "platform/text/shown_text.h"
+#include "touchstone/touchstone_reader.h"
 
 namespace qz {
 
@@ -29,19 +31,23 @@ int writePicture(const std::string& path, const std::function<std::string()>& re
 namespace {
 
 // --chart: figures against frequency. Each NEC source is a source of the chart
-// with its frequencies (every one, unless --frequency names one); the plot files
-// together are one, in the place of the first of them.
+// with its frequencies (every one, unless --frequency names one), and so is each
+// Touchstone file; the plot files together are one, in the place of the first of
+// them. The sweeps of --measured follow, on the line of the first NEC source.
 int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& errors) {
   const ExportRequest& request = options.exportRequest;
+  const double lineOhm = options.lineImpedanceOhm.value_or(defaultLineImpedanceOhm);
   std::vector<FileFigures> sources;
   std::vector<NamedFigures> files;
   std::optional<std::size_t> sweepPlace;
   for (const std::string& name : options.files) {
-    if (nec::isNecName(name)) {
+    if (nec::isNecName(name) || touchstone::isTouchstoneName(name)) {
       const NecViewOptions view{options.nec, !options.nec.frequencyMhz};
-      FileFigures entry = necFileFigures(name, view, unit, options.lineImpedanceOhm, errors);
+      FileFigures entry = nec::isNecName(name) ? necFileFigures(name, view, unit, lineOhm, errors)
+                                               : touchstoneEntry(name, lineOhm, errors);
       if (entry.failed()) {
-        errors << "qzview: " << escapedText(necFailureText(name, *entry.error)) << "\n";
+        // A Touchstone file's refusal is told as it is read.
+        if (nec::isNecName(name)) errors << "qzview: " << escapedText(necFailureText(name, *entry.error)) << "\n";
         return 1;
       }
       sources.push_back(std::move(entry));
@@ -58,8 +64,12 @@ int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& 
       sources.emplace_back();
     }
   }
-  if (sweepPlace) sources[*sweepPlace] = plotSweep(files, options.lineImpedanceOhm);
-  const ChartModel model = buildChartModel(sources, request.chart, request.view.cut, unit, options.lineImpedanceOhm);
+  if (sweepPlace) sources[*sweepPlace] = plotSweep(files, lineOhm);
+  for (MeasuredFigures& measured : measuredSweeps(options.measuredFiles, sources, options.lineImpedanceOhm, errors)) {
+    if (measured.sweep.failed()) return 1;
+    sources.push_back(std::move(measured.sweep));
+  }
+  const ChartModel model = buildChartModel(sources, request.chart, request.view.cut, unit, lineOhm);
   const FigureSize size =
       request.size ? FigureSize{static_cast<double>(request.size->width), static_cast<double>(request.size->height)}
                    : defaultChartSize(model);

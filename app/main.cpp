@@ -1,6 +1,7 @@
 // qzview: shows the radiation pattern of an antenna from a plot file; with
 // --report it prints the pattern figures of plot files instead, and with
-// --export it draws a figure of them for reports.
+// --export it draws a figure of them for reports (or writes a NEC source's
+// feed point as a Touchstone file).
 #include <malloc.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "app/program_option_table.h"
 #include "app/program_options.h"
 #include "app/report_command.h"
+#include "app/touchstone_export.h"
 #include "app/window_presentation.h"
 #include "options/option_help.h"
 #include "platform/files/file_output.h"
@@ -35,7 +37,9 @@ const std::string& helpText() {
                                   "Shows the radiation pattern of an antenna from a plot file (.plt), a NEC-2 deck\n"
                                   "(.nec) or a nec2c output (.out), in a window or headless; --report prints the\n"
                                   "pattern figures of every FILE, --export draws them for reports. With\n"
-                                  "--headless, a FILE of - is read from standard input.\n"
+                                  "--headless, a FILE of - is read from standard input. An analyser's\n"
+                                  "Touchstone files (.s1p, .s2p) go with --report, --export --chart and\n"
+                                  "--measured; --export OUT.s1p writes a NEC-2 source's S11.\n"
                                   "\n" +
                                   qz::optionsHelp(qz::programOptionTable().options()) + "\n" +
                                   qz::commandKeyHelp(qz::helpWidth) +
@@ -84,7 +88,7 @@ int runCommand(const qz::ProgramOptions& options) {
   environment.plotFromStandardInput = options.headless && options.plotFile == "-";
   environment.nec = options.nec;
   environment.headless = options.headless;
-  environment.lineImpedanceOhm = options.lineImpedanceOhm;
+  environment.lineImpedanceOhm = options.lineImpedanceOhm.value_or(qz::defaultLineImpedanceOhm);
   switch (options.command) {
     case qz::ProgramCommand::ShowHelp: return qz::printToStandardOutput(programName, helpText());
     case qz::ProgramCommand::ShowVersion:
@@ -92,7 +96,9 @@ int runCommand(const qz::ProgramOptions& options) {
           programName,
           qz::versionText(programName, "The screen glyphs, from Debian's fonts-pc: CC-BY-SA-4.0 (see NOTICE)."));
     case qz::ProgramCommand::Report: return qz::runReport(options, environment.dbVariable, std::cout, std::cerr);
-    case qz::ProgramCommand::Export: return qz::runExport(options, environment.dbVariable, std::cerr);
+    case qz::ProgramCommand::Export:
+      if (options.exportRequest.touchstone) return qz::runTouchstoneExport(options, std::cerr);
+      return qz::runExport(options, environment.dbVariable, std::cerr);
     case qz::ProgramCommand::View: break;
   }
   if (options.headless) return qz::runHeadless(options, environment);

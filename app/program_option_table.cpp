@@ -1,9 +1,8 @@
 #include "app/program_option_table.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
+#include "app/program_option_values.h"
 #include "export/marker_angle.h"
 #include "necdata/nec_view_options.h"
 
@@ -39,10 +38,9 @@ const OptionRelation figureNotWithChart{
 const OptionRelation marksNotWithChart{
     .kind = Kind::Excludes, .options = {"chart"}, .reason = "{rows} mark a view of the plot files, not --chart"};
 const OptionRelation sweepNeeds{.kind = Kind::GoesWith, .options = {"report", "chart"}};
-const OptionRelation z0NotWithView{.kind = Kind::Excludes,
-                                   .options = {"export"},
-                                   .unless = {"chart"},
-                                   .reason = "--z0 does not go with an --export of the view"};
+const OptionRelation measuredNeeds{.kind = Kind::GoesWith, .options = {"report", "chart"}};
+const OptionRelation sourceNeedsExport{
+    .kind = Kind::GoesWith, .options = {"export"}, .reason = "--source goes with --export OUT.s1p"};
 const OptionRelation rangeNotWithCutoff{
     .kind = Kind::Excludes,
     .options = {"cutoff"},
@@ -78,56 +76,12 @@ std::vector<const OptionRelation*> with(std::vector<const OptionRelation*> relat
   return relations;
 }
 
-// The bounds of a picture: no side over that of an A0 page at 300 dots per
-// inch, nor more pixels than such a page; and room enough for the texts.
-constexpr long largestSide = 14043;
-constexpr long mostPixels = 140000000;
-constexpr long narrowestPicture = 200;
-constexpr long lowestPicture = 150;
-
-// A side of --size: one to five digits, nothing else.
-std::optional<long> sideOf(const std::string& text) {
-  if (text.empty() || text.size() > 5 ||
-      !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
-    return std::nullopt;
-  }
-  return std::stol(text);
-}
-
-PictureSize sizeOf(const std::string& value) {
-  const std::size_t cross = value.find_first_of("xX");
-  const std::optional<long> width = cross == std::string::npos ? std::nullopt : sideOf(value.substr(0, cross));
-  const std::optional<long> height = cross == std::string::npos ? std::nullopt : sideOf(value.substr(cross + 1));
-  if (!width || !height) throw UsageError("--size is WIDTHxHEIGHT, not \"" + value + "\"");
-  if (*width < narrowestPicture || *height < lowestPicture) {
-    throw UsageError("--size is at least 200x150, not \"" + value + "\"");
-  }
-  if (*width > largestSide || *height > largestSide || *width * *height > mostPixels) {
-    throw UsageError("--size is at most 14043 a side and 140000000 pixels (A0 at 300 dpi), not \"" + value + "\"");
-  }
-  return {static_cast<int>(*width), static_cast<int>(*height)};
-}
-
-std::vector<ChartPanel> chartOf(const std::string& value) {
-  std::string badName;
-  if (std::optional<std::vector<ChartPanel>> panels = chartPanelsOf(value, badName)) return *panels;
-  throw UsageError("--chart is a comma-separated list of " + chartQuantityNames() + ", not \"" +
-                   (badName.empty() ? value : badName) + "\"");
-}
-
 // Whole degrees, as the geometry page turns.
 ValueShape viewAnglesValue() {
   ValueShape shape = numberPair("AZ,EL", {.lowest = 0, .highest = 360, .wholeNumber = true},
                                 {.lowest = -90, .highest = 90, .wholeNumber = true});
   shape.meaning = "AZ,EL in whole degrees, an azimuth from 0 to 360 and an elevation from -90 to 90";
   return shape;
-}
-
-void takeExportPath(ExportRequest& request, const std::string& path) {
-  const std::optional<FigureFormat> format = figureFormatFor(path);
-  if (!format) throw UsageError("--export writes " + exportExtensionList("", ", ", " or ") + ", not \"" + path + "\"");
-  request.outputPath = path;
-  request.format = *format;
 }
 
 std::vector<Row> viewerRows() {
@@ -194,14 +148,25 @@ std::vector<Row> reportRows() {
   };
 }
 
+// The output and the view it draws.
 std::vector<Row> exportRows() {
   return {
       {{.name = "export",
         .value = textValue("OUT"),
         .group = OptionGroup::Export,
-        .help = "draw the view of every FILE into OUT, " + exportExtensionList("", ", ", " or ") + " by its extension",
+        .help = "draw the view of every FILE into OUT, " + exportExtensionList("", ", ", " or ") +
+                " by its extension; OUT.s1p takes the S11 of a NEC-2 source's feed point",
         .relations = {&reportOrExport}},
        [](ProgramOptions& o, const OptionValue& v) { takeExportPath(o.exportRequest, v.text()); }},
+      {{.name = "source",
+        .value = numberValue("N", {.lowest = 1, .highest = 10000, .wholeNumber = true}, {},
+                             "a feed's number, from 1 to 10000"),
+        .group = OptionGroup::Export,
+        .help = "with OUT.s1p: the N-th feed of the NEC-2 source, as the report's sources list them (default 1)",
+        .relations = {&sourceNeedsExport}},
+       [](ProgramOptions& o, const OptionValue& v) {
+         o.exportRequest.sourceNumber = static_cast<std::size_t>(v.number());
+       }},
       {{.name = "cut",
         .value = oneOf<PatternCut>({{cutNames(PatternCut::Azimuth).name, PatternCut::Azimuth},
                                     {cutNames(PatternCut::Elevation).name, PatternCut::Elevation}}),
@@ -234,7 +199,13 @@ std::vector<Row> exportRows() {
         .group = OptionGroup::Export,
         .help = "pixels of a PNG, points of an SVG or PDF (at least 200x150, at most 14043 a side)",
         .relations = pictureRelations},
-       [](ProgramOptions& o, const OptionValue& v) { o.exportRequest.size = sizeOf(v.text()); }},
+       [](ProgramOptions& o, const OptionValue& v) { o.exportRequest.size = pictureSizeOf(v.text()); }},
+  };
+}
+
+// The additions to the view: the unit, the table, a chart in place of the view, and marks.
+std::vector<Row> exportAdditionRows() {
+  return {
       {{.name = "dbi",
         .group = OptionGroup::Export,
         .help = "gains in dBi, as DB=dbi gives them",
@@ -249,11 +220,11 @@ std::vector<Row> exportRows() {
       {{.name = "chart",
         .value = textValue("QUANTITIES"),
         .group = OptionGroup::Chart,
-        .help = "a chart against frequency of NEC-2 sources (of plot files with --sweep), a panel for each of the "
-                "comma-separated " +
+        .help = "a chart against frequency of NEC-2 sources and Touchstone files (of plot files with --sweep), a "
+                "panel for each of the comma-separated " +
                 chartQuantityNames() + " (r and x are one)",
         .relations = pictureRelations},
-       [](ProgramOptions& o, const OptionValue& v) { o.exportRequest.chart = chartOf(v.text()); }},
+       [](ProgramOptions& o, const OptionValue& v) { o.exportRequest.chart = chartOptionPanels(v.text()); }},
       {{.name = "marker",
         .value = numberValue("DEG", {.lowest = -360, .highest = 360}, {}, "an angle from -360 to 360 degrees"),
         .group = OptionGroup::Export,
@@ -374,9 +345,17 @@ std::vector<Row> sweepRows() {
         .value = numberValue("OHMS", {.lowest = 0, .highest = 1e6, .aboveLowest = true}, {},
                              "a line impedance in ohms, more than 0 and at most 1000000"),
         .group = OptionGroup::Chart,
-        .help = "the line the SWR is taken on, in ohms (default 50): of the report, the chart and the M box",
-        .relations = {&z0NotWithView}},
+        .help = "the line the SWR is taken on, in ohms (default 50): of the report, the chart, the M box and "
+                "OUT.s1p"},
        [](ProgramOptions& o, const OptionValue& v) { o.lineImpedanceOhm = v.number(); }},
+      {{.name = "measured",
+        .value = nonEmptyText("FILE", "needs a Touchstone file"),
+        .group = OptionGroup::Chart,
+        .help = "an analyser's sweep (.s1p or .s2p) set against the NEC-2 sources: its SWR, resonances and their "
+                "shifts in the report, its traces over theirs in the chart",
+        .relations = {&measuredNeeds},
+        .repeatable = true},
+       [](ProgramOptions& o, const OptionValue& v) { o.measuredFiles.push_back(measuredFileOf(v.text())); }},
   };
 }
 
@@ -414,7 +393,7 @@ CommandLineShape programShape() {
           .forms = {"[OPTION]... [FILE]...", "--report [OPTION]... FILE...",
                     "--export " + exportExtensionList("OUT", "|", "|") + " [OPTION]... FILE...",
                     "--export OUT --chart QUANTITIES [OPTION]... FILE...", "--export OUT --map [OPTION]... FILE",
-                    "--export OUT --geometry [OPTION]... FILE..."},
+                    "--export OUT --geometry [OPTION]... FILE...", "--export OUT.s1p [OPTION]... FILE"},
           .headings = {{OptionGroup::Viewer, "Viewing, in a window or headless:"},
                        {OptionGroup::Report, "Pattern figures, without a screen:"},
                        {OptionGroup::Export, "Figures for reports, without a screen:"},
@@ -432,7 +411,7 @@ const OptionTable<ProgramOptions>& programOptionTable() {
   static const OptionTable<ProgramOptions> table = [] {
     std::vector<Row> rows;
     for (std::vector<Row> (*group)() :
-         {viewerRows, reportRows, exportRows, figureRows, sweepRows, necRows, generalRows}) {
+         {viewerRows, reportRows, exportRows, exportAdditionRows, figureRows, sweepRows, necRows, generalRows}) {
       for (Row& row : group()) rows.push_back(std::move(row));
     }
     return OptionTable<ProgramOptions>(programShape(), std::move(rows));

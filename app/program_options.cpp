@@ -5,6 +5,7 @@
 #include "app/program_option_table.h"
 #include "necdata/nec_source.h"
 #include "options/option_help.h"
+#include "touchstone/touchstone_reader.h"
 
 namespace qz {
 namespace {
@@ -30,6 +31,54 @@ void checkFigureOptions(const ExportRequest& request, const ParsedLine& line) {
   }
   if (figure.fromMinus180 && polar) throw UsageError("--from goes with --plot rectangular");
   if (line.has("dpi") && request.format != FigureFormat::Png) throw UsageError("--dpi goes with a PNG picture");
+}
+
+bool isPlotFileName(const std::string& name) { return !nec::isNecName(name) && !touchstone::isTouchstoneName(name); }
+
+// --export OUT.s1p: one NEC source and none of the picture's options.
+void checkTouchstoneExport(const std::vector<std::string>& files, const ParsedLine& line) {
+  for (const OptionEntry& row : programOptionTable().options().rows()) {
+    const bool picture = row.group == OptionGroup::Export || row.group == OptionGroup::Figure || row.name == "chart";
+    if (picture && row.name != "export" && row.name != "source" && line.has(row.name)) {
+      throw UsageError("--" + std::string(row.name) + " does not go with --export OUT.s1p, which draws no picture");
+    }
+  }
+  if (files.size() != 1) throw UsageError("--export OUT.s1p writes the S11 of one NEC-2 source: name one FILE");
+  if (touchstone::isTouchstoneName(files.front())) {
+    throw UsageError("--export OUT.s1p writes the S11 of a NEC-2 source; " + files.front() +
+                     " is a Touchstone file already");
+  }
+  if (!nec::isNecName(files.front())) {
+    throw UsageError(
+        "--export OUT.s1p writes the S11 of a NEC-2 source (FILE.nec or FILE.out); plot files hold "
+        "no impedance");
+  }
+}
+
+// What the files named allow: a chart of plot files needs --sweep, a picture of
+// the view needs patterns, which a Touchstone file does not hold, and
+// --measured a NEC source to be set against.
+void checkFiles(const ProgramOptions& options, const std::vector<std::string>& files, const ParsedLine& line) {
+  const bool plotFiles = std::any_of(files.begin(), files.end(), isPlotFileName);
+  const auto touchstoneName = [](const std::string& name) { return touchstone::isTouchstoneName(name); };
+  const std::vector<ChartPanel>& chart = options.exportRequest.chart;
+  if (line.has("chart") && !options.sweep && plotFiles) {
+    throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
+  }
+  const bool onlyTouchstone = !files.empty() && std::all_of(files.begin(), files.end(), touchstoneName);
+  if (line.has("chart") && onlyTouchstone && options.measuredFiles.empty() &&
+      !std::all_of(chart.begin(), chart.end(), [](const ChartPanel& panel) { return panel.drawsFeedPoint(); })) {
+    throw UsageError("a Touchstone file holds no pattern: a chart of .s1p and .s2p files takes swr, r, x and smith");
+  }
+  const auto firstTouchstone = std::find_if(files.begin(), files.end(), touchstoneName);
+  if (line.has("export") && !line.has("chart") && !options.exportRequest.touchstone && firstTouchstone != files.end()) {
+    throw UsageError(*firstTouchstone +
+                     " holds no pattern to draw: a Touchstone file goes with --report and "
+                     "--export --chart");
+  }
+  if (line.has("measured") && std::none_of(files.begin(), files.end(), nec::isNecName)) {
+    throw UsageError("--measured sets an analyser's sweep against a NEC-2 model: name a FILE.nec or FILE.out");
+  }
 }
 
 // The map and the structure are NEC-2 sources' own: a plot file holds two cuts
@@ -62,13 +111,16 @@ void checkCommand(ProgramOptions& options, const ParsedLine& line) {
     return;
   }
   const std::string command = report ? "--report" : "--export";
-  const bool plotFiles =
-      std::any_of(files.begin(), files.end(), [](const std::string& name) { return !nec::isNecName(name); });
-  if (line.has("chart") && !options.sweep && plotFiles) {
-    throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
+  const bool touchstoneOut = !report && options.exportRequest.touchstone;
+  if (line.has("source") && !touchstoneOut) throw UsageError("--source goes with --export OUT.s1p");
+  if (line.has("z0") && !report && !line.has("chart") && !touchstoneOut) {
+    throw UsageError("--z0 does not go with an --export of the view");
   }
+  checkFiles(options, files, line);
   if (files.empty()) throw UsageError(command + " needs at least one plot file");
-  if (!report) {
+  if (touchstoneOut) {
+    checkTouchstoneExport(files, line);
+  } else if (!report) {
     checkFigureOptions(options.exportRequest, line);
     checkStructureFigures(options, files);
   }

@@ -6,8 +6,10 @@
 //   qzview --export OUT --chart QUANTITIES [OPTION]... FILE...  figures against frequency
 //   qzview --export OUT --map [OPTION]... FILE          the whole sphere of a NEC-2 source
 //   qzview --export OUT --geometry [OPTION]... FILE...  the structures of NEC-2 sources
+//   qzview --export OUT.s1p [OPTION]... FILE   a NEC source's S11 for matching tools
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +37,8 @@ struct PictureSize {
 
 // What an export draws: the view of the plot files, as the viewer's keys set
 // it; or a chart against frequency, the map of a source's whole sphere, or the
-// structures of sources.
+// structures of sources; or what it writes: a Touchstone file of a NEC source's
+// feed point.
 struct ExportRequest {
   std::string outputPath;
   FigureFormat format = FigureFormat::Png;  // by the extension of outputPath
@@ -50,6 +53,8 @@ struct ExportRequest {
   bool sphereMap = false;                   // --map
   bool geometry = false;                    // --geometry
   ViewAngles structureView;                 // --view: where the structures are seen from
+  bool touchstone = false;                  // OUT.s1p: the S11 of a NEC source as a Touchstone file
+  std::size_t sourceNumber = 1;             // --source: of that NEC source's feeds, from 1
 };
 
 struct ProgramOptions {
@@ -67,8 +72,11 @@ struct ProgramOptions {
   std::vector<std::string> files;
   ReportFormat reportFormat = ReportFormat::Text;
   ExportRequest exportRequest;
-  double lineImpedanceOhm = defaultLineImpedanceOhm;  // --z0, the line the SWR is taken on
-  bool sweep = false;                                 // --sweep: the plot files are one antenna at several frequencies
+  // --z0: the line the SWR is taken on; else a deck's Z0 card's, else 50 ohms.
+  std::optional<double> lineImpedanceOhm;
+  bool sweep = false;  // --sweep: the plot files are one antenna at several frequencies
+  // --measured: Touchstone files of an analyser's sweeps, set against the NEC sources.
+  std::vector<std::string> measuredFiles;
   // The view of NEC sources (decks and nec2c outputs): --frequency, --elevation,
   // --azimuth, --polarization and --step; in the viewer the first view of the
   // source named, with --report and --export the view of each source.

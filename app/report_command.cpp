@@ -6,9 +6,11 @@
 #include "analysis/figures_csv.h"
 #include "analysis/figures_json.h"
 #include "analysis/figures_text.h"
+#include "app/measured_sweeps.h"
 #include "app/named_plot_file.h"
 #include "app/nec_report.h"
 #include "platform/text/shown_text.h"
+#include "touchstone/touchstone_reader.h"
 
 namespace qz {
 namespace {
@@ -20,9 +22,13 @@ FileFigures reportEntry(const std::string& name, const GainUnit& unit, const Pro
   if (nec::isNecName(name)) {
     // A NEC source: every frequency unless --frequency names one.
     const NecViewOptions view{options.nec, !options.nec.frequencyMhz};
-    FileFigures entry = necFileFigures(name, view, unit, options.lineImpedanceOhm, errors);
+    FileFigures entry =
+        necFileFigures(name, view, unit, options.lineImpedanceOhm.value_or(defaultLineImpedanceOhm), errors);
     if (entry.failed()) errors << "qzview: " << escapedText(necFailureText(name, *entry.error)) << "\n";
     return entry;
+  }
+  if (touchstone::isTouchstoneName(name)) {
+    return touchstoneEntry(name, options.lineImpedanceOhm.value_or(defaultLineImpedanceOhm), errors);
   }
   try {
     return fileFigures(name, readNamedPlotFile(name, unit));
@@ -34,13 +40,14 @@ FileFigures reportEntry(const std::string& name, const GainUnit& unit, const Pro
 
 // The entries of --sweep: the plot files read taken together as one sweep, in
 // the place of the first of them; a file that could not be read keeps its own
-// entry, and so does a NEC source, which is a sweep of its own already.
+// entry, and so do a NEC source and a Touchstone file, each a sweep of its own
+// already.
 std::vector<FileFigures> sweepEntries(std::vector<FileFigures> entries, double lineImpedanceOhm) {
   std::vector<FileFigures> result;
   std::vector<NamedFigures> read;
   std::optional<std::size_t> sweepPlace;
   for (FileFigures& entry : entries) {
-    if (entry.failed() || entry.kind == EntryKind::Nec) {
+    if (entry.failed() || entry.kind != EntryKind::PlotFile) {
       result.push_back(std::move(entry));
       continue;
     }
@@ -55,13 +62,14 @@ std::vector<FileFigures> sweepEntries(std::vector<FileFigures> entries, double l
   return result;
 }
 
-std::string formatted(const std::vector<FileFigures>& entries, ReportFormat format) {
+std::string formatted(const std::vector<FileFigures>& entries, const std::vector<MeasuredFigures>& measured,
+                      ReportFormat format) {
   switch (format) {
-    case ReportFormat::Json: return formatJson(entries);
-    case ReportFormat::Csv: return formatCsv(entries);
+    case ReportFormat::Json: return formatJson(entries, measured);
+    case ReportFormat::Csv: return formatCsv(entries, measured);
     case ReportFormat::Text: break;
   }
-  return formatText(entries);
+  return formatText(entries, measured);
 }
 
 }  // namespace
@@ -75,9 +83,14 @@ int runReport(const ProgramOptions& options, const std::string& dbVariable, std:
     entries.push_back(reportEntry(name, unit, options, errors));
     if (entries.back().failed()) allRead = false;
   }
-  if (options.sweep) entries = sweepEntries(std::move(entries), options.lineImpedanceOhm);
+  if (options.sweep) {
+    entries = sweepEntries(std::move(entries), options.lineImpedanceOhm.value_or(defaultLineImpedanceOhm));
+  }
+  const std::vector<MeasuredFigures> measured =
+      measuredSweeps(options.measuredFiles, entries, options.lineImpedanceOhm, errors);
+  for (const MeasuredFigures& sweep : measured) allRead = allRead && !sweep.sweep.failed();
   errno = 0;
-  out << formatted(entries, options.reportFormat) << std::flush;
+  out << formatted(entries, measured, options.reportFormat) << std::flush;
   if (!out) {
     const int error = errno;
     errors << "qzview: standard output: cannot write the report: "

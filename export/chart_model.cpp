@@ -26,7 +26,8 @@ ChartModel buildChartModel(const std::vector<FileFigures>& sweeps, const std::ve
   model.lineImpedanceOhm = lineImpedanceOhm;
   for (const FileFigures& sweep : sweeps) {
     ChartSource source;
-    source.title = sweep.title.empty() ? sweep.file : sweep.title;
+    source.measured = sweep.kind == EntryKind::Measured;
+    source.title = source.measured ? sweep.file + " (measured)" : sweep.title.empty() ? sweep.file : sweep.title;
     source.ground = sweep.ground;
     for (const FrequencyFigures& frequency : sweep.frequencies) {
       if (frequency.frequencyMhz) source.frequencies.push_back(frequency);
@@ -60,17 +61,47 @@ std::string panelCaption(const ChartModel& model, const ChartPanel& panel) {
   return caption;
 }
 
-std::string chartTitle(const ChartModel& model) {
-  if (model.sources.empty()) return "Figures against frequency";
-  const std::string& first = model.sources.front().title;
+namespace {
+
+// The sources that name the chart: the models, or the measured sweeps where
+// there is no model.
+std::vector<const ChartSource*> namingSources(const ChartModel& model) {
+  std::vector<const ChartSource*> models, all;
   for (const ChartSource& source : model.sources) {
-    if (source.title != first) return "Figures against frequency";
+    all.push_back(&source);
+    if (!source.measured) models.push_back(&source);
   }
-  return first;
+  return models.empty() ? all : models;
+}
+
+// What the chart shows: the cut its pattern panels are of, the elevation cut of
+// a take-off panel, or, with feed-point panels alone, the impedance.
+std::string chartSubject(const ChartModel& model) {
+  bool takeoff = false, pattern = false;
+  for (const ChartPanel& panel : model.panels) {
+    if (panel.chart().cut == PatternCut::Elevation) {
+      takeoff = true;
+    } else if (!panel.drawsFeedPoint()) {
+      pattern = true;
+    }
+  }
+  if (pattern || takeoff) return std::string(cutNames(pattern ? model.cut : PatternCut::Elevation).title) + " cut";
+  return "Feed-point impedance";
+}
+
+}  // namespace
+
+std::string chartTitle(const ChartModel& model) {
+  const std::vector<const ChartSource*> naming = namingSources(model);
+  if (naming.empty()) return "Figures against frequency";
+  for (const ChartSource* source : naming) {
+    if (source->title != naming.front()->title) return "Figures against frequency";
+  }
+  return naming.front()->title;
 }
 
 std::string chartFacts(const ChartModel& model) {
-  std::string facts = std::string(cutNames(model.cut).title) + " cut";
+  std::string facts = chartSubject(model);
   double low = INFINITY, high = -INFINITY;
   for (const ChartSource& source : model.sources) {
     for (const FrequencyFigures& frequency : source.frequencies) {
@@ -79,9 +110,8 @@ std::string chartFacts(const ChartModel& model) {
     }
   }
   if (low <= high) facts += " \u00b7 " + fixedNumber(low, 3) + " to " + fixedNumber(high, 3) + " MHz";
-  if (model.sources.size() == 1 && !model.sources.front().ground.empty()) {
-    facts += " \u00b7 " + model.sources.front().ground;
-  }
+  const std::vector<const ChartSource*> naming = namingSources(model);
+  if (naming.size() == 1 && !naming.front()->ground.empty()) facts += " \u00b7 " + naming.front()->ground;
   return facts;
 }
 

@@ -15,7 +15,8 @@
 namespace qz {
 
 struct ChartSource {
-  std::string title;  // the sweep's title, else its name
+  std::string title;      // the sweep's title, else its name; a measured sweep's name and "(measured)"
+  bool measured = false;  // an analyser's sweep, laid over the models
   std::string ground;
   std::vector<FrequencyFigures> frequencies;  // rising frequency; those without a frequency are left out
 };
@@ -43,7 +44,10 @@ std::optional<double> chartValue(const ChartModel& model, const FigureRow& row, 
 // "R and X, Ω", "Smith chart (50 Ω)".
 std::string panelCaption(const ChartModel& model, const ChartPanel& panel);
 
-// The title and the facts line of the chart.
+// The title and the facts line of the chart: the title the models share (a
+// measured sweep's own only where there is no model); the facts say what the
+// chart is (the cut of its pattern panels, or the feed-point impedance), the
+// band and, for one model, its ground.
 std::string chartTitle(const ChartModel& model);
 std::string chartFacts(const ChartModel& model);
 

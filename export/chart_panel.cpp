@@ -18,7 +18,6 @@ constexpr double tickLabelGap = 6;
 constexpr double tickRoomPerTick = 34;        // the least height per tick label
 constexpr double smallestMarkerRadius = 1.3;  // markers of a dense sweep shrink to keep apart
 constexpr double markedLevelLine = 1.0;
-constexpr double secondShade = 0.55;  // of the source's colour: X darker than R
 
 // The values of one source in a panel, as device points; a frequency without
 // the value breaks the line.
@@ -133,10 +132,12 @@ double markerRadiusOf(const std::vector<DevicePoint>& run, double unit) {
   return radiusForSpacing(closest, unit);
 }
 
+// The second (the reactance) in the palette's colour half its length on from the source's:
+// blue and orange, vermillion and sky blue, green and black, purple and olive,
+// each pair of hues far apart, and the first four sources' eight colours all
+// different.
 TraceColour partColour(std::size_t sourceIndex, ChartPart part) {
-  const TraceColour colour = traceStyle(sourceIndex).colour;
-  if (part == ChartPart::Main) return colour;
-  return {colour.red * secondShade, colour.green * secondShade, colour.blue * secondShade};
+  return traceStyle(part == ChartPart::Main ? sourceIndex : sourceIndex + paletteSize / 2).colour;
 }
 
 void drawSeries(const FigureCanvas& canvas, const ChartModel& model, const ChartPanel& panel, const AxisScale& x,

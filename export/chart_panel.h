@@ -34,8 +34,9 @@ void drawChartMarker(const FigureCanvas& canvas, const DevicePoint& point, Chart
 // frequencies), never below the smallest.
 double chartMarkerRadius(double closestSpacing, double unit);
 
-// The colour of a source's values of one part: the second in a darker shade of
-// the source's colour, so that R and X differ in colour as well as marker.
+// The colour of a source's values of one part: the second (the reactance) in a
+// hue of its own, far from the first's, so that R and X differ in colour as well
+// as marker (the line keeps the source's dashes).
 TraceColour chartPartColour(std::size_t sourceIndex, ChartPart part);
 
 // The panel in `frame`, its values placed on the frequency scale `x`.

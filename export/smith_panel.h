@@ -2,8 +2,9 @@
 // circles of constant resistance and arcs of constant reactance, normalised to
 // the line and labelled, the SWR 1.5, 2 and 3 circles dashed, and the locus of
 // each source in its colour and dashes with a marker at each frequency, its
-// first and last frequency written beside it. Points that lie beyond the rim
-// are drawn on it, and a note says so.
+// first and last frequency written beside it, clear of the other labels
+// (export/smith_labels.h). Points that lie beyond the rim are drawn on it, and
+// a note says so.
 #pragma once
 
 #include <string>
@@ -11,15 +12,13 @@
 
 #include "export/figure_canvas.h"
 #include "export/figure_layout.h"
+#include "export/smith_labels.h"
 #include "export/smith_model.h"
 
 namespace qz {
 
-// Where the unit circle of reflections lies in `box`, in device units: under the
-// caption, with room around it for the labels and under it for the note.
-struct SmithFrame {
-  double centreX, centreY, radius;
-};
+// Where the unit circle of reflections lies in `box`: under the caption, with
+// room around it for the labels and under it for the note.
 SmithFrame smithFrameIn(const Box& box, double unit);
 
 // The chart in the largest square of `box`, its caption over it.

@@ -1,6 +1,7 @@
 // Fuzzes the writers of the pattern figures: entries made from fuzzed plot
 // files (and sweeps of them), with file names, titles, ground lines and
-// messages of any bytes. The JSON must parse with a JSON parser and name every
+// messages of any bytes, with an analyser's sweep among them and set against
+// them as --measured sets one. The JSON must parse with a JSON parser and name every
 // entry as given (stray bytes as U+FFFD); the CSV must read back with a CSV
 // reader as rows of the header's width, every cell UTF-8, no text cell a
 // formula or holding a control character, every figure cell a number; the text must be UTF-8 lines without
@@ -19,6 +20,8 @@
 #include "analysis/figures_json.h"
 #include "analysis/figures_text.h"
 #include "analysis/file_figures.h"
+#include "analysis/measured_sweep.h"
+#include "analysis/sweep_comparison.h"
 #include "platform/runtime/qz_error.h"
 #include "platform/text/shown_text.h"
 #include "plotdata/gain_unit.h"
@@ -29,6 +32,7 @@ namespace {
 constexpr std::size_t mostEntries = 4;
 constexpr std::size_t longestText = 96;
 constexpr std::size_t largestPlotFile = 8192;
+constexpr std::size_t mostMeasuredFrequencies = 32;
 
 void require(bool holds) {
   if (!holds) std::abort();
@@ -102,6 +106,8 @@ void checkCsv(const std::string& csv) {
         for (const char ch : cell) require(static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F);
       } else if (header[c] == "cut") {
         require(cell.empty() || cell == "azimuth" || cell == "elevation");
+      } else if (header[c] == "kind") {
+        require(cell == "model" || cell == "measured");
       } else {
         require(isNumber(cell));
       }
@@ -109,10 +115,12 @@ void checkCsv(const std::string& csv) {
   }
 }
 
-void checkJson(const std::string& json, const std::vector<qz::FileFigures>& entries) {
+void checkJson(const std::string& json, const std::vector<qz::FileFigures>& entries,
+               const std::vector<qz::MeasuredFigures>& measured) {
   const nlohmann::json parsed = nlohmann::json::parse(json);  // throws, and so aborts, on bad JSON
   const nlohmann::json& files = parsed.at("files");
   require(files.is_array() && files.size() == entries.size());
+  require(measured.empty() ? !parsed.contains("measured") : parsed.at("measured").size() == measured.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     require(files[i].at("file").get<std::string>() == qz::wellFormedUtf8(entries[i].file));
     if (entries[i].failed()) require(files[i].at("error").get<std::string>() == qz::wellFormedUtf8(*entries[i].error));
@@ -143,6 +151,23 @@ qz::FileFigures entryOf(FuzzedDataProvider& input) {
   return qz::failedFile(std::move(name), input.ConsumeRandomLengthString(longestText));
 }
 
+// An analyser's sweep as the Touchstone reader gives one: rising frequencies
+// and finite S11 of any size, against a reference of its own.
+qz::FileFigures measuredOf(FuzzedDataProvider& input) {
+  qz::touchstone::TouchstoneData data;
+  data.referenceOhm = input.ConsumeFloatingPointInRange<double>(0.1, 1e6);
+  double frequency = input.ConsumeFloatingPointInRange<double>(1e-6, 1e5);
+  const std::size_t count = input.ConsumeIntegralInRange<std::size_t>(1, mostMeasuredFrequencies);
+  for (std::size_t i = 0; i < count; ++i) {
+    data.frequenciesMhz.push_back(frequency);
+    data.s11.emplace_back(input.ConsumeFloatingPointInRange<double>(-2, 2),
+                          input.ConsumeFloatingPointInRange<double>(-2, 2));
+    frequency += input.ConsumeFloatingPointInRange<double>(1e-6, 10);
+  }
+  return qz::measuredSweep(input.ConsumeRandomLengthString(longestText), data,
+                           input.ConsumeFloatingPointInRange<double>(0.1, 1e6));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -160,8 +185,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       entries.push_back(qz::plotSweep(sweep, input.ConsumeFloatingPointInRange<double>(0.1, 1e6)));
     }
   }
-  checkJson(qz::formatJson(entries), entries);
-  checkCsv(qz::formatCsv(entries));
-  checkText(qz::formatText(entries));
+  // An analyser's sweep as an entry, and as a sweep of --measured set against
+  // the entries.
+  std::vector<qz::MeasuredFigures> measured;
+  if (input.remaining_bytes() > 0 && input.ConsumeBool()) entries.push_back(measuredOf(input));
+  if (input.remaining_bytes() > 0 && input.ConsumeBool())
+    measured.push_back(qz::measuredFigures(measuredOf(input), entries));
+  checkJson(qz::formatJson(entries, measured), entries, measured);
+  checkCsv(qz::formatCsv(entries, measured));
+  checkText(qz::formatText(entries, measured));
   return 0;
 }

@@ -97,6 +97,11 @@ export-map       | qzview | --export out.pdf --map --dbi @S/nec/yagi-ground.nec
 export-map-png   | qzview | --export out.png --map --frequency 14.15 --polarization horizontal @S/nec/dipole-sweep.nec
 export-geometry  | qzview | --export out.pdf --geometry @S/nec/yagi-ground.nec @S/nec/phased-array.nec
 geometry-keys    | qzview | --headless --snap-dir . --keys G{Snap}W{Snap}{Right}{Up}{Snap} nec/yagi-ground.nec
+report-touchstone | qzview | --report nec/dipole-measured.s1p
+report-measured  | qzview | --report --format json --measured nec/dipole-measured.s1p nec/dipole-sweep.nec
+report-measured-csv | qzview | --report --format csv --measured nec/dipole-measured.s1p nec/dipole-sweep.nec
+export-measured  | qzview | --export out.png --chart smith,swr,r --measured nec/dipole-measured.s1p nec/dipole-sweep.nec
+export-s1p       | qzview | --export out.s1p nec/dipole-sweep.nec
 EOF
 }
 

@@ -40,7 +40,10 @@ FileFigures everyFigureSweep() {
   frequency.impedance = Impedance{61.73, -44.26};
   frequency.swr = 2.0462;
   frequency.cuts = {testing::everyFigureCut()};
-  sweep.frequencies = {frequency};
+  FrequencyFigures above = frequency;  // the reactance crosses 0 at 14.25 MHz
+  above.frequencyMhz = 14.3;
+  above.impedance = Impedance{63.18, 44.26};
+  sweep.frequencies = {frequency, above};
   sweep.swrWithin2 = {{14.05, 14.35}};
   sweep.swrWithin1p5 = {{14.1, 14.15}, {14.2, 14.25}};
   return sweep;
@@ -158,18 +161,24 @@ TEST(FigureCatalogue, TheTextAndJsonWriteEveryFigureOfASweep) {
   const std::string text = formatText({sweep}), json = formatJson({sweep});
   for (const SweepFigureRow& row : sweepFigureCatalogue()) {
     SCOPED_TRACE(row.key);
-    const std::vector<FrequencyRange> ranges = row.ranges(sweep);
-    ASSERT_FALSE(ranges.empty()) << "needs ranges in everyFigureSweep";
     std::string spoken, written;
-    for (const FrequencyRange& range : ranges) {
-      spoken += (spoken.empty() ? "" : ", ") + figureNumberText(range.lowMhz) + " to " +
-                figureNumberText(range.highMhz) + " MHz";
-      written += (written.empty() ? "[" : ", ") + std::string("[") + figureNumberText(range.lowMhz) + ", " +
-                 figureNumberText(range.highMhz) + "]";
+    if (row.ranges) {
+      for (const FrequencyRange& range : row.ranges(sweep)) {
+        spoken += (spoken.empty() ? "" : ", ") + figureNumberText(range.lowMhz) + " to " +
+                  figureNumberText(range.highMhz) + " MHz";
+        written += (written.empty() ? "" : ", ") + std::string("[") + figureNumberText(range.lowMhz) + ", " +
+                   figureNumberText(range.highMhz) + "]";
+      }
+    } else {
+      for (const double mhz : row.frequencies(sweep)) {
+        spoken += (spoken.empty() ? "" : ", ") + figureNumberText(mhz) + " MHz";
+        written += (written.empty() ? "" : ", ") + figureNumberText(mhz);
+      }
     }
+    ASSERT_FALSE(spoken.empty()) << "needs a value in everyFigureSweep";
     EXPECT_NE(text.find("  " + std::string(row.label) + " "), std::string::npos) << text;
     EXPECT_NE(text.find(spoken), std::string::npos) << text;
-    EXPECT_NE(json.find("\"" + std::string(row.key) + "\": " + written + "]"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"" + std::string(row.key) + "\": [" + written + "]"), std::string::npos) << json;
   }
 }
 

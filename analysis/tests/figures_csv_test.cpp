@@ -12,28 +12,28 @@ const std::string header =
     "file,title,ground,frequency_mhz,cut,elevation_deg,azimuth_deg,points,step_deg,reference_dbi,peak_dbi,"
     "peak_dbd,peak_direction_deg,beamwidth_deg,beam_edge_low_deg,beam_edge_high_deg,front_to_back_db,"
     "front_to_rear_db,side_lobe_db,side_lobe_direction_deg,minor_lobe_db,takeoff_deg,polarization,impedance_r_ohm,"
-    "impedance_x_ohm,swr,z0_ohm,warnings,error\n";
+    "impedance_x_ohm,swr,z0_ohm,warnings,error,kind\n";
 
 TEST(FiguresCsv, AHeaderAndOneRowPerCut) {
   const std::string expected =
       header +
       "yagi.plt,\"Yagi, \"\"Moxon\"\" 20 m\",AVERAGE,14.2,azimuth,12.0,,360,1,10.96,10.96,8.81,0.0,58.2,330.9,"
-      "29.1,22.4,18.1,-25.3,84.0,-18.1,,,,,,,,\n"
+      "29.1,22.4,18.1,-25.3,84.0,-18.1,,,,,,,,,model\n"
       "yagi.plt,\"Yagi, \"\"Moxon\"\" 20 m\",AVERAGE,14.2,elevation,,0.0,181,1,10.96,10.96,8.81,90.0,,,,,,,,,"
-      "90.0,,,,,,,\n"
+      "90.0,,,,,,,,model\n"
       "odd.plt,,FREE SPACE,,azimuth,,,180,2,-3.5,-3.5,-5.65,358.0,0.6666666666666666,357.6666666666667,"
       "358.3333333333333,0.004,0.0,-0.004,2.0,-0.004,,,,,,,"
       "\"azimuth section: 100 points, not 91, 180, 181 or 360; azimuth point 3 (6\u00b0): \"\"1.5\"\" is not a "
-      "number\",\n"
-      "broken.plt,,,,,,,,,,,,,,,,,,,,,,,,,,,,Error in plot file\n";
+      "number\",,model\n"
+      "broken.plt,,,,,,,,,,,,,,,,,,,,,,,,,,,,Error in plot file,model\n";
   EXPECT_EQ(formatCsv(testing::sampleFigures()), expected);
 }
 
 TEST(FiguresCsv, ASweepHasARowPerCutAndFrequencyWithItsImpedance) {
   const std::string zenith = "elevation,,0.0,181,1,10.96,10.96,8.81,90.0,,,,,,,,,90.0,,";
   const std::string expected = header + "dipole-14.000.plt,Dipole,AVERAGE,14.0," + zenith +
-                               "34.86,-25.05,1.99,50.0,,\n" + "dipole-14.200.plt,Dipole,AVERAGE,14.2," + zenith +
-                               ",,,50.0,azimuth cut: no data at 200\u00b0 to 358\u00b0,\n";
+                               "34.86,-25.05,1.99,50.0,,,model\n" + "dipole-14.200.plt,Dipole,AVERAGE,14.2," + zenith +
+                               ",,,50.0,azimuth cut: no data at 200\u00b0 to 358\u00b0,,model\n";
   EXPECT_EQ(formatCsv({testing::sampleSweep()}), expected);
 }
 
@@ -48,8 +48,9 @@ TEST(FiguresCsv, ANecRunHasTheGroundAndPolarizationOfEachFrequency) {
   run.frequencies[1].polarization = "vertical";
   const std::string zenith = "elevation,,0.0,181,1,10.96,10.96,8.81,90.0,,,,,,,,,90.0,vertical,";
   const std::string expected = header + "dipole.nec,Dipole,PERFECT GROUND,14.0," + zenith +
-                               "34.86,-25.05,1.99,50.0,,\n" + "dipole.nec,Dipole,\"REAL GROUND 13, 0.005\",14.2," +
-                               zenith + ",,,50.0,azimuth cut: no data at 200\u00b0 to 358\u00b0,\n";
+                               "34.86,-25.05,1.99,50.0,,,model\n" +
+                               "dipole.nec,Dipole,\"REAL GROUND 13, 0.005\",14.2," + zenith +
+                               ",,,50.0,azimuth cut: no data at 200\u00b0 to 358\u00b0,,model\n";
   EXPECT_EQ(formatCsv({run}), expected);
 }
 
@@ -74,7 +75,8 @@ TEST(FiguresCsv, CellsWithCommasOrQuotesAreQuotedAndControlsEscaped) {
       {"c1 \xC2\x9B", "c1 \\xc2\\x9b"},
   };
   for (const QuoteCase& c : cases) {
-    EXPECT_EQ(formatCsv({failedFile(c.text, c.text)}), header + c.cell + ",,,,,,,,,,,,,,,,,,,,,,,,,,,," + c.cell + "\n")
+    EXPECT_EQ(formatCsv({failedFile(c.text, c.text)}),
+              header + c.cell + ",,,,,,,,,,,,,,,,,,,,,,,,,,,," + c.cell + ",model\n")
         << c.text;
   }
 }
@@ -103,7 +105,8 @@ TEST(FiguresCsv, TextCellsAreNeverFormulasAndAlwaysUtf8) {
       {"non\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xB7\x90", "non\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
   for (const TextCase& c : cases) {
-    EXPECT_EQ(formatCsv({failedFile(c.text, c.text)}), header + c.cell + ",,,,,,,,,,,,,,,,,,,,,,,,,,,," + c.cell + "\n")
+    EXPECT_EQ(formatCsv({failedFile(c.text, c.text)}),
+              header + c.cell + ",,,,,,,,,,,,,,,,,,,,,,,,,,,," + c.cell + ",model\n")
         << c.text;
     FileFigures loaded = testing::sampleFigures().front();
     loaded.title = loaded.ground = c.text;

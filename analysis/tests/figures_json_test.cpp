@@ -48,7 +48,7 @@ TEST(FiguresJson, ASweepHasItsFrequenciesEachWithImpedanceAndCuts) {
   const std::string expected =
       "{\"files\": [\n"
       "  {\"file\": \"dipole-14.000.plt\", \"kind\": \"sweep\", \"title\": \"Dipole\", \"ground\": \"AVERAGE\", "
-      "\"z0_ohm\": 50.0, \"swr_below_2_mhz\": [[13.9, 14.05]], \"swr_below_1_5_mhz\": [],\n"
+      "\"z0_ohm\": 50.0, \"swr_below_2_mhz\": [[13.9, 14.05]], \"swr_below_1_5_mhz\": [], \"resonances_mhz\": [],\n"
       "   \"frequencies\": [\n"
       "     {\"frequency_mhz\": 14.0, \"impedance_ohm\": {\"r\": 34.86, \"x\": -25.05}, \"swr\": 1.99, "
       "\"z0_ohm\": 50.0, \"sources\": [{\"tag\": 2, \"segment\": 11, \"r\": 34.86, \"x\": -25.05}, "

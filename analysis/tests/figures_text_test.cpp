@@ -61,6 +61,7 @@ TEST(FiguresText, ASweepIsATableOfEachCutWithARowPerFrequency) {
       "  SWR line        50 ohm\n"
       "  SWR <= 2        13.9 to 14.05 MHz\n"
       "  SWR <= 1.5      none\n"
+      "  Resonances      none\n"
       "  Warning         dipole-14.200.plt: azimuth cut: no data at 200\xC2\xB0 to 358\xC2\xB0\n"
       "  Elevation cut\n"
       "          MHz    R ohm    X ohm    SWR Peak dBi    Dir   Beam  F/B dB  F/R dB Side dB Take-off\n"

@@ -7,6 +7,9 @@
 
 #include <cmath>
 
+#include "analysis/figures_csv.h"
+#include "analysis/figures_json.h"
+#include "analysis/figures_text.h"
 #include "analysis/model_touchstone.h"
 #include "analysis/reflection.h"
 #include "analysis/sweep_comparison.h"
@@ -121,7 +124,7 @@ TEST(MeasuredSweep, AnotherReferenceIsRenormalisedToTheLine) {
   data.frequenciesMhz = {14.0, 14.1, 14.2};
   data.s11 = {*reflectionOf({50, 0}, 75), {1, 0}, *reflectionOf({75, 30}, 75)};
   const FileFigures sweep = measuredSweep("analyser.s1p", data, 50);
-  EXPECT_EQ(sweep.kind, EntryKind::Sweep);
+  EXPECT_EQ(sweep.kind, EntryKind::Measured);
   EXPECT_EQ(sweep.warnings,
             (std::vector<std::string>{"S11 taken against 75 ohms, renormalised to the line's 50 ohms"}));
   EXPECT_NEAR(*sweep.frequencies[0].swr, 1.0, 1e-12);  // 50 ohms on a 50-ohm line
@@ -163,6 +166,44 @@ TEST(SweepComparison, SweepsThatDoNotOverlapAreSaid) {
       (std::vector<std::string>{"forty.s1p: its 7.000 to 7.300 MHz do not overlap the model's 14.000 to 14.300 MHz"}));
   ASSERT_EQ(comparison.resonances.size(), 1u);
   EXPECT_EQ(comparison.resonances[0].modelMhz, 14.0857);  // the nearest, however far
+}
+
+TEST(MeasuredFigures, SetAgainstEveryNecRunThatWasRead) {
+  const FileFigures model = necRun({{14.0, {60, -12}}, {14.2, {70, 8}}, {14.4, {80, 30}}});
+  FileFigures second = model;
+  second.file = "second.nec";
+  FileFigures plot;
+  plot.file = "yagi.plt";
+  const std::vector<FileFigures> entries = {plot, model, failedFile("broken.nec", "nec2c stopped"), second};
+  const FileFigures measured = necRun({{14.2, {55, -11}}, {14.4, {62, 9}}});
+  const MeasuredFigures figures = measuredFigures(measured, entries);
+  ASSERT_EQ(figures.models.size(), 2u);
+  EXPECT_EQ(figures.models[0].modelFile, "dipole.nec");
+  EXPECT_EQ(figures.models[1].modelFile, "second.nec");
+  EXPECT_TRUE(measuredFigures(failedFile("bad.s1p", "line 2: x"), entries).models.empty());
+  // Both resonances are reported to 0.1 kHz, and so is the shift between them.
+  const ResonanceShift shift = figures.models[0].comparison.resonances.at(0);
+  EXPECT_EQ(shift.measuredMhz, 14.31);
+  EXPECT_EQ(shift.modelMhz, 14.12);
+  EXPECT_EQ(shift.shiftMhz, 0.19);
+  EXPECT_EQ(reportedShiftPercent(*shift.shiftPercent), 1.35);
+}
+
+// A measured file that could not be read keeps its place in each format.
+TEST(MeasuredFigures, AFileRefusedKeepsItsPlaceInEachFormat) {
+  FileFigures bad = failedFile("bad.s1p", "line 2: 2 values on a line, where a one-port file has 3");
+  bad.kind = EntryKind::Measured;
+  const std::vector<MeasuredFigures> measured = {measuredFigures(bad, {})};
+  EXPECT_EQ(formatText({}, measured),
+            "bad.s1p (measured)\n  Error           line 2: 2 values on a line, where a one-port file has 3\n");
+  EXPECT_EQ(formatJson({}, measured),
+            "{\"files\": [],\n \"measured\": [\n  {\"file\": \"bad.s1p\", \"error\": \"line 2: 2 values on a line, "
+            "where a one-port file has 3\"}]}\n");
+  const std::string csv = formatCsv({}, measured);
+  EXPECT_TRUE(
+      csv.ends_with("\nbad.s1p,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"line 2: 2 values on a line, where a one-port file "
+                    "has 3\",measured\n"))
+      << csv;
 }
 
 }  // namespace

@@ -129,6 +129,29 @@ if command -v nec2c >/dev/null; then
   check "one structure as PNG at 800 x 700" test "$(identify -format '%wx%h' geometry.png)" = 800x700
 fi
 
+# Touchstone files: an analyser's sweep as an entry of the report and a source of
+# the chart, refused with its line, laid over a NEC model, and a model's S11 written.
+measured=$samples/nec/dipole-measured.s1p
+"$qzview" --report "$measured" >sweep.txt
+check "a .s1p is a measured sweep of the report" test $? -eq 0 -a "$(grep -c '(a measured sweep of 51 frequencies)$' sweep.txt)" -eq 1
+"$qzview" --report --format csv "$measured" >sweep.csv
+check "its CSV rows, one a frequency, of kind measured" test "$(grep -c ',measured$' sweep.csv)" -eq 51
+printf '# MHz S RI R 50\n14.0 0.1 0.2\n13.9 0.1 0.2\n' >falling.s1p
+"$qzview" --export falling.png --chart swr falling.s1p 2>err.txt
+check "a refused .s1p draws nothing" test $? -eq 1 -a ! -e falling.png
+check "and says its line and why" grep -q "^qzview: falling.s1p: line 3: the frequency 13.9 is not above the one before it$" err.txt
+"$qzview" --export alone.png --chart smith,swr "$measured"
+check "a chart of the analyser's sweep alone" test $? -eq 0 -a -s alone.png
+"$qzview" --export feed.s1p "$samples/yagi.plt" 2>err.txt
+check "a plot file has no S11 to write" test $? -eq 2 -a ! -e feed.s1p
+if command -v nec2c >/dev/null; then
+  "$qzview" --export built.png --chart smith,swr,r --measured "$measured" "$samples/nec/dipole-sweep.nec" 2>err.txt
+  check "a measured sweep laid over the model" test $? -eq 0 -a -s built.png
+  "$qzview" --export feed.s1p "$samples/nec/dipole-sweep.nec"
+  check "the model's S11 written" grep -q '^# MHz S RI R 50$' feed.s1p
+  "$qzview" --report feed.s1p >feed.txt
+  check "and read back" grep -q '^       14.150    73.58     5.83   1.49$' feed.txt
+fi
 "$qzview" --headless --snap-dir aspect --snap-aspect --keys '{Snap}' "$samples/array.plt"
 check "--snap-aspect writes the 4:3 pictures" test -s aspect/snap-01-4x3.png -a -s aspect/final-4x3.png
 check "at 1280 x 960" test "$(identify -format '%wx%h' aspect/snap-01-4x3.png)" = 1280x960

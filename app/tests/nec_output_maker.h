@@ -15,7 +15,16 @@ inline constexpr double pi = 3.14159265358979323846;
 struct SyntheticFrequency {
   const char* printed;  // as nec2c prints it
   double beamAzimuthDeg;
+  double resistanceOhm = 71.938;  // of the feed
+  double reactanceOhm = -9.8254;
 };
+
+// The feed's impedance as nec2c prints it: " 7.1938E+01 -9.8254E+00".
+inline std::string impedanceText(const SyntheticFrequency& frequency) {
+  char text[40];
+  std::snprintf(text, sizeof text, " %11.4E %11.4E", frequency.resistanceOhm, frequency.reactanceOhm);
+  return text;
+}
 
 // A nec2c output over perfect ground at a 2-degree step (or stepDeg): each
 // frequency's beam points to its own azimuth; the vertical field leads the
@@ -35,8 +44,9 @@ inline std::string syntheticOutput(const std::vector<SyntheticFrequency>& freque
             "                        --------- ANTENNA INPUT PARAMETERS ---------\n"
             "  TAG   SEG       VOLTAGE (VOLTS)         CURRENT (AMPS)         IMPEDANCE (OHMS)\n"
             "  No:   No:     REAL      IMAGINARY     REAL\n"
-            "    1     5  1.0000E+00  0.0000E+00  1.3646E-02  1.8638E-03  7.1938E+01 -9.8254E+00  1.3646E-02  "
-            "1.8638E-03  6.8231E-03\n\n"
+            "    1     5  1.0000E+00  0.0000E+00  1.3646E-02  1.8638E-03" +
+            impedanceText(frequency) +
+            "  1.3646E-02  1.8638E-03  6.8231E-03\n\n"
             "                             ---------- RADIATION PATTERNS -----------\n\n"
             " ---- ANGLES -----     ----- POWER GAINS -----\n"
             "  THETA      PHI       VERTC    HORIZ    TOTAL\n"

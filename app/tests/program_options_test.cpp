@@ -39,7 +39,7 @@ TEST(ProgramOptions, ReportAndExport) {
   EXPECT_EQ(report.command, ProgramCommand::Report);
   EXPECT_EQ(report.reportFormat, ReportFormat::Csv);
   EXPECT_EQ(report.files, (std::vector<std::string>{"a.plt", "b.plt"}));
-  EXPECT_EQ(report.lineImpedanceOhm, 50.0);
+  EXPECT_EQ(report.lineImpedanceOhm, std::nullopt) << "a deck's own line, else 50 ohms";
   EXPECT_FALSE(report.sweep);
   const ProgramOptions sweep = parseProgramOptions({"--report", "--sweep", "--z0=75", "a.plt", "b.plt"});
   EXPECT_TRUE(sweep.sweep);
@@ -83,6 +83,26 @@ TEST(ProgramOptions, ReportAndExport) {
                                    .exportRequest;
   EXPECT_EQ(marked.markersDeg, (std::vector<double>{45, 330, 12.5}));
   EXPECT_TRUE(marked.beamEdges);
+}
+
+// Touchstone files: sources of the report and the chart, the sweeps of
+// --measured set against a NEC source, and a NEC source's S11 written out.
+TEST(ProgramOptions, TouchstoneFilesInAndOut) {
+  const ProgramOptions report = parseProgramOptions({"--report", "analyser.S1P", "two.s2p"});
+  EXPECT_EQ(report.files, (std::vector<std::string>{"analyser.S1P", "two.s2p"}));
+  const ProgramOptions measured = parseProgramOptions(
+      {"--export", "m.png", "--chart", "smith,swr", "--measured", "a.s1p", "--measured=b.S2P", "dipole.nec"});
+  EXPECT_EQ(measured.measuredFiles, (std::vector<std::string>{"a.s1p", "b.S2P"}));
+  EXPECT_EQ(parseProgramOptions({"--report", "--measured", "a.s1p", "x.plt", "d.out"}).measuredFiles.size(), 1u);
+  EXPECT_EQ(parseProgramOptions({"--export", "c.png", "--chart", "smith,r,x", "a.s1p"}).files.size(), 1u)
+      << "a chart of feed-point quantities of an analyser's sweep alone";
+  const ProgramOptions out = parseProgramOptions({"--export", "feed.S1P", "--source", "2", "--z0", "75", "d.nec"});
+  EXPECT_EQ(out.command, ProgramCommand::Export);
+  EXPECT_TRUE(out.exportRequest.touchstone);
+  EXPECT_EQ(out.exportRequest.sourceNumber, 2u);
+  EXPECT_EQ(out.lineImpedanceOhm, 75.0);
+  EXPECT_EQ(parseProgramOptions({"--export", "feed.s1p", "d.out"}).exportRequest.sourceNumber, 1u);
+  EXPECT_FALSE(parseProgramOptions({"--export", "feed.png", "d.out"}).exportRequest.touchstone);
 }
 
 TEST(ProgramOptions, TheSphereMapAndTheStructure) {
@@ -178,9 +198,38 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--format", "json", "a"}, "--format goes with --report"},
       {{"--report", "--format", "xml", "a"}, "--format is text|json|csv, not \"xml\""},
       {{"--report", "--export", "a.png", "a"}, "--report and --export exclude each other"},
-      {{"--export", "a.gif", "a"}, "--export writes .svg, .pdf or .png, not \"a.gif\""},
-      {{"--export", "png", "a"}, "--export writes .svg, .pdf or .png, not \"png\""},
-      {{"--export", "a.svg.bak", "a"}, "--export writes .svg, .pdf or .png, not \"a.svg.bak\""},
+      {{"--export", "a.gif", "a"}, "--export writes .svg, .pdf, .png or .s1p, not \"a.gif\""},
+      {{"--export", "png", "a"}, "--export writes .svg, .pdf, .png or .s1p, not \"png\""},
+      {{"--export", "a.svg.bak", "a"}, "--export writes .svg, .pdf, .png or .s1p, not \"a.svg.bak\""},
+      {{"--export", "a.s2p", "a.nec"}, "--export writes a one-port Touchstone file, .s1p, not \"a.s2p\""},
+      {{"--export", "a.s1p", "a.plt"},
+       "--export OUT.s1p writes the S11 of a NEC-2 source (FILE.nec or FILE.out); plot files hold no impedance"},
+      {{"--export", "a.s1p", "b.s1p"},
+       "--export OUT.s1p writes the S11 of a NEC-2 source; b.s1p is a Touchstone file already"},
+      {{"--export", "a.s1p", "a.nec", "b.nec"}, "--export OUT.s1p writes the S11 of one NEC-2 source: name one FILE"},
+      {{"--export", "a.s1p", "--size", "800x600", "a.nec"},
+       "--size does not go with --export OUT.s1p, which draws no picture"},
+      {{"--export", "a.s1p", "--title", "T", "a.nec"},
+       "--title does not go with --export OUT.s1p, which draws no picture"},
+      {{"--export", "a.s1p", "--chart", "swr", "a.nec"},
+       "--chart does not go with --export OUT.s1p, which draws no picture"},
+      {{"--export", "a.s1p", "--measured", "m.s1p", "a.nec"}, "--measured goes with --report or --export --chart"},
+      {{"--export", "a.png", "--source", "2", "a.nec"}, "--source goes with --export OUT.s1p"},
+      {{"--report", "--source", "2", "a.nec"}, "--source goes with --export OUT.s1p"},
+      {{"--export", "a.s1p", "--source", "0", "a.nec"}, "--source is a feed's number, from 1 to 10000, not \"0\""},
+      {{"--export", "a.s1p", "--source", "1.5", "a.nec"}, "--source is a feed's number, from 1 to 10000, not \"1.5\""},
+      {{"--export", "a.png", "b.s1p"},
+       "b.s1p holds no pattern to draw: a Touchstone file goes with --report and --export --chart"},
+      {{"--export", "a.png", "--chart", "gain,swr", "b.s1p"},
+       "a Touchstone file holds no pattern: a chart of .s1p and .s2p files takes swr, r, x and smith"},
+      {{"--report", "--measured", "m.s1p", "a.plt"},
+       "--measured sets an analyser's sweep against a NEC-2 model: name a FILE.nec or FILE.out"},
+      {{"--report", "--measured", "m.s1p", "b.s1p"},
+       "--measured sets an analyser's sweep against a NEC-2 model: name a FILE.nec or FILE.out"},
+      {{"--report", "--measured", "m.plt", "a.nec"}, "--measured takes a Touchstone file, .s1p or .s2p, not \"m.plt\""},
+      {{"--report", "--measured=", "a.nec"}, "--measured needs a Touchstone file"},
+      {{"--measured", "m.s1p", "a.nec"}, "--measured goes with --report or --export --chart"},
+      {{"--export", "a.png", "--measured", "m.s1p", "a.nec"}, "--measured goes with --report or --export --chart"},
       {{"--export", "a.png", "--cutoff", "0", "a"}, "--cutoff is 1 to 100 dB, not \"0\""},
       {{"--export", "a.png", "--size", "10x10", "a"}, "--size is at least 200x150, not \"10x10\""},
       // A side over that of an A0 page at 300 dpi, or more pixels than it, would

@@ -135,7 +135,57 @@ TEST(ChartModel, FrequenciesWithoutANumberAreLeftOut) {
   sweep.frequencies[1].frequencyMhz.reset();
   const ChartModel model = buildChartModel({sweep}, testing::chartPanels("swr"), PatternCut::Azimuth, GainUnit{}, 50);
   EXPECT_EQ(model.sources.front().frequencies.size(), 2u);
-  EXPECT_EQ(chartFacts(model), "Azimuth cut \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE");
+  EXPECT_EQ(chartFacts(model), "Feed-point impedance \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE");
+}
+
+// The facts say what the chart is: the cut of its pattern panels, the elevation
+// cut of the take-off angle, or the feed point's impedance; a measured sweep
+// laid over a model leaves the title and the ground the model's.
+TEST(ChartModel, TheHeadingSaysWhatTheChartIs) {
+  const FileFigures model = testing::resonantSweep("Dipole", 3, 14.0, 14.4, 14.2);
+  FileFigures measured = testing::resonantSweep("", 3, 14.1, 14.5, 14.3);
+  measured.kind = EntryKind::Measured;
+  measured.file = "dipole.s1p";
+  measured.ground.clear();
+  const struct Case {
+    std::vector<FileFigures> sweeps;
+    std::string_view panels;
+    PatternCut cut;
+    std::string title;
+    std::string facts;
+  } cases[] = {
+      {{model}, "gain,swr", PatternCut::Azimuth, "Dipole", "Azimuth cut \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE"},
+      {{model},
+       "beamwidth",
+       PatternCut::Elevation,
+       "Dipole",
+       "Elevation cut \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE"},
+      {{model},
+       "takeoff,swr",
+       PatternCut::Azimuth,
+       "Dipole",
+       "Elevation cut \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE"},
+      {{model},
+       "swr,r,smith",
+       PatternCut::Azimuth,
+       "Dipole",
+       "Feed-point impedance \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE"},
+      {{model, measured},
+       "swr,smith",
+       PatternCut::Azimuth,
+       "Dipole",
+       "Feed-point impedance \u00b7 14.000 to 14.500 MHz \u00b7 FREE SPACE"},
+      {{measured},
+       "smith",
+       PatternCut::Azimuth,
+       "dipole.s1p (measured)",
+       "Feed-point impedance \u00b7 14.100 to 14.500 MHz"},
+  };
+  for (const Case& c : cases) {
+    const ChartModel chart = buildChartModel(c.sweeps, testing::chartPanels(c.panels), c.cut, GainUnit{}, 50);
+    EXPECT_EQ(chartTitle(chart), c.title) << c.facts;
+    EXPECT_EQ(chartFacts(chart), c.facts);
+  }
 }
 
 TEST(ChartModel, ANecRunNamesItsGroundWhenEveryFrequencySharesIt) {

@@ -3,8 +3,10 @@
 // note, and the chart's place among the panels.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "analysis/reflection.h"
 #include "export/chart_axes.h"
@@ -162,6 +164,79 @@ TEST(SmithPanel, EachLocusInItsSourcesColour) {
   for (std::size_t i = 0; i < 2; ++i) EXPECT_GT(testing::countNear(pixels, traceStyle(i).colour), 80) << i;
 }
 
+// A locus of two points from `from` to `to`, as reflections on the chart.
+SmithLocus twoPointLocus(std::size_t style, Complex from, Complex to) {
+  SmithLocus locus{"L", style, {}};
+  for (const Complex g : {from, to}) {
+    const Complex z = 50.0 * normalisedImpedance(g);
+    locus.points.push_back(
+        smithPoint(14.0 + 0.1 * static_cast<double>(locus.points.size()), Impedance{z.real(), z.imag()}, 50));
+  }
+  return locus;
+}
+
+// Each frequency label stands clear of the chart's labels and of the other
+// frequencies, also where the side away from the centre would cover one.
+TEST(SmithPanel, FrequencyLabelsCoverNoOtherLabel) {
+  const Complex onSwrLabel = std::polar(swrCircleRadius(1.5), -0.7 * std::numbers::pi);
+  const struct Case {
+    const char* name;
+    std::vector<SmithLocus> loci;
+  } cases[] = {
+      {"an end on the label SWR 1.5", {twoPointLocus(0, {0.05, 0.2}, onSwrLabel)}},
+      {"an end at the centre, by the label 1", {twoPointLocus(0, {0.3, 0.3}, {0.0, 0.001})}},
+      {"an end by the label 2", {twoPointLocus(0, {0.0, -0.4}, {1.0 / 3, 0.02})}},
+      {"an end by the rim's j1", {twoPointLocus(0, {0.0, 0.5}, {0.02, 0.97})}},
+      {"two loci ending together",
+       {twoPointLocus(0, {0.1, 0.1}, {0.2, -0.1}), twoPointLocus(1, {0.1, 0.12}, {0.2, -0.1})}},
+  };
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 540, 580);
+  cairo_t* cr = cairo_create(surface);
+  const FigureCanvas canvas(cr, 1);
+  const SmithFrame frame = smithFrameIn(panelBox, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SmithTexts texts = placeSmithTexts(canvas, c.loci, frame);
+    std::vector<TextBox> taken;
+    for (const PlacedText& label : texts.gridLabels) taken.push_back(label.box);
+    for (const PlacedText& label : texts.swrLabels) taken.push_back(label.box);
+    ASSERT_EQ(texts.frequencyLabels.size(), c.loci.size());
+    for (const std::vector<PlacedText>& labels : texts.frequencyLabels) {
+      ASSERT_EQ(labels.size(), 2u);
+      for (const PlacedText& label : labels) {
+        for (const TextBox& box : taken) EXPECT_FALSE(label.box.overlaps(box)) << label.text;
+        taken.push_back(label.box);
+      }
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
+// The labels of the SWR circles leave the quarter where they stand to a locus
+// that crosses them there.
+TEST(SmithPanel, TheSwrLabelsGiveWayToALocus) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 540, 580);
+  cairo_t* cr = cairo_create(surface);
+  const FigureCanvas canvas(cr, 1);
+  const SmithFrame frame = smithFrameIn(panelBox, 1);
+  const Complex across = std::polar(0.8, -0.7 * std::numbers::pi);
+  const std::vector<SmithLocus> loci = {twoPointLocus(0, -across, across)};
+  const SmithTexts texts = placeSmithTexts(canvas, loci, frame);
+  const SmithTexts alone = placeSmithTexts(canvas, {}, frame);
+  ASSERT_EQ(texts.swrLabels.size(), 3u);
+  for (std::size_t i = 0; i < texts.swrLabels.size(); ++i) {
+    const TextBox& box = texts.swrLabels[i].box;
+    EXPECT_NE(box.top, alone.swrLabels[i].box.top) << "moved from the lower left";
+    for (double t = -1; t <= 1; t += 0.01) {
+      const DevicePoint p = frame.at(t * across);
+      EXPECT_FALSE(box.left < p.x && p.x < box.right && box.top < p.y && p.y < box.bottom) << texts.swrLabels[i].text;
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
 TEST(SmithPanel, ItsPlaceAmongThePanels) {
   const FileFigures sweep = testing::resonantSweep("A", 5, 13.8, 14.6, 14.2);
   struct Case {
@@ -202,11 +277,24 @@ TEST(ChartAxes, ValueScalesEndAStepBeyondTheData) {
   }
 }
 
+// The CIE L*a*b* of an sRGB colour (D65), in which distances are as the eye sees them.
+std::array<double, 3> labOf(const TraceColour& colour) {
+  const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  const double r = linear(colour.red), g = linear(colour.green), b = linear(colour.blue);
+  const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : t / 0.128418 + 4.0 / 29; };
+  const double fx = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+  const double fy = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+  const double fz = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+  return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+// A darker shade of one hue lies about 30 apart; hues of their own twice that.
 TEST(ChartPanel, ResistanceAndReactanceInColoursOfTheirOwn) {
-  for (std::size_t i = 0; i < paletteSize; ++i) {
-    const TraceColour r = chartPartColour(i, ChartPart::Main), x = chartPartColour(i, ChartPart::Second);
-    const double difference = std::fabs(r.red - x.red) + std::fabs(r.green - x.green) + std::fabs(r.blue - x.blue);
-    EXPECT_TRUE(i == 6 || difference > 0.15) << i;  // the palette's black has no darker shade
+  constexpr double clearlyApart = 60;
+  for (std::size_t i = 0; i < 2 * paletteSize; ++i) {
+    const std::array<double, 3> r = labOf(chartPartColour(i, ChartPart::Main));
+    const std::array<double, 3> x = labOf(chartPartColour(i, ChartPart::Second));
+    EXPECT_GT(std::hypot(r[0] - x[0], r[1] - x[1], r[2] - x[2]), clearlyApart) << "source " << i;
   }
 }
 

@@ -1,0 +1,25 @@
+// The values of qzview's options that its table reads itself: a picture's
+// size, a chart's panels, the output of --export and a file of --measured.
+// Each throws UsageError with the reason for a value it does not take.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/program_options.h"
+
+namespace qz {
+
+// --size WIDTHxHEIGHT, within an A0 page at 300 dpi and room for the texts.
+PictureSize pictureSizeOf(const std::string& value);
+
+// --chart: the comma-separated panels, each once.
+std::vector<ChartPanel> chartOptionPanels(const std::string& value);
+
+// --export OUT: a picture by its extension, or a one-port Touchstone file.
+void takeExportPath(ExportRequest& request, const std::string& path);
+
+// --measured FILE: a Touchstone file's name, .s1p or .s2p.
+std::string measuredFileOf(const std::string& name);
+
+}  // namespace qz
