@@ -115,7 +115,8 @@ TEST(FigureCatalogue, CsvHasAColumnForEveryFigure) {
 }
 
 TEST(FigureCatalogue, EveryRowOfAFrequencyHasItsValueAndAKeyOfItsOwn) {
-  const FrequencyFigures& frequency = everyFigureSweep().frequencies.front();
+  const FileFigures sweep = everyFigureSweep();
+  const FrequencyFigures& frequency = sweep.frequencies.front();
   std::set<std::string> keys, texts;
   for (const FigureRow& row : cutFigureCatalogue()) keys.insert(std::string(row.key));
   for (const FigureRow& row : frequencyFigureCatalogue()) {
