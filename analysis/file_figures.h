@@ -9,6 +9,7 @@
 
 #include "analysis/cut_figures.h"
 #include "analysis/impedance.h"
+#include "analysis/line_impedance.h"
 #include "plotdata/antenna_plot.h"
 
 namespace qz {
@@ -50,12 +51,14 @@ struct FileFigures {
   // What the file does that the format does not: a point count other than 91, 180,
   // 181 or 360 and the angles it leaves without data, an elevation section whose
   // count implies another step, a number that is not one, a ground line that is
-  // FREE SPACE but for blanks. One sentence each, UTF-8.
+  // FREE SPACE but for blanks. One sentence each, UTF-8. A NEC run's: the deck
+  // reader's, each naming its line.
   std::vector<std::string> warnings;
   // A sweep: its frequencies in rising order, the line the SWR is taken on, and
   // the ranges where the SWR is at most 2 and at most 1.5.
   std::vector<FrequencyFigures> frequencies;
   double lineImpedanceOhm = defaultLineImpedanceOhm;
+  LineImpedanceOrigin lineImpedanceOrigin = LineImpedanceOrigin::Default;  // --z0, a deck's Z0 card or neither
   std::vector<FrequencyRange> swrWithin2;
   std::vector<FrequencyRange> swrWithin1p5;
 

@@ -1,7 +1,9 @@
 #include "analysis/measured_sweep.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "analysis/figure_numbers.h"
 #include "analysis/reflection.h"
 
 namespace qz {
@@ -11,6 +13,20 @@ std::string ohmText(double ohm) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", ohm);
   return std::string(text) + " ohms";
+}
+
+// A Touchstone file gives S11 to 9 significant digits, so the impedance made
+// from it holds about as many: rounded there, to the size of the whole
+// impedance, it reads as the analyser's numbers do (a reactance of -2e-13 at
+// resonance is 0), not as the noise of the arithmetic that made it.
+constexpr int measuredDigits = 9;
+
+Impedance roundedToMeasuredDigits(const Impedance& z) {
+  const double size = std::hypot(z.resistanceOhm, z.reactanceOhm);
+  if (!(size > 0) || !std::isfinite(size)) return z;
+  const double quantum = std::pow(10.0, std::floor(std::log10(size)) - (measuredDigits - 1));
+  const auto round = [&](double value) { return withoutBinaryNoise(std::nearbyint(value / quantum) * quantum) + 0.0; };
+  return {round(z.resistanceOhm), round(z.reactanceOhm)};
 }
 
 }  // namespace
@@ -29,7 +45,8 @@ FileFigures measuredSweep(std::string file, const touchstone::TouchstoneData& da
     frequency.frequencyMhz = data.frequenciesMhz[i];
     // The load's impedance is the same against any reference; its SWR is then
     // taken on the line, which renormalises it.
-    frequency.impedance = impedanceOf(data.s11[i], data.referenceOhm);
+    const std::optional<Impedance> impedance = impedanceOf(data.s11[i], data.referenceOhm);
+    if (impedance) frequency.impedance = roundedToMeasuredDigits(*impedance);
     sweep.frequencies.push_back(std::move(frequency));
   }
   if (data.referenceOhm != lineImpedanceOhm) {

@@ -4,10 +4,11 @@
 #include <numeric>
 
 #include "app/nec_commands.h"
+#include "app/nec_report.h"
 
 namespace qz {
 
-std::optional<BandPage> bandPageOf(const Antenna& antenna, double lineImpedanceOhm) {
+std::optional<BandPage> bandPageOf(const Antenna& antenna, std::optional<double> givenLineImpedanceOhm) {
   const nec::NecSource* source = necSourceOf(antenna);
   if (source == nullptr || source->frequencyCount() == 0) return std::nullopt;
   const std::vector<nec::FrequencyPattern>& patterns = source->run.output.patterns;
@@ -19,7 +20,7 @@ std::optional<BandPage> bandPageOf(const Antenna& antenna, double lineImpedanceO
                    [&](std::size_t a, std::size_t b) { return *patterns[a].frequencyMhz < *patterns[b].frequencyMhz; });
   BandPage page;
   page.title = source->title;
-  page.lineImpedanceOhm = lineImpedanceOhm;
+  page.lineImpedanceOhm = swrLineImpedanceOhm(source->run, givenLineImpedanceOhm);
   for (std::size_t k = 0; k < order.size(); ++k) {
     const nec::FrequencyPattern& pattern = patterns[order[k]];
     ImpedanceSample sample{*pattern.frequencyMhz, std::nullopt};

@@ -2,6 +2,8 @@
 // memory and writes it whole, reporting the file that failed.
 #include "app/export_command.h"
 
+#include <algorithm>
+
 #include "app/measured_sweeps.h"
 #include "app/named_plot_file.h"
 #include "app/nec_figure_export.h"
@@ -9,6 +11,7 @@
 #include "export/chart_figure.h"
 #include "export/figure_document.h"
 #include "export/figure_marks.h"
+#include "necdata/plot_file_writer.h"
 #include "platform/files/file_output.h"
 #include "platform/text/shown_text.h"
 #include "touchstone/touchstone_reader.h"
@@ -30,6 +33,25 @@ int writePicture(const std::string& path, const std::function<std::string()>& re
 
 namespace {
 
+// The line of the chart's SWR: --z0 when given, else the one the sources' SWR
+// was taken on (a deck's Z0 card's, or 50 ohms). Sources on different lines
+// cannot share the SWR panel's caption: nothing, with the reason on `errors`.
+std::optional<double> chartLineImpedance(const std::vector<FileFigures>& sources, const ProgramOptions& options,
+                                         std::ostream& errors) {
+  if (options.lineImpedanceOhm || sources.empty()) return options.lineImpedanceOhm.value_or(defaultLineImpedanceOhm);
+  const double first = sources.front().lineImpedanceOhm;
+  const std::vector<ChartQuantity>& panels = options.exportRequest.chart;
+  if (std::find(panels.begin(), panels.end(), ChartQuantity::Swr) == panels.end()) return first;
+  for (const FileFigures& source : sources) {
+    if (source.lineImpedanceOhm == first) continue;
+    errors << "qzview: the SWR panel would take the SWR of " << escapedText(sources.front().file) << " on "
+           << nec::decimalText(first) << " ohms and that of " << escapedText(source.file) << " on "
+           << nec::decimalText(source.lineImpedanceOhm) << " ohms (a deck's Z0 card); give the line with --z0\n";
+    return std::nullopt;
+  }
+  return first;
+}
+
 // --chart: figures against frequency. Each NEC source is a source of the chart
 // with its frequencies (every one, unless --frequency names one), and so is each
 // Touchstone file; the plot files together are one, in the place of the first of
@@ -43,7 +65,7 @@ int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& 
   for (const std::string& name : options.files) {
     if (nec::isNecName(name) || touchstone::isTouchstoneName(name)) {
       const NecViewOptions view{options.nec, !options.nec.frequencyMhz};
-      FileFigures entry = nec::isNecName(name) ? necFileFigures(name, view, unit, lineOhm, errors)
+      FileFigures entry = nec::isNecName(name) ? necFileFigures(name, view, unit, options.lineImpedanceOhm, errors)
                                                : touchstoneEntry(name, lineOhm, errors);
       if (entry.failed()) {
         // A Touchstone file's refusal is told as it is read.
@@ -69,7 +91,9 @@ int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& 
     if (measured.sweep.failed()) return 1;
     sources.push_back(std::move(measured.sweep));
   }
-  const ChartModel model = buildChartModel(sources, request.chart, request.view.cut, unit, lineOhm);
+  const std::optional<double> line = chartLineImpedance(sources, options, errors);
+  if (!line) return 1;
+  const ChartModel model = buildChartModel(sources, request.chart, request.view.cut, unit, *line);
   const FigureSize size =
       request.size ? FigureSize{static_cast<double>(request.size->width), static_cast<double>(request.size->height)}
                    : defaultChartSize(model);

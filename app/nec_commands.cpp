@@ -3,11 +3,34 @@
 #include <cmath>
 
 #include "display/normalization.h"
+#include "necdata/deck_error.h"
 #include "necdata/model_warnings.h"
 #include "necdata/plot_file_writer.h"
 
 namespace qz {
 namespace {
+
+// The widest line of the box's view part that keeps the box as narrow as its
+// figures make it.
+constexpr std::size_t boxViewWidth = 23;
+
+// Where the deck reader warned, for the M box: "deck warns: lines 6, 9", as many
+// lines as fit, then "...". The warnings themselves go to standard error.
+std::string deckWarningsLine(const std::vector<std::string>& warnings) {
+  std::vector<int> lines;
+  for (const std::string& warning : warnings) {
+    const std::optional<int> line = nec::DeckError::lineOf(warning);
+    if (line && (lines.empty() || lines.back() != *line)) lines.push_back(*line);
+  }
+  if (lines.empty()) return "deck warns";
+  std::string all = (lines.size() == 1 ? "deck warns: line " : "deck warns: lines ") + std::to_string(lines[0]);
+  std::string fitting = all;  // always the first line
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    all += ", " + std::to_string(lines[i]);
+    if (all.size() + std::string(", ...").size() <= boxViewWidth) fitting = all;
+  }
+  return all.size() <= boxViewWidth ? all : fitting + ", ...";
+}
 
 // The source's view changed: its plot is made again, or, when the data has no
 // such view, the view goes back to `before`.
@@ -125,6 +148,7 @@ std::vector<std::string> necViewLines(const Antenna& antenna, PatternCut cut) {
       angle,
       "--polarization " + std::string(nec::polarizationName(view.polarization)),
   };
+  if (!source->run.warnings.empty()) lines.push_back(deckWarningsLine(source->run.warnings));
   const std::string warnings = nec::modelWarningCount(nec::modelWarnings(source->run.output, view.frequency).size());
   if (!warnings.empty()) lines.push_back(warnings);
   return lines;

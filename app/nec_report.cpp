@@ -44,9 +44,20 @@ void reportModelWarnings(std::ostream& errors, const std::string& name, const ne
   errors.flush();
 }
 
+double swrLineImpedanceOhm(const nec::NecRun& run, std::optional<double> given) {
+  return lineImpedanceFor(given, run.lineImpedanceOhm).ohm;
+}
+
+void tellDeckWarnings(const std::string& name, const nec::NecRun& run, std::ostream& errors) {
+  for (const std::string& warning : run.warnings) {
+    errors << "qzview: " << escapedText(name) << ": warning: " << escapedText(warning) << "\n";
+  }
+}
+
 std::shared_ptr<nec::NecSource> openNecForCommand(const std::string& name, const NecViewOptions& options,
                                                   std::ostream& errors) {
   std::shared_ptr<nec::NecSource> source = nec::openNecSource(name, options.request, progressOnStandardError(errors));
+  tellDeckWarnings(name, source->run, errors);
   reportModelWarnings(errors, name, *source);
   return source;
 }
@@ -70,14 +81,17 @@ std::vector<NecFrequencyPlot> necFrequencyPlots(nec::NecSource& source, const Ne
 }
 
 FileFigures necFileFigures(const std::string& name, const NecViewOptions& options, const GainUnit& unit,
-                           double lineImpedanceOhm, std::ostream& errors) {
+                           std::optional<double> lineImpedanceOhm, std::ostream& errors) {
   try {
     const std::shared_ptr<nec::NecSource> source = openNecForCommand(name, options, errors);
     FileFigures entry;
     entry.kind = EntryKind::Nec;
     entry.file = name;
     entry.title = necTitle(*source);
-    entry.lineImpedanceOhm = lineImpedanceOhm;
+    const LineImpedance line = lineImpedanceFor(lineImpedanceOhm, source->run.lineImpedanceOhm);
+    entry.lineImpedanceOhm = line.ohm;
+    entry.lineImpedanceOrigin = line.origin;
+    entry.warnings = source->run.warnings;
     for (const NecFrequencyPlot& made : necFrequencyPlots(*source, options, unit)) {
       const FileFigures figures = fileFigures(name, made.plot);
       FrequencyFigures frequency;

@@ -4,6 +4,7 @@
 // impedance.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,8 +30,16 @@ struct NecFrequencyPlot {
 // the source: what a run says of them once.
 void reportModelWarnings(std::ostream& errors, const std::string& name, const nec::NecSource& source);
 
+// The line the SWR of a run is taken on: --z0 when given, else the deck's Z0
+// card's, else 50 ohms.
+double swrLineImpedanceOhm(const nec::NecRun& run, std::optional<double> given);
+
+// The deck reader's warnings of the run, a line each: "qzview: NAME: warning: TEXT".
+void tellDeckWarnings(const std::string& name, const nec::NecRun& run, std::ostream& errors);
+
 // A run opened for a command without screen: a deck's run says on `errors` how
-// far it is when it takes over a second, and the model's warnings once.
+// far it is when it takes over a second, then the deck reader's warnings and
+// the model's, once.
 std::shared_ptr<nec::NecSource> openNecForCommand(const std::string& name, const NecViewOptions& options,
                                                   std::ostream& errors);
 
@@ -41,9 +50,10 @@ std::vector<NecFrequencyPlot> necFrequencyPlots(nec::NecSource& source, const Ne
                                                 const GainUnit& unit);
 
 // The report's entry of a NEC source, or its error entry; `errors` has the
-// progress of a long run.
+// progress of a long run. The SWR is taken on lineImpedanceOhm (--z0) when
+// given, else on the deck's own line.
 FileFigures necFileFigures(const std::string& name, const NecViewOptions& options, const GainUnit& unit,
-                           double lineImpedanceOhm, std::ostream& errors);
+                           std::optional<double> lineImpedanceOhm, std::ostream& errors);
 
 // The comment of the run as UTF-8 text, trailing blanks dropped ("NEC-2
 // model" without one): the title of the report's entry and of the figures.

@@ -39,13 +39,13 @@ constexpr DisplayMode modeAttempts[] = {DisplayMode::Ega, DisplayMode::Hercules,
 
 // The feed point of a NEC source at the frequency shown (its first source), for
 // the M box; nothing for a plot file or a run without sources.
-std::vector<std::string> feedPointLines(const Antenna& antenna, double lineImpedanceOhm) {
+std::vector<std::string> feedPointLines(const Antenna& antenna, std::optional<double> givenLineImpedanceOhm) {
   const nec::NecSource* source = necSourceOf(antenna);
   if (source == nullptr) return {};
   const std::vector<nec::SourceParameters>& sources = source->pattern().sources;
   if (sources.empty()) return {};
   const std::complex<double> z = sources.front().impedance;
-  return feedPointRows(Impedance{z.real(), z.imag()}, lineImpedanceOhm);
+  return feedPointRows(Impedance{z.real(), z.imag()}, swrLineImpedanceOhm(source->run, givenLineImpedanceOhm));
 }
 
 }  // namespace
@@ -423,6 +423,7 @@ SelectionScreen Program::selectionScreen() {
                          [this](const std::string& name) { presentation_.plotFileOpened(name); }};
   screen.necRequest = environment_.nec;
   screen.necOpened = [](const std::string& name, const nec::NecSource& source) {
+    tellDeckWarnings(name, source.run, std::cerr);
     reportModelWarnings(std::cerr, name, source);
   };
   if (environment_.headless) {

@@ -30,13 +30,13 @@ struct ProgramState {
 
 // What the program takes from its surroundings at start.
 struct ProgramEnvironment {
-  std::string dbVariable;                             // DB
-  std::string plotLibrary;                            // PLTLIB
-  std::string commandLine;                            // the plot file named on the command line
-  bool plotFromStandardInput = false;                 // that name is "-" and stands for standard input (headless)
-  nec::NecViewRequest nec = {};                       // the first view of a NEC source named there
-  bool headless = true;                               // no window: the progress of a nec2c run goes to standard error
-  double lineImpedanceOhm = defaultLineImpedanceOhm;  // --z0: the line of the SWR the M box shows
+  std::string dbVariable;              // DB
+  std::string plotLibrary;             // PLTLIB
+  std::string commandLine;             // the plot file named on the command line
+  bool plotFromStandardInput = false;  // that name is "-" and stands for standard input (headless)
+  nec::NecViewRequest nec = {};        // the first view of a NEC source named there
+  bool headless = true;                // no window: the progress of a nec2c run goes to standard error
+  std::optional<double> lineImpedanceOhm = std::nullopt;  // --z0: the line of the SWR the M box shows
 };
 
 }  // namespace qz

@@ -22,8 +22,7 @@ FileFigures reportEntry(const std::string& name, const GainUnit& unit, const Pro
   if (nec::isNecName(name)) {
     // A NEC source: every frequency unless --frequency names one.
     const NecViewOptions view{options.nec, !options.nec.frequencyMhz};
-    FileFigures entry =
-        necFileFigures(name, view, unit, options.lineImpedanceOhm.value_or(defaultLineImpedanceOhm), errors);
+    FileFigures entry = necFileFigures(name, view, unit, options.lineImpedanceOhm, errors);
     if (entry.failed()) errors << "qzview: " << escapedText(necFailureText(name, *entry.error)) << "\n";
     return entry;
   }

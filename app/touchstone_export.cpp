@@ -13,14 +13,13 @@ int runTouchstoneExport(const ProgramOptions& options, std::ostream& errors) {
   const std::string& path = options.exportRequest.outputPath;
   // Every frequency of the run, unless --frequency names one.
   const NecViewOptions view{options.nec, !options.nec.frequencyMhz};
-  // The line: --z0, else the deck's Z0 card, else 50 ohms. NEC-2's own cards
-  // name no line.
-  const LineImpedance line = lineImpedanceFor(options.lineImpedanceOhm, std::nullopt);
-  const FileFigures run = necFileFigures(name, view, gainUnitFor(""), line.ohm, errors);
+  const FileFigures run = necFileFigures(name, view, gainUnitFor(""), options.lineImpedanceOhm, errors);
   if (run.failed()) {
     errors << "qzview: " << escapedText(necFailureText(name, *run.error)) << "\n";
     return 1;
   }
+  // The line: --z0, else the deck's Z0 card, else 50 ohms.
+  const LineImpedance line{run.lineImpedanceOhm, run.lineImpedanceOrigin};
   try {
     const touchstone::TouchstoneData data = modelTouchstone(run, line, options.exportRequest.sourceNumber);
     writeOutputFile(path, touchstone::formatTouchstone(data));

@@ -1,12 +1,13 @@
 # What `cmake --install` (and so the Debian package, debian/rules) puts where:
-# the three programs, their manual pages and that of the pattern file formats
-# (gzipped at build time when gzip is there), the desktop entry and AppStream metadata (with the window only), the
-# MIME type of plot files and the icon, the samples, the licence and notice,
-# and the Debian copyright file. Included once from the top-level CMakeLists.txt.
+# the three programs, their manual pages and those of the pattern file formats
+# and of the NEC-2 decks (gzipped at build time when gzip is there), the
+# desktop entry and AppStream metadata (with the window only), the MIME type of
+# plot files and the icon, the samples, the licence and notice, and the Debian
+# copyright file. Included once from the top-level CMakeLists.txt.
 include(GNUInstallDirs)
 
 set(QZ_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
-set(QZ_MANUAL_PAGES qzview.1 nec2plt.1 qzview-preview.1 qzview-formats.5 qzview-model.5)
+set(QZ_MANUAL_PAGES qzview.1 nec2plt.1 qzview-preview.1 qzview-formats.5 qzview-model.5 qzview-decks.5)
 set(QZ_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 install(TARGETS qzview nec2plt qzview-preview RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -12,7 +12,7 @@ corpus="$root/fuzz/corpus"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -d "$corpus" ] && find "$corpus" -type f ! -name 'finding-*' -delete
-for h in plot_file program key_script colour_file escp_reader nec_deck nec_output nec_source figures_writers \
+for h in plot_file program key_script colour_file escp_reader nec_deck deck_reader nec_output nec_source figures_writers \
          figure_export sweep_chart msi_file touchstone_reader nec_structure; do mkdir -p "$corpus/$h"; done
 
 # Plot files: the samples and a few small ones of each shape the reader knows.
@@ -100,6 +100,8 @@ for name in dipole-free dipole-ground; do { printf "${whole[$name]}"; cat "$work
 # qzview's reading of the same outputs as NEC sources (the first byte picks the
 # polarisation, step and cut angles).
 cp "$corpus"/nec_output/* "$corpus/nec_source/"
+# The deck reader: the sample decks and the tests' decks of the dialect as they are.
+cp "$root"/samples/nec/*.nec "$root"/necdata/tests/decks/*.nec "$corpus/deck_reader/"
 # The structure of the same outputs, and of small decks of the project's own
 # with loads, a junction fed at its hub, crossing wires, patches and a PT card
 # (the first byte picks the mode, the view and the wire surface).

@@ -16,12 +16,12 @@ dir=${QZVIEW_FUZZ_DIR:-"$root/build-fuzz"}
 # drawing every view of a plot in every mode costs the most.
 declare -A weight=([plot_file]=7 [program]=5 [escp_reader]=2 [nec_output]=1 [nec_deck]=1 [key_script]=1
                    [colour_file]=1 [nec_source]=1 [figures_writers]=1 [figure_export]=3
-                   [sweep_chart]=3 [msi_file]=1)
+                   [sweep_chart]=3 [msi_file]=1 [deck_reader]=1)
 # The longest input each harness makes: above the largest seed, small enough
 # to stay quick.
 declare -A maxLen=([plot_file]=8192 [program]=8192 [escp_reader]=40000 [nec_output]=40000 [nec_deck]=4096
                    [key_script]=1024 [colour_file]=256 [nec_source]=40000 [figures_writers]=20000
-                   [figure_export]=20000 [sweep_chart]=20000 [msi_file]=20000)
+                   [figure_export]=20000 [sweep_chart]=20000 [msi_file]=20000 [deck_reader]=8192)
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] || harnesses=($(printf '%s\n' "${!weight[@]}" | sort))
 cores=${QZVIEW_FUZZ_CORES:-$(nproc)}

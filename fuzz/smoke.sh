@@ -10,7 +10,7 @@ dir=${1:-"$root/build-fuzz"}
 declare -A runs=([plot_file]=300 [program]=3000 [key_script]=50000 [colour_file]=50000
                  [escp_reader]=3000 [nec_deck]=20000 [nec_output]=5000 [nec_source]=3000
                  [figures_writers]=5000 [figure_export]=150 [sweep_chart]=300 [msi_file]=5000
-                 [touchstone_reader]=20000 [nec_structure]=3000)
+                 [touchstone_reader]=20000 [nec_structure]=3000 [deck_reader]=20000)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQZVIEW_FUZZ=ON \
   -DQZVIEW_TESTS=OFF -DQZVIEW_BENCHMARKS=OFF -DQZVIEW_WERROR=ON >/dev/null

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "necdata/deck_title.h"
 #include "necdata/plot_file_writer.h"
 
 namespace qz::nec {
@@ -138,20 +139,26 @@ std::vector<double> deckFrequencies(const std::string& deck) {
   return frequencies;
 }
 
-std::string deckComment(const std::string& deck) {
+bool hasCard(const std::string& deck, std::string_view name) {
   std::istringstream in(deck);
   std::string line;
   while (std::getline(in, line)) {
+    if (cardName(line) == name) return true;
+  }
+  return false;
+}
+
+std::string deckComment(const std::string& deck) {
+  std::istringstream in(deck);
+  std::string line;
+  std::vector<std::string> comments;
+  while (std::getline(in, line)) {
     const std::string name = cardName(line);
     if (name != "CM" && name != "CE") break;
-    std::string text = line.substr(std::min<std::size_t>(2, line.size()));
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) continue;
-    text = text.substr(first);
-    text.erase(text.find_last_not_of(" \t\r") + 1);
-    if (!text.empty()) return text;
+    comments.push_back(line.substr(std::min<std::size_t>(2, line.size())));
+    if (name == "CE") break;  // the last comment card
   }
-  return {};
+  return titleOfComments(comments);
 }
 
 std::string deckWithPatternCards(const std::string& deck, const CutRequest& request,
@@ -162,7 +169,10 @@ std::string deckWithPatternCards(const std::string& deck, const CutRequest& requ
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string name = cardName(line);
-    if (name == "RP" || name == "XQ" || name == "EN") continue;
+    // The deck's own requests are left out: nec2c computes one near-field
+    // request in place of the first pattern of a sweep, so NE and NH would
+    // take the patterns' place.
+    if (name == "RP" || name == "XQ" || name == "EN" || name == "NE" || name == "NH") continue;
     out += line + "\n";
   }
   const std::string cards = patternCards(request);

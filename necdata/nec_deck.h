@@ -1,19 +1,24 @@
 // A NEC-2 card deck as nec2plt hands it to nec2c: the user's cards without their
-// own pattern requests (RP), executions (XQ) and end (EN), followed by the RP
-// cards the plot file needs and EN. A frequency sweep is computed one FR card a
+// own pattern and near-field requests (RP, NE, NH), executions (XQ) and end
+// (EN), followed by the RP cards the plot file needs and EN. A frequency sweep is computed one FR card a
 // frequency, since nec2c sweeps only the first RP card after an FR card.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "necdata/pattern_cuts.h"
 
 namespace qz::nec {
 
-// The first comment (CM or CE card) of a deck, for the title.
+// The title of a plain deck: the first of its leading comment cards (CM, CE)
+// that is no tool's banner, trimmed; empty when there is none.
 std::string deckComment(const std::string& deck);
+
+// Whether the plain deck has a card of that (upper-case) name.
+bool hasCard(const std::string& deck, std::string_view name);
 
 // The most a deck may hold, and the most frequencies of a sweep nec2plt takes.
 inline constexpr std::size_t largestDeckBytes = std::size_t{16} << 20;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "necdata/deck_title.h"
 #include "necdata/nec_deck.h"
 #include "necdata/plot_file_writer.h"
 #include "platform/files/file_input.h"
@@ -85,9 +86,18 @@ void checkRowsHeld(std::size_t frequencies, int stepDeg) {
   throw ConversionError(reason);
 }
 
-NecRun runDeck(const std::string& deckPath, const CutRequest& request, std::optional<double> frequencyMhz,
+NamedPlainDeck readPlainDeck(const std::string& path) {
+  return {expandDeck(readDeck(path)), path.substr(path.rfind('/') + 1)};
+}
+
+NecRun runDeck(const NamedPlainDeck& named, const CutRequest& request, std::optional<double> frequencyMhz,
                bool everyFrequency, const Nec2cRun& run) {
-  const std::string deck = readDeck(deckPath);
+  const std::string& deck = named.deck.text;
+  if (!hasCard(deck, "EX")) {
+    throw ConversionError(
+        "the deck has no EX card, so nothing excites the antenna and nec2c would compute no "
+        "pattern");
+  }
   const std::vector<double> sweep = deckFrequencies(deck);
   std::vector<double> chosen = sweep;
   if (frequencyMhz && !sweep.empty()) {
@@ -102,7 +112,7 @@ NecRun runDeck(const std::string& deckPath, const CutRequest& request, std::opti
   Nec2cRun counted = run;
   counted.frequencyCount = static_cast<int>(cards.size());
   NecRun source{runNec2c(deckWithPatternCards(deck, request, cards), counted), "the output of " + run.program,
-                deckComment(deck)};
+                deckComment(deck), named.deck.warnings, named.deck.lineImpedanceOhm};
   std::vector<FrequencyPattern>& patterns = source.output.patterns;
   if (patterns.size() == chosen.size()) {
     for (std::size_t i = 0; i < chosen.size(); ++i) {
@@ -112,14 +122,22 @@ NecRun runDeck(const std::string& deckPath, const CutRequest& request, std::opti
       }
     }
   }
-  if (source.comment.empty()) source.comment = source.output.firstComment;
+  if (source.comment.empty()) source.comment = named.fileName;
   return source;
 }
 
+NecRun runDeck(const std::string& deckPath, const CutRequest& request, std::optional<double> frequencyMhz,
+               bool everyFrequency, const Nec2cRun& run) {
+  return runDeck(readPlainDeck(deckPath), request, frequencyMhz, everyFrequency, run);
+}
+
 NecRun readNecRun(const std::string& outputPath) {
-  NecRun source{readNecOutputFile(outputPath, outputPath), outputPath, ""};
+  NecRun source{readNecOutputFile(outputPath, outputPath), outputPath, "", {}, std::nullopt};
   requireComplete(source.output, outputPath);
-  source.comment = source.output.firstComment;
+  // The output of a deck with a tool's banner for its first comment has the
+  // file's name for its title, as the deck has.
+  source.comment = isBannerComment(source.output.firstComment) ? outputPath.substr(outputPath.rfind('/') + 1)
+                                                               : source.output.firstComment;
   return source;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "necdata/deck_expansion.h"
 #include "necdata/nec2c_runner.h"
 #include "necdata/nec_output.h"
 #include "necdata/pattern_cuts.h"
@@ -15,12 +16,15 @@
 namespace qz::nec {
 
 // The result of a run with where it came from ("the output of nec2c" or the
-// output file's name) and the title it suggests (the deck's first comment, else
-// the output's).
+// output file's name), the title it suggests (the deck's first comment that is
+// no tool's banner, else the output's, else the file's name), and what the
+// deck reader said of the deck and read from it.
 struct NecRun {
   NecOutput output;
   std::string name;
   std::string comment;
+  std::vector<std::string> warnings;       // the deck reader's: "line 12: ..."
+  std::optional<double> lineImpedanceOhm;  // the SWR's line, from the deck's Z0 card
 };
 
 // nec2c prints a frequency to five significant digits; a frequency asked for
@@ -45,9 +49,20 @@ std::string readDeck(const std::string& path);
 // step would give more pattern rows than are held, before nec2c runs.
 void checkRowsHeld(std::size_t frequencies, int stepDeg);
 
+// The deck as the plain NEC-2 deck nec2c runs (the deck reader's), with the
+// deck's file name. Throws ConversionError (DeckError naming the line where the
+// deck is at fault).
+struct NamedPlainDeck {
+  PlainDeck deck;
+  std::string fileName;  // the path's last part, the title of a deck without one
+};
+NamedPlainDeck readPlainDeck(const std::string& path);
+
 // Runs the deck at the frequency asked for (else at the first, or with
 // everyFrequency at all of its sweep): with a sweep, each frequency by an FR card
 // of its own, whose exact value then replaces nec2c's rounded one.
+NecRun runDeck(const NamedPlainDeck& deck, const CutRequest& request, std::optional<double> frequencyMhz,
+               bool everyFrequency, const Nec2cRun& run = {});
 NecRun runDeck(const std::string& deckPath, const CutRequest& request, std::optional<double> frequencyMhz,
                bool everyFrequency, const Nec2cRun& run = {});
 

@@ -28,6 +28,20 @@ std::string leafOf(const std::string& path) { return path.substr(path.rfind('/')
 
 enum class NecKind { Deck, Output, Neither };
 
+// The first line that is neither blank nor a comment line (' or #, as a deck
+// may begin), from its first character that is no blank.
+std::string_view firstCardLine(std::string_view text) {
+  std::size_t lineStart = 0;
+  while (lineStart < text.size()) {
+    const std::size_t end = std::min(text.find('\n', lineStart), text.size());
+    const std::string_view line = text.substr(lineStart, end - lineStart);
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first != std::string_view::npos && line[first] != '\'' && line[first] != '#') return line.substr(first);
+    lineStart = end + 1;
+  }
+  return {};
+}
+
 // nec2c's heading within its first lines makes an output; a first card of two
 // letters (CM, GW, ...) a deck.
 NecKind kindOf(const std::string& start) {
@@ -40,10 +54,9 @@ NecKind kindOf(const std::string& start) {
     }
     lineStart = end + 1;
   }
-  const std::size_t first = start.find_first_not_of(" \t\r\n");
-  if (first != std::string::npos && first + 1 < start.size() &&
-      std::isalpha(static_cast<unsigned char>(start[first])) &&
-      std::isalpha(static_cast<unsigned char>(start[first + 1]))) {
+  const std::string_view card = firstCardLine(start);
+  if (card.size() >= 2 && std::isalpha(static_cast<unsigned char>(card[0])) &&
+      std::isalnum(static_cast<unsigned char>(card[1]))) {
     return NecKind::Deck;
   }
   return NecKind::Neither;
@@ -199,7 +212,8 @@ std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewR
   switch (kindOf(start)) {
     case NecKind::Output: source->run = readNecRun(path); break;
     case NecKind::Deck: {
-      const std::vector<double> sweep = deckFrequencies(readDeck(path));
+      const NamedPlainDeck deck = readPlainDeck(path);
+      const std::vector<double> sweep = deckFrequencies(deck.deck.text);
       Nec2cRun run;
       run.caller = "qzview";
       const int count = static_cast<int>(sweep.size());
@@ -210,7 +224,7 @@ std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewR
       }
       CutRequest cards;
       cards.stepDeg = request.stepDeg;
-      source->run = runDeck(path, cards, std::nullopt, true, run);
+      source->run = runDeck(deck, cards, std::nullopt, true, run);
       source->stepDeg = request.stepDeg;
       break;
     }

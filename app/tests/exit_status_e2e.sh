@@ -98,7 +98,10 @@ if command -v nec2c >/dev/null; then
     /dev/null /dev/full "$nec2plt" "$samples/nec/dipole-free.nec" -
 
   # NEC sources: the reason, each name once, true advice and numbers as they are.
-  printf 'CM bad\nCE\nGW 1 0 0 0 0 0 0 0 0\nGE 0\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.2 0\nEN\n' >bad.nec
+  # A wire without radius and without GC card after it, which nec2c refuses; one of
+  # no segments, which the deck reader refuses before nec2c runs.
+  printf 'CM bad\nCE\nGW 1 5 0 0 0 0 0 1 0\nGE 0\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.2 0\nEN\n' >bad.nec
+  printf 'CM bad\nCE\nGW 1 0 0 0 0 0 0 1 .001\nGE 0\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.2 0\nEN\n' >fault.nec
   printf '12345\n' >junk.out
   {
     printf '  NUMERICAL ELECTROMAGNETICS CODE (nec2c)\n  FREQUENCY : 1.0000E+30 MHz\n'
@@ -115,6 +118,9 @@ if command -v nec2c >/dev/null; then
   expect "a deck nec2c refuses, the script then out" 4 \
     "qzview: bad\.nec: nec2c rejected the deck: GEOMETRY DATA CARD ERROR \(the key script ran out at the file prompt\)" \
     /dev/null out.txt "$qzview" --headless bad.nec
+  expect "a deck at fault, the script then out" 4 \
+    "qzview: fault\.nec: line 3: GW asks for 0 segments; a wire has at least 1 \(the key script ran out at the file prompt\)" \
+    /dev/null out.txt "$qzview" --headless fault.nec
   expect "standard input over its limit" 4 \
     "qzview: standard input: larger than 16 MiB \(the key script ran out at the file prompt\)" \
     big.plt out.txt "$qzview" --headless -

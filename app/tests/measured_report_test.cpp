@@ -89,9 +89,9 @@ TEST_F(MeasuredReport, ATouchstoneFileIsAMeasuredSweep) {
                                  "\", \"kind\": \"measured\", \"z0_ohm\": 50.0, \"swr_below_2_mhz\": [[14.2, 14.4]], "
                                  "\"swr_below_1_5_mhz\": [[14.2, 14.4]], \"resonances_mhz\": [14.31],"))
       << out.str();
-  EXPECT_TRUE(has(out.str(), "{\"frequency_mhz\": 14.2, \"impedance_ohm\": {\"r\": 54.99999999"));
+  EXPECT_TRUE(has(out.str(), "{\"frequency_mhz\": 14.2, \"impedance_ohm\": {\"r\": 55.0, \"x\": -11.0}"));
   ASSERT_EQ(report({"--format", "csv", name}), 0);
-  EXPECT_TRUE(has(out.str(), "\n" + name + ",,,14.2,,,,,,,,,,,,,,,,,,,,54.99999999")) << out.str();
+  EXPECT_TRUE(has(out.str(), "\n" + name + ",,,14.2,,,,,,,,,,,,,,,,,,,,55.0,-11.0,")) << out.str();
   EXPECT_TRUE(out.str().ends_with(",50.0,,,measured\n")) << out.str();
   ASSERT_EQ(report({name}), 0);
   EXPECT_TRUE(has(out.str(), name + " (a measured sweep of 2 frequencies)\n"));

@@ -13,6 +13,7 @@
 #include "app/export_command.h"
 #include "app/report_command.h"
 #include "app/tests/nec_output_maker.h"
+#include "app/touchstone_export.h"
 #include "testsupport/nec_structure_text.h"
 #include "testsupport/plot_file_builder.h"
 #include "testsupport/scratch_directory.h"
@@ -155,6 +156,96 @@ TEST_F(NecReport, AViewTheDataLacksIsTheEntrysError) {
     EXPECT_NE(out.str().find("\"error\": \"" + c.error + "\""), std::string::npos) << out.str();
     EXPECT_EQ(errors.str(), "qzview: " + c.arguments.back() + ": " + c.error + "\n");
   }
+}
+
+bool haveNec2c() { return std::system("command -v nec2c >/dev/null 2>&1") == 0; }
+
+// A deck of the designers' dialect: its Z0 card's line and its reader's warning
+// go with its entry in every format, and on standard error.
+TEST_F(NecReport, ADecksLineAndWarningsGoWithItsEntry) {
+  if (!haveNec2c()) GTEST_SKIP() << "nec2c is not installed";
+  std::ofstream(dir / "comma.nec", std::ios::binary)
+      << "CM Comma dipole\nCE\nGW 1 11 0 0 -0,25 0 0 0,25 0,001\nGE 0\nEX 0 1 6 0 1 0\nFR 0 1 0 0 299,8 0\n"
+         "Z0 75\nEN\n";
+  const std::string warning = "line 3: decimal commas are read as decimal points, here and on every later card";
+  const std::string told = "qzview: " + path("comma.nec") + ": warning: " + warning + "\n";
+  const struct {
+    std::vector<std::string> options;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {{"--format", "json"}, {"\"z0_ohm\": 75.0, ", "\"warnings\": [\"" + warning + "\"]"}},
+      {{"--format", "json", "--z0", "50"}, {"\"z0_ohm\": 50.0, "}},
+      {{"--format", "text"}, {"  SWR line        75 ohm\n", "  Warning         " + warning + "\n"}},
+      {{"--format", "csv"}, {",75.0,\"" + warning + "\","}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), {"--step", "2", path("comma.nec")});
+    ASSERT_EQ(report(arguments), 0) << errors.str();
+    for (const std::string& part : c.parts) EXPECT_NE(out.str().find(part), std::string::npos) << part << out.str();
+    EXPECT_EQ(errors.str(), told);
+  }
+}
+
+TEST_F(NecReport, AChartTakesTheSwrOnTheDecksLine) {
+#ifndef QZVIEW_EXPORT_BUILT
+  GTEST_SKIP() << "built without --export";
+#endif
+  if (!haveNec2c()) GTEST_SKIP() << "nec2c is not installed";
+  const std::string dipole = "GW 1 11 0 0 -0.25 0 0 0.25 0.001\nGE 0\nEX 0 1 6 0 1 0\nFR 0 2 0 0 299.8 1\n";
+  std::ofstream(dir / "z75.nec", std::ios::binary) << "CM a\nCE\n" << dipole << "Z0 75\n";
+  std::ofstream(dir / "z50.nec", std::ios::binary) << "CM b\nCE\n" << dipole;
+  const auto chart = [&](std::vector<std::string> arguments) {
+    errors.str("");
+    arguments.insert(arguments.begin(), {"--export", path("chart.svg"), "--chart", "swr", "--step", "2"});
+    return runExport(parseProgramOptions(arguments), "", errors);
+  };
+  // The chart draws its text as outlines: the deck's line makes the chart --z0 75 makes.
+  const auto drawn = [&](std::vector<std::string> arguments) {
+    EXPECT_EQ(chart(std::move(arguments)), 0) << errors.str();
+    std::stringstream svg;
+    svg << std::ifstream(path("chart.svg")).rdbuf();
+    // cairo numbers its surfaces from one drawing to the next.
+    std::string text = svg.str();
+    for (std::size_t at = text.find("id=\"surface"); at != std::string::npos; at = text.find("id=\"surface", at)) {
+      text.erase(at, text.find('"', at + 4) + 1 - at);
+    }
+    return text;
+  };
+  const std::string own = drawn({path("z75.nec")});
+  EXPECT_EQ(own, drawn({"--z0", "75", path("z75.nec")}));
+  EXPECT_NE(own, drawn({"--z0", "50", path("z75.nec")}));
+  EXPECT_EQ(chart({path("z75.nec"), path("z50.nec")}), 1);
+  EXPECT_EQ(errors.str(), "qzview: the SWR panel would take the SWR of " + path("z75.nec") +
+                              " on 75 ohms and that of " + path("z50.nec") +
+                              " on 50 ohms (a deck's Z0 card); give the line with --z0\n");
+  EXPECT_EQ(chart({"--z0", "50", path("z75.nec"), path("z50.nec")}), 0) << errors.str();
+}
+
+TEST_F(NecReport, ATouchstoneFileOfADeckIsOnItsLine) {
+#ifndef QZVIEW_EXPORT_BUILT
+  GTEST_SKIP() << "built without --export";
+#endif
+  if (!haveNec2c()) GTEST_SKIP() << "nec2c is not installed";
+  std::ofstream(dir / "z75.nec", std::ios::binary)
+      << "CM a\nCE\nGW 1 11 0 0 -0.25 0 0 0.25 0.001\nGE 0\nEX 0 1 6 0 1 0\nFR 0 2 0 0 299.8 1\nZ0 75\n";
+  const auto written = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--export", path("z.s1p"), "--step", "2"});
+    EXPECT_EQ(runTouchstoneExport(parseProgramOptions(arguments), errors), 0) << errors.str();
+    std::stringstream text;
+    text << std::ifstream(path("z.s1p")).rdbuf();
+    return text.str();
+  };
+  EXPECT_NE(written({path("z75.nec")}).find("! Z0 75 ohms: the deck's Z0 card\n# MHz S RI R 75\n"), std::string::npos);
+  EXPECT_NE(written({"--z0", "50", path("z75.nec")}).find("! Z0 50 ohms: --z0\n"), std::string::npos);
+}
+
+TEST_F(NecReport, ADeckAtFaultIsTheEntrysErrorNamingItsLine) {
+  std::ofstream(dir / "bad.nec", std::ios::binary) << "CM Bad\nCE\nGW 1 11 0 0 0 0 0 len .001\nGE 0\nEN\n";
+  EXPECT_EQ(report({"--format", "json", path("bad.nec")}), 1);
+  const std::string error = "line 3, column 19: len is not defined";
+  EXPECT_NE(out.str().find("\"error\": \"" + error + "\""), std::string::npos) << out.str();
+  EXPECT_EQ(errors.str(), "qzview: " + path("bad.nec") + ": " + error + "\n");
 }
 
 TEST_F(NecReport, CsvRowsNameThePolarizationOfEachFrequency) {

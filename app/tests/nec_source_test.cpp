@@ -260,5 +260,43 @@ TEST(NecDeckScreen, ADeckRunGivesThePicturesOfItsSavedOutput) {
   }
 }
 
+// Decks as people have them open as decks: a first line that is a comment, a
+// title after a tool's banner, or none (the file's name), a Z0 card's line in
+// the M box and the lines the reader warned of.
+TEST(NecDeckScreen, DecksOfTheDialectOpenWithTheirTitleLineAndWarnings) {
+  if (!haveNec2c()) GTEST_SKIP() << "nec2c is not installed";
+  const std::string dipole = "GW 1 11 0 0 -0.25 0 0 0.25 0.001\nGE 0\nEX 0 1 6 0 1 0\nFR 0 1 0 0 299.8 0\n";
+  const struct {
+    const char* name;
+    std::string deck;
+    const char* title;
+    std::vector<std::string> boxParts;
+  } cases[] = {
+      {"hash.nec", "# saved by a script\nCM Hash dipole\nCE\n" + dipole + "EN\n", "Hash dipole", {"SWR (50 \u03a9)"}},
+      {"banner.nec",
+       "CM --- NEC2 Input File created or edited by xnec2c 4.4.12 ---\nCM Real title\nCE\n" + dipole,
+       "Real title",
+       {}},
+      {"untitled.nec", "CE --- End Comments ---\n" + dipole + "Z0 75\n", "untitled.nec", {"SWR (75 \u03a9)"}},
+      {"warned.nec",
+       "CE\n" + dipole + "EX 0 1 5.5 0 1 0\nEX 0 1 6 0 1 0 1 2 3 4 5\n",
+       "warned.nec",
+       {"deck warns: lines 6, 7"}},
+      {"many.nec",
+       "CE\n" + dipole + "EX 0 1 5.5 0 1 0\nEX 0 1 5.5 0 1 0\nEX 0 1 5.5 0 1 0\n",
+       "many.nec",
+       {"deck warns: lines 6, ..."}},
+  };
+  for (const auto& c : cases) {
+    ProgramRun one;
+    one.writeFile(c.name, c.deck);
+    ASSERT_EQ(one.run("{Snap}M{Snap}", c.name), 0) << c.name;
+    EXPECT_EQ(one.snapRow(0, 1).substr(0, std::string(c.title).size()), c.title) << c.name;
+    std::string box;
+    for (int row = 1; row <= 25; ++row) box += one.snapRow(1, row) + "\n";
+    for (const std::string& part : c.boxParts) EXPECT_NE(box.find(part), std::string::npos) << part << "\n" << box;
+  }
+}
+
 }  // namespace
 }  // namespace qz

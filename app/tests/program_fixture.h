@@ -51,7 +51,7 @@ class ProgramRun {
 
   void writeFile(const std::string& name, const std::string& text);
   // Runs the program to its end; returns the exit code.
-  double lineImpedanceOhm = defaultLineImpedanceOhm;  // --z0
+  std::optional<double> lineImpedanceOhm;  // --z0
 
   int run(const std::string& script, const std::string& commandLine = "", Adapter adapter = Adapter::Ega,
           const std::string& db = "", const std::string& pltlib = "");

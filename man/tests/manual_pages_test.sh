@@ -87,6 +87,8 @@ check_section5_page() {
 check_section5_page qzview-formats NAME DESCRIPTION "MSI/PLANET FILES" "RADIO MOBILE .ANT FILES" \
   "SPLAT! .AZ AND .EL FILES" "PATTERN POINTS" SOURCES "SEE ALSO"
 check_section5_page qzview-model NAME DESCRIPTION RULES REFERENCES "SEE ALSO"
+check_section5_page qzview-decks NAME DESCRIPTION LINES CARDS "NUMBERS AND EXPRESSIONS" "SY CARDS" \
+  "DECIMAL COMMAS" "THE Z0 CARD" "GS WITH A TAG RANGE" CHECKS "THE PLAIN DECK" TITLE WARNINGS EXAMPLES "SEE ALSO"
 
 # The viewer's page names what the program reads and writes and every added key.
 viewer=$man_dir/qzview.1

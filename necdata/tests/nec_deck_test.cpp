@@ -14,7 +14,31 @@ namespace {
 constexpr const char* userDeck = "CM  My beam  \nCE\nGW 1 5 0 0 0 0 0 1 0.001\nGE 0\nRP 0 1 1 0 0 0 0 0\nXQ\nen\n";
 constexpr const char* userCards = "CM  My beam  \nCE\nGW 1 5 0 0 0 0 0 1 0.001\nGE 0\n";
 
-TEST(NecDeck, FirstCommentIsTheTitle) { EXPECT_EQ(deckComment(userDeck), "My beam"); }
+TEST(NecDeck, TheFirstCommentThatIsNoBannerIsTheTitle) {
+  const struct {
+    const char* deck;
+    const char* title;
+  } cases[] = {
+      {userDeck, "My beam"},
+      {"CM --- NEC2 Input File created or edited by xnec2c 3.5 ---\nCM Moxon for 20 m\nCE --- End Comments ---\n",
+       "Moxon for 20 m"},
+      {"CM ---------------\nCM SPDX-License-Identifier: BSD-2-Clause\nCM // NEC2 Input File\nCE  Dipole \n", "Dipole"},
+      {"CM --- NEC2 Input File created or edited by xnec2c 4.4.12 ---\nCE --- End Comments ---\nGW 1 5\n", ""},
+      {"CE\nCM after the comments\n", ""},
+      {"CM NEC Input File Bi-Quad for 2440 MHz\nCE\n", "NEC Input File Bi-Quad for 2440 MHz"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(deckComment(c.deck), c.title) << c.deck;
+}
+
+TEST(NecDeck, TheDecksNearFieldRequestsStayOutOfThePatternRuns) {
+  const std::string deck =
+      "GW 1 5 0 0 0 0 0 1 0.001\nGE 0\nNE 0 1 1 1 0 0 0 0 0 0\nEX 0 1 3 0 1 0\n"
+      "NH 0 1 1 1 0 0 0 0 0 0\nFR 0 2 0 0 14 0.15\nEN\n";
+  const std::string run = deckWithPatternCards(deck, {std::nullopt, std::nullopt, 2, false}, {14, 14.15});
+  EXPECT_EQ(run.find("NE "), std::string::npos) << run;
+  EXPECT_EQ(run.find("NH "), std::string::npos) << run;
+  EXPECT_NE(run.find("EX 0 1 3 0 1 0\n"), std::string::npos) << run;
+}
 
 TEST(NecDeck, PatternCardsFollowTheRequest) {
   const struct {

@@ -125,6 +125,14 @@ TEST(NecRun, AFrequencyComputedWithoutPatternIsNamed) {
   EXPECT_EQ(output.frequenciesWithoutPattern, std::vector<double>{7.0});
 }
 
+TEST(NecRun, ADeckWithoutExcitationIsRefusedBeforeNec2cRuns) {
+  const NamedPlainDeck deck{expandDeck("CM x\nCE\nGW 1 5 0 0 0 0 0 1 .001\nGE 0\nFR 0 1 0 0 14 0\nEN\n"), "x.nec"};
+  Nec2cRun never;
+  never.program = "/nonexistent/nec2c";
+  EXPECT_EQ(messageOf([&] { runDeck(deck, CutRequest{}, std::nullopt, true, never); }),
+            "the deck has no EX card, so nothing excites the antenna and nec2c would compute no pattern");
+}
+
 TEST(NecRun, CircularGainsFromTheFieldsFollowNec2csHands) {
   const NecOutput output = parseText(outputWithFullBlock());
   const PatternRows& rows = output.patterns[0].rows;

@@ -113,6 +113,8 @@ for program in qzview nec2plt qzview-preview; do
 done
 check "the manual page of the pattern file formats is installed, compressed" \
   gzip -t "$share/man/man5/qzview-formats.5.gz"
+check "the decks' manual page is installed in section 5" \
+  sh -c "zcat '$share/man/man5/qzview-decks.5.gz' | grep -q '^\.TH QZVIEW-DECKS 5'"
 # qzview-preview's pictures are palette PNGs, which zlib alone deflates.
 check "qzview links the system's libpng" grep -q -x -F libpng16.so.16 <(needed "$root/usr/bin/qzview")
 for program in qzview qzview-preview; do

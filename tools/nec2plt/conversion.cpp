@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 
+#include "necdata/deck_error.h"
 #include "necdata/nec_output.h"
 #include "necdata/nec_run.h"
 #include "necdata/plot_file_writer.h"
+#include "platform/text/shown_text.h"
 #include "plotdata/plot_file_writer.h"
 
 namespace qz::nec {
@@ -92,8 +95,18 @@ PlotText plotTextOf(const FrequencyPattern& pattern, const std::string& title, c
 std::vector<PlotText> convertToPlotTexts(const ConversionOptions& options) {
   NecRun source;
   if (options.fromOutput.empty()) {
-    source = runDeck(options.deckPath, options.request, options.frequencyMhz, options.eachFrequency,
-                     Nec2cRun{options.nec2cProgram});
+    try {
+      source = runDeck(options.deckPath, options.request, options.frequencyMhz, options.eachFrequency,
+                       Nec2cRun{options.nec2cProgram});
+    } catch (const DeckError& error) {
+      throw ConversionError(options.deckPath + ": " + error.what());
+    }
+    if (options.warnings != nullptr) {
+      for (const std::string& warning : source.warnings) {
+        *options.warnings << "nec2plt: " << escapedText(options.deckPath) << ": warning: " << escapedText(warning)
+                          << "\n";
+      }
+    }
   } else {
     source = readNecRun(options.fromOutput);
   }

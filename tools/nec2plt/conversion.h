@@ -3,6 +3,7 @@
 // plot file texts.
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct ConversionOptions {
   std::optional<double> frequencyMhz;  // one frequency of a sweep; else the first
   bool eachFrequency = false;          // every frequency, a plot file each
   std::string nec2cProgram = "nec2c";
+  std::ostream* warnings = nullptr;  // where the deck reader's warnings are told, a line each
 };
 
 struct PlotText {

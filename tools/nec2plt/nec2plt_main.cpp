@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
   if (line.action == qz::nec::CommandLine::Action::ShowVersion) {
     return qz::printToStandardOutput("nec2plt", qz::versionText("nec2plt"));
   }
+  line.options.warnings = &std::cerr;
   try {
     writePlots(line.options);
   } catch (const std::exception& error) {

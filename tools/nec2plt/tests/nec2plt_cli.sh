@@ -153,11 +153,23 @@ for f in 14.000 14.150 14.300; do
 done
 check "and no dipole.plt" test ! -e dipole.plt
 
-printf 'CM bad\nCE\nGW 1 0 0 0 0 0 0 0 0\nGE 0\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.2 0\nEN\n' > bad.nec
+# A wire without radius and without GC card after it: nec2c's refusal.
+printf 'CM bad\nCE\nGW 1 5 0 0 0 0 0 1 0\nGE 0\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.2 0\nEN\n' > bad.nec
 "$nec2plt" bad.nec bad.plt 2>err.txt
 check "rejected deck fails" test $? -eq 1
 check "with nec2c's reason" grep -q "GEOMETRY DATA CARD ERROR" err.txt
 check "and no output file" test ! -e bad.plt -a ! -e bad.plt.part
+# A wire of no segments: refused before nec2c runs, naming the deck, line and card.
+printf 'CM bad\nCE\nGW 1 0 0 0 0 0 0 1 0.001\nGE 0\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.2 0\nEN\n' > bad.nec
+"$nec2plt" bad.nec bad.plt 2>err.txt
+check "a deck at fault fails" test $? -eq 1
+check "naming its line" grep -qxF "nec2plt: bad.nec: line 3: GW asks for 0 segments; a wire has at least 1" err.txt
+# The designers' dialect: symbols, expressions, comment lines, a decimal comma.
+printf "' a dipole\nCM Dialect dipole\nCE\nSY h=10, len=5.2\ngw 1 31 0 -len h 0 len h 1*MM\nGE 0\nGN 2 0 0 0 13 0,005\nEX 0 1 16 0 1 0\nFR 0 1 0 0 14.2 0\nEN\nafter the end\n" > dialect.nec
+"$nec2plt" --step 2 dialect.nec dialect.plt 2>err.txt
+check "a deck of the dialect converts" test $? -eq 0
+check "with its comment for the title" test "$(head -n1 dialect.plt | tr -d '\r')" = "Dialect dipole"
+check "and the reader's warning" grep -qxF "nec2plt: dialect.nec: warning: line 7: decimal commas are read as decimal points, here and on every later card" err.txt
 
 PATH=/nonexistent "$nec2plt" "$vertical" v.plt 2>err.txt
 check "missing nec2c fails" test $? -eq 1
@@ -177,13 +189,13 @@ fake() {
 heading='printf "  NUMERICAL ELECTROMAGNETICS CODE (nec2c)\\n  FREQUENCY : 1.4150E+01 MHz\\n" >"$out"'
 
 # Frequencies that are not finite and above 0 would keep nec2c computing NaN
-# for ever: refused before nec2c runs, naming the card.
+# for ever: refused before nec2c runs, naming the card's line.
 fake 'touch "$out.ran"; exec sleep 60'
-for card in "FR 0 1 0 0 0 0" "FR 0 3 0 0 14.2 -7.1" "FR 1 3 0 0 14.2 0" "FR 0 1 0 0 nan 0"; do
+for card in "FR 0 1 0 0 0 0" "FR 0 3 0 0 14.2 -7.1" "FR 1 3 0 0 14.2 0" "FR 0 1 0 0 -1 0"; do
   sed "s/^FR .*/$card/" "$sweep" > nofreq.nec
   PATH=$work/fake:$PATH timeout 20 "$nec2plt" nofreq.nec nofreq.plt 2>err.txt
   check "$card: refused" test $? -eq 1
-  check "$card: naming the card" grep -qF "nec2plt: the FR card \"$card\" gives the frequency" err.txt
+  check "$card: naming the line" grep -qF "nec2plt: nofreq.nec: line 7: FR gives the frequency" err.txt
   check "$card: before nec2c runs" test ! -e fake.pid
 done
 # A deck whose frequency nec2c computes NaN at, the real nec2c: stopped and said.
