@@ -1,8 +1,9 @@
 // The definitions of the pattern figures, each next to the code that computes it.
 // Comparisons use the stored single-precision gains (their order is the order of
-// the decimals they stand for); arithmetic uses the decimals in hundredths of a
-// dB, in which the sums and differences of plot-file gains are exact. Only the
-// points the file gave take part (TakenCut).
+// the decimals they stand for) or a cut's own hundredths; arithmetic uses the
+// decimals in hundredths of a dB, in which the sums and differences of plot-file
+// gains are exact. Only the points the file gave take part (TakenCut), each at
+// its own angle.
 #include "analysis/cut_figures.h"
 
 #include <algorithm>
@@ -45,13 +46,12 @@ struct PeakRun {
 PeakRun peakRun(const TakenCut& cut) {
   std::optional<int> first;
   for (int k = 0; k < cut.count(); ++k) {
-    if (cut.given(k) && (!first || cut.stored(k) > cut.stored(*first))) first = k;
+    if (cut.given(k) && (!first || cut.level(k) > cut.level(*first))) first = k;
   }
   PeakRun run{*first, *first, *first, false};
-  const float top = cut.stored(*first);
+  const double top = cut.level(*first);
   const auto extend = [&](int from, Way way, int stop) {
-    for (std::optional<int> k = cut.next(from, way); k && *k != stop && cut.stored(*k) == top;
-         k = cut.next(from, way)) {
+    for (std::optional<int> k = cut.next(from, way); k && *k != stop && cut.level(*k) == top; k = cut.next(from, way)) {
       from = *k;
     }
     return from;
@@ -59,7 +59,7 @@ PeakRun peakRun(const TakenCut& cut) {
   run.low = extend(*first, Way::Lower, *first);
   run.high = extend(*first, Way::Higher, run.low);
   const std::optional<int> beyond = cut.next(run.high, Way::Higher);
-  if (beyond && *beyond == run.low && cut.stored(*beyond) == top && cut.complete()) {
+  if (beyond && *beyond == run.low && cut.level(*beyond) == top && cut.complete()) {
     run.wholeCircle = true;
     return run;
   }
@@ -85,18 +85,20 @@ struct Edge {
 
 std::optional<Edge> edgeOf(const TakenCut& cut, int end, int otherEnd, Way way, double drop) {
   int before = end;
-  for (int walked = 1;; ++walked) {
+  // The degrees from the run's end to `before`.
+  const auto walkedDeg = [&] { return cut.apartDeg(end, before, way); };
+  for (;;) {
     const std::optional<int> point = cut.next(before, way);
     if (!point) {
       if (!cut.atGround(before, way)) return std::nullopt;
-      return Edge{static_cast<double>((walked - 1) * cut.stepDeg()), true};
+      return Edge{walkedDeg(), true};
     }
     if (*point == otherEnd) return std::nullopt;
     const double dropAt = dropHundredths(cut, end, *point);
     if (dropAt > drop) {
       const double dropBefore = dropHundredths(cut, end, before);
       const double fraction = (drop - dropBefore) / (dropAt - dropBefore);
-      return Edge{(walked - 1 + fraction) * cut.stepDeg(), false};
+      return Edge{walkedDeg() + fraction * cut.apartDeg(before, *point, way), false};
     }
     before = *point;
   }
@@ -120,8 +122,7 @@ std::optional<Beam> beamOf(const TakenCut& cut, const PeakRun& run, double dropD
   if (!lower) return std::nullopt;
   const std::optional<Edge> higher = edgeOf(cut, run.high, run.low, Way::Higher, drop);
   if (!higher || (lower->atGround && higher->atGround)) return std::nullopt;
-  const int runDeg = cut.angleDeg(run.high) - cut.angleDeg(run.low);
-  const int runWidthDeg = runDeg < 0 ? runDeg + fullCircleDeg : runDeg;
+  const double runWidthDeg = cut.apartDeg(run.low, run.high, Way::Higher);
   return Beam{withoutBinaryNoise(lower->distanceDeg + runWidthDeg + higher->distanceDeg),
               circleAngleDeg(cut.angleDeg(run.low) - lower->distanceDeg),
               circleAngleDeg(cut.angleDeg(run.high) + higher->distanceDeg)};
@@ -138,25 +139,26 @@ bool omnidirectional(const TakenCut& cut, int peak) {
 
 // The back of a peak: 180 degrees round on a full circle; over ground the mirror
 // direction beyond the zenith, 180 less the peak direction.
-int backAngleDeg(const TakenCut& cut, int directionDeg) {
-  return cut.overGround() ? halfCircleDeg - directionDeg : (directionDeg + halfCircleDeg) % fullCircleDeg;
+double backAngleDeg(const TakenCut& cut, double directionDeg) {
+  return cut.overGround() ? halfCircleDeg - directionDeg : std::fmod(directionDeg + halfCircleDeg, fullCircleDeg);
 }
 
-// Front-to-back: the peak less the gain at the back; nothing for a peak at 90
-// over ground, which has no back, or when the file gave no point there.
+// Front-to-back: the peak less the gain at the back (between the points on
+// either side of it, where none lies there); nothing for a peak at 90 over
+// ground, which has no back, or when the file gave no data there.
 std::optional<double> frontToBackDb(const TakenCut& cut, int peak) {
-  const int direction = cut.angleDeg(peak);
+  const double direction = cut.angleDeg(peak);
   if (cut.overGround() && direction == zenithDeg) return std::nullopt;
-  const std::optional<int> back = cut.pointAt(backAngleDeg(cut, direction));
+  const std::optional<double> back = cut.hundredthsAt(backAngleDeg(cut, direction));
   if (!back) return std::nullopt;
-  return hundredthsToDb(dropHundredths(cut, peak, *back));
+  return hundredthsToDb(cut.hundredths(peak) - *back);
 }
 
 // The rear of a peak: on a full circle every point more than 90 degrees away from
 // it; over ground every point on the other side of the zenith.
-bool inRear(const TakenCut& cut, int directionDeg, int angleDeg) {
+bool inRear(const TakenCut& cut, double directionDeg, double angleDeg) {
   if (cut.overGround()) return directionDeg < zenithDeg ? angleDeg > zenithDeg : angleDeg < zenithDeg;
-  const int apart = std::abs(angleDeg - directionDeg);
+  const double apart = std::fabs(angleDeg - directionDeg);
   return std::min(apart, fullCircleDeg - apart) > rearApartDeg;
 }
 
@@ -165,7 +167,7 @@ template <typename Counts>
 std::optional<int> strongestPoint(const TakenCut& cut, Counts counts) {
   std::optional<int> strongest;
   for (int k = 0; k < cut.count(); ++k) {
-    if (cut.given(k) && counts(k) && (!strongest || cut.stored(k) > cut.stored(*strongest))) strongest = k;
+    if (cut.given(k) && counts(k) && (!strongest || cut.level(k) > cut.level(*strongest))) strongest = k;
   }
   return strongest;
 }
@@ -173,7 +175,7 @@ std::optional<int> strongestPoint(const TakenCut& cut, Counts counts) {
 // Front-to-rear: the peak less the greatest gain in the rear; nothing for a peak
 // at 90 over ground, which has no other side.
 std::optional<double> frontToRearDb(const TakenCut& cut, int peak) {
-  const int direction = cut.angleDeg(peak);
+  const double direction = cut.angleDeg(peak);
   if (cut.overGround() && direction == zenithDeg) return std::nullopt;
   const std::optional<int> strongest =
       strongestPoint(cut, [&](int k) { return inRear(cut, direction, cut.angleDeg(k)); });
@@ -200,22 +202,22 @@ int walkMarking(const TakenCut& cut, int from, Way way, PointSet& marked, GoesOn
 PointSet mainLobe(const TakenCut& cut, int peak) {
   PointSet lobe(static_cast<std::size_t>(cut.count()), false);
   lobe[static_cast<std::size_t>(peak)] = true;
-  const auto notHigher = [&](int from, int k) { return cut.stored(k) <= cut.stored(from); };
+  const auto notHigher = [&](int from, int k) { return cut.level(k) <= cut.level(from); };
   for (const Way way : {Way::Lower, Way::Higher}) walkMarking(cut, peak, way, lobe, notHigher);
   return lobe;
 }
 
 // The back lobe: the lobe that holds the back direction, bounded by the nearest
-// local minima. From the back each way, first up while the next point is not
-// lower, then down while it is not higher. Nothing when the file gave no point
-// at the back.
+// local minima. From the back (the point nearest it, where none lies there)
+// each way, first up while the next point is not lower, then down while it is
+// not higher. Nothing when the file gave no data at the back.
 std::optional<PointSet> backLobe(const TakenCut& cut, int peak) {
-  const std::optional<int> back = cut.pointAt(backAngleDeg(cut, cut.angleDeg(peak)));
+  const std::optional<int> back = cut.pointNear(backAngleDeg(cut, cut.angleDeg(peak)));
   if (!back) return std::nullopt;
   PointSet lobe(static_cast<std::size_t>(cut.count()), false);
   lobe[static_cast<std::size_t>(*back)] = true;
-  const auto notLower = [&](int from, int k) { return cut.stored(k) >= cut.stored(from); };
-  const auto notHigher = [&](int from, int k) { return cut.stored(k) <= cut.stored(from); };
+  const auto notLower = [&](int from, int k) { return cut.level(k) >= cut.level(from); };
+  const auto notHigher = [&](int from, int k) { return cut.level(k) <= cut.level(from); };
   for (const Way way : {Way::Lower, Way::Higher}) {
     const int top = walkMarking(cut, *back, way, lobe, notLower);
     walkMarking(cut, top, way, lobe, [&](int from, int k) { return k != *back && notHigher(from, k); });
@@ -240,7 +242,9 @@ std::optional<Lobe> strongestOutside(const TakenCut& cut, int peak, const PointS
 
 // Take-off angle, for an elevation cut over ground: the peak direction if it is at
 // most 90, else 180 less it.
-double takeoffDeg(int directionDeg) { return directionDeg <= zenithDeg ? directionDeg : halfCircleDeg - directionDeg; }
+double takeoffDeg(double directionDeg) {
+  return directionDeg <= zenithDeg ? directionDeg : halfCircleDeg - directionDeg;
+}
 
 // The lobes of the cut: the largest minor lobe (everything outside the main lobe)
 // and the side lobe (outside the main and the back lobe) with its direction. An
@@ -258,26 +262,17 @@ void setLobes(CutFigures& figures, const TakenCut& cut, int peak, bool omni) {
   }
 }
 
-}  // namespace
-
-CutFigures cutFigures(const AntennaPlot& plot, PatternCut which, double beamDropDb) {
-  if (plot.angleStep != 1 && plot.angleStep != 2) {
-    throw FiguresError("the plot's angle step is " + std::to_string(plot.angleStep) + " degrees; only 1 and 2 occur");
-  }
-  const std::optional<CutData>& data = plot.cut(which);
-  if (!data) throw FiguresError("the plot has no " + std::string(cutNames(which).name) + " cut");
-  const int fileCount = data->pointCount;
-  const TakenCut cut(data->gains, plot.angleStep, plot.endsAtGround(which), fileCount);
+// The figures of a taken cut whose hundredths lie `referenceHundredths` below
+// the gains they stand for.
+CutFigures figuresOf(const TakenCut& cut, PatternCut which, double referenceHundredths, double beamDropDb) {
   const PeakRun run = peakRun(cut);
   const int peak = run.centre;
   const bool omni = omnidirectional(cut, peak);
 
   CutFigures figures;
   figures.cut = which;
-  figures.cutAngleDeg = data->angleDeg;
-  figures.points = fileCount == 0 ? cut.givenCount() : fileCount;
   figures.stepDeg = cut.stepDeg();
-  const double reference = hundredthsOf(data->referenceGain);
+  const double reference = referenceHundredths;
   figures.referenceDbi = hundredthsToDb(reference);
   figures.peakDbi = hundredthsToDb(reference + cut.hundredths(peak));
   figures.peakDbd = hundredthsToDb(reference + cut.hundredths(peak) - dipoleGainHundredths);
@@ -289,6 +284,42 @@ CutFigures cutFigures(const AntennaPlot& plot, PatternCut which, double beamDrop
   }
   setLobes(figures, cut, peak, omni);
   if (cut.overGround()) figures.takeoffDeg = takeoffDeg(cut.angleDeg(peak));
+  return figures;
+}
+
+}  // namespace
+
+CutFigures cutFigures(const AntennaPlot& plot, PatternCut which, double beamDropDb) {
+  if (plot.angleStep != 1 && plot.angleStep != 2) {
+    throw FiguresError("the plot's angle step is " + std::to_string(plot.angleStep) + " degrees; only 1 and 2 occur");
+  }
+  const std::optional<CutData>& data = plot.cut(which);
+  if (!data) throw FiguresError("the plot has no " + std::string(cutNames(which).name) + " cut");
+  const double reference = hundredthsOf(data->referenceGain);
+  if (data->givenCut) {
+    // The plot draws the cut resampled; its figures are those of its own points.
+    CutFigures figures = cutFigures(*data->givenCut, which, beamDropDb);
+    figures.cutAngleDeg = data->angleDeg;
+    figures.referenceDbi = hundredthsToDb(reference);
+    return figures;
+  }
+  const int fileCount = data->pointCount;
+  const TakenCut cut(data->gains, plot.angleStep, plot.endsAtGround(which), fileCount);
+  CutFigures figures = figuresOf(cut, which, reference, beamDropDb);
+  figures.cutAngleDeg = data->angleDeg;
+  figures.points = fileCount == 0 ? cut.givenCount() : fileCount;
+  return figures;
+}
+
+CutFigures cutFigures(const CutValues& values, PatternCut which, double beamDropDb) {
+  const bool radiates =
+      std::any_of(values.points.begin(), values.points.end(), [](const GainPoint& p) { return hasGain(p.gainDbi); });
+  if (!radiates) throw FiguresError("the " + std::string(cutNames(which).name) + " cut has no radiation");
+  const TakenCut cut(values);
+  CutFigures figures = figuresOf(cut, which, 0, beamDropDb);
+  figures.cutAngleDeg = values.angleDeg;
+  figures.points = static_cast<int>(values.points.size());
+  figures.referenceDbi = figures.peakDbi;
   return figures;
 }
 

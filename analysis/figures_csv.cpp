@@ -2,6 +2,7 @@
 // rows, so that every row stands on its own in a spreadsheet.
 #include "analysis/figures_csv.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ constexpr std::string_view fileAndCutColumns[] = {"file",          "title",     
                                                   "elevation_deg", "azimuth_deg", "points", "step_deg"};
 constexpr std::string_view polarizationColumn = "polarization";
 constexpr std::string_view lineAndErrorColumns[] = {"z0_ohm", "warnings", "error", "kind"};
+// After them, where a maker's pattern file is among the entries: the peak in
+// the file's own angles and what its header states of the cut.
+constexpr std::string_view makerFileColumns[] = {"file_peak_direction_deg", "file_says_beamwidth_deg",
+                                                 "file_says_front_to_back_db"};
 
 // The cut catalogue's rows in the order of their columns.
 std::vector<const FigureRow*> figureColumns() {
@@ -59,15 +64,16 @@ std::string kindCell(const FileFigures& file) { return file.kind == EntryKind::M
 
 // A row of a file's cut, and for a frequency of a sweep its polarisation, its
 // figures and the line; a measured sweep's frequency, which has no cut, leaves
-// the cut's columns and the figures empty.
+// the cut's columns and the figures empty. `fileColumns`: the report has the
+// columns of makers' files.
 Row cutRow(const FileFigures& file, const CutFigures* cut, const std::vector<const FigureRow*>& figures,
-           const FrequencyFigures* frequency, double lineImpedanceOhm) {
+           const FrequencyFigures* frequency, double lineImpedanceOhm, bool fileColumns) {
   const bool azimuth = cut && cut->cut == PatternCut::Azimuth;
   Row row = {csvCell(file.file), csvCell(file.title), csvCell(file.ground), csvNumber(file.frequencyMhz)};
   if (cut) {
     row.insert(row.end(), {std::string(cutNames(cut->cut).name), azimuth ? csvNumber(cut->cutAngleDeg) : std::string(),
                            azimuth ? std::string() : csvNumber(cut->cutAngleDeg), std::to_string(cut->points),
-                           std::to_string(cut->stepDeg)});
+                           cut->stepDeg == 0 ? std::string() : std::to_string(cut->stepDeg)});
   } else {
     row.resize(std::size(fileAndCutColumns));
   }
@@ -78,6 +84,12 @@ Row cutRow(const FileFigures& file, const CutFigures* cut, const std::vector<con
   }
   row.insert(row.end(), {frequency ? csvNumber(lineImpedanceOhm) : std::string(),
                          csvCell(joinedWarnings(file.warnings)), std::string(), kindCell(file)});
+  if (fileColumns) {
+    const std::optional<FileStatement> stated = cut ? cut->file : std::nullopt;
+    row.insert(row.end(), {csvNumber(stated ? std::optional(stated->peakDirectionDeg) : std::nullopt),
+                           csvNumber(stated ? stated->beamwidthDeg : std::nullopt),
+                           csvNumber(stated ? stated->frontToBackDb : std::nullopt)});
+  }
   return row;
 }
 
@@ -85,7 +97,8 @@ Row cutRow(const FileFigures& file, const CutFigures* cut, const std::vector<con
 // frequency's file, figures and warnings. The sweep's own warnings and `more`
 // (a comparison's) come before the frequency's.
 Row sweepRow(const FileFigures& sweep, const FrequencyFigures& frequency, const CutFigures* cut,
-             const std::vector<const FigureRow*>& figures, const std::vector<std::string>& more = {}) {
+             const std::vector<const FigureRow*>& figures, bool withFileColumns,
+             const std::vector<std::string>& more = {}) {
   FileFigures file;
   file.kind = sweep.kind;
   file.file = frequency.file.empty() ? sweep.file : frequency.file;
@@ -95,28 +108,48 @@ Row sweepRow(const FileFigures& sweep, const FrequencyFigures& frequency, const 
   file.warnings = sweep.warnings;
   file.warnings.insert(file.warnings.end(), more.begin(), more.end());
   file.warnings.insert(file.warnings.end(), frequency.warnings.begin(), frequency.warnings.end());
-  return cutRow(file, cut, figures, &frequency, sweep.lineImpedanceOhm);
+  return cutRow(file, cut, figures, &frequency, sweep.lineImpedanceOhm, withFileColumns);
 }
 
 // The rows of a file: one per cut, of a sweep one per cut and frequency (one per
 // frequency of a measured sweep); of a file that failed one with its error.
+// The columns of the report: all of them, and whether the makers' files' follow
+// the kind.
+struct Columns {
+  std::size_t count;
+  bool makerFiles;
+};
+
 void appendFileRows(std::string& out, const FileFigures& file, const std::vector<const FigureRow*>& figures,
-                    std::size_t columns, const std::vector<std::string>& more = {}) {
+                    const Columns& columns, const std::vector<std::string>& more = {}) {
   if (file.failed()) {
-    Row row(columns);
+    Row row(columns.count);
+    const std::size_t kind = columns.count - 1 - (columns.makerFiles ? std::size(makerFileColumns) : 0);
     row[0] = csvCell(file.file);
-    row[columns - 2] = csvCell(*file.error);
-    row[columns - 1] = kindCell(file);
+    row[kind - 1] = csvCell(*file.error);
+    row[kind] = kindCell(file);
     appendRow(out, row);
     return;
   }
-  for (const CutFigures& cut : file.cuts) appendRow(out, cutRow(file, &cut, figures, nullptr, 0));
+  for (const CutFigures& cut : file.cuts) {
+    appendRow(out, cutRow(file, &cut, figures, nullptr, 0, columns.makerFiles));
+  }
   for (const FrequencyFigures& frequency : file.frequencies) {
     if (frequency.cuts.empty() && file.kind == EntryKind::Measured) {
-      appendRow(out, sweepRow(file, frequency, nullptr, figures, more));
+      appendRow(out, sweepRow(file, frequency, nullptr, figures, columns.makerFiles, more));
     }
-    for (const CutFigures& cut : frequency.cuts) appendRow(out, sweepRow(file, frequency, &cut, figures, more));
+    for (const CutFigures& cut : frequency.cuts) {
+      appendRow(out, sweepRow(file, frequency, &cut, figures, columns.makerFiles, more));
+    }
   }
+}
+
+// Whether an entry is a maker's pattern file, or a sweep of them.
+bool isMakerFile(const FileFigures& file) {
+  return file.kind == EntryKind::PatternFile ||
+         std::any_of(file.frequencies.begin(), file.frequencies.end(), [](const FrequencyFigures& frequency) {
+           return !frequency.cuts.empty() && frequency.cuts.front().file.has_value();
+         });
 }
 
 }  // namespace
@@ -129,15 +162,18 @@ std::string formatCsv(const std::vector<FileFigures>& files, const std::vector<M
   header.emplace_back(polarizationColumn);
   for (const FigureRow& figure : frequencyFigureCatalogue()) header.emplace_back(figure.key);
   header.insert(header.end(), std::begin(lineAndErrorColumns), std::end(lineAndErrorColumns));
+  const bool makerFiles = std::any_of(files.begin(), files.end(), isMakerFile);
+  if (makerFiles) header.insert(header.end(), std::begin(makerFileColumns), std::end(makerFileColumns));
+  const Columns columns{header.size(), makerFiles};
   appendRow(out, header);
-  for (const FileFigures& file : files) appendFileRows(out, file, figures, header.size());
+  for (const FileFigures& file : files) appendFileRows(out, file, figures, columns);
   // The measured sweeps after the models, with the warnings of their comparisons.
   for (const MeasuredFigures& sweep : measured) {
     std::vector<std::string> warnings;
     for (const ModelComparison& model : sweep.models) {
       warnings.insert(warnings.end(), model.comparison.warnings.begin(), model.comparison.warnings.end());
     }
-    appendFileRows(out, sweep.sweep, figures, header.size(), warnings);
+    appendFileRows(out, sweep.sweep, figures, columns, warnings);
   }
   return out;
 }

@@ -83,9 +83,15 @@ void appendCut(std::string& out, const CutFigures& cut) {
   object.field("cut", "\"" + std::string(names.name) + "\"");
   object.field(std::string(names.angleName) + "_deg", jsonNumber(cut.cutAngleDeg));
   object.field("points", std::to_string(cut.points));
-  object.field("step_deg", std::to_string(cut.stepDeg));
+  object.field("step_deg", cut.stepDeg == 0 ? "null" : std::to_string(cut.stepDeg));
   appendFigures(object, cut, true);
   appendFigures(object, cut, false);
+  if (cut.file) {
+    // A maker's file: the peak in its own angles, and what it states.
+    object.field("file_peak_direction_deg", jsonNumber(cut.file->peakDirectionDeg));
+    object.field("file_says_beamwidth_deg", jsonNumber(cut.file->beamwidthDeg));
+    object.field("file_says_front_to_back_db", jsonNumber(cut.file->frontToBackDb));
+  }
   object.close();
 }
 
@@ -199,7 +205,7 @@ void appendSweep(std::string& out, const FileFigures& file) {
 }
 
 void appendFile(std::string& out, const FileFigures& file) {
-  if (file.kind != EntryKind::PlotFile && !file.failed()) {
+  if (!file.single() && !file.failed()) {
     appendSweep(out, file);
     return;
   }
@@ -210,6 +216,7 @@ void appendFile(std::string& out, const FileFigures& file) {
     object.close();
     return;
   }
+  if (file.kind == EntryKind::PatternFile) object.field("kind", "\"msi\"");
   object.field("title", jsonString(file.title));
   object.field("ground", jsonString(file.ground));
   object.field("frequency_mhz", jsonNumber(file.frequencyMhz));

@@ -62,10 +62,43 @@ std::string cutCaption(const CutFigures& cut) {
   const CutNames& names = cutNames(cut.cut);
   std::string caption = std::string(names.title) + " cut";
   if (cut.cutAngleDeg) caption += " at " + degreeText(*cut.cutAngleDeg) + " " + std::string(names.angleName);
-  caption +=
-      ", " + std::to_string(cut.points) + " points " + std::to_string(cut.stepDeg) + std::string(degree) + " apart";
+  caption += ", " + std::to_string(cut.points) + " points " +
+             (cut.stepDeg == 0 ? std::string("at uneven angles")
+                               : std::to_string(cut.stepDeg) + std::string(degree) + " apart");
   if (cut.takeoffDeg) caption += ", over ground";
   return caption;
+}
+
+// The peak's direction in a maker's file's own angles, where they differ from
+// qzview's: ", the file's 302.0°".
+std::string fileDirection(const FigureRow& row, const CutFigures& cut) {
+  if (!cut.file || row.key != "peak_direction_deg" || cut.file->peakDirectionDeg == cut.peakDirectionDeg) return {};
+  return ", the file's " + degreeText(cut.file->peakDirectionDeg);
+}
+
+// What a maker's file states of the cut, each beside the figure computed:
+// "H_WIDTH  file says 65.0°, computed 64.8°".
+void appendStatements(std::string& out, std::string_view indent, const CutFigures& cut) {
+  if (!cut.file) return;
+  const bool azimuth = cut.cut == PatternCut::Azimuth;
+  const struct {
+    std::string_view key;
+    std::string_view figure;
+    std::optional<double> stated;
+  } statements[] = {
+      {azimuth ? "H_WIDTH" : "V_WIDTH", "beamwidth_deg", cut.file->beamwidthDeg},
+      {"FRONT_TO_BACK", "front_to_back_db", cut.file->frontToBackDb},
+  };
+  for (const auto& statement : statements) {
+    if (!statement.stated) continue;
+    for (const FigureRow& row : cutFigureCatalogue()) {
+      if (row.key != statement.figure) continue;
+      const std::optional<double> computed = row.value(cut);
+      appendLine(out, indent, statement.key,
+                 "file says " + figureText(row, *statement.stated) + ", computed " +
+                     (computed ? figureText(row, *computed) : std::string(none)));
+    }
+  }
 }
 
 // A line per labelled row of the catalogue, with the rows without label that
@@ -90,9 +123,11 @@ void appendCut(std::string& out, const CutFigures& cut) {
       value = figure ? figureText(row, *figure) : std::string(none);
     } else if (!label.empty() && lineHasValue && figure) {
       value += std::string(row.joinBefore) + figureText(row, *figure) + std::string(row.joinAfter);
+      value += fileDirection(row, cut);
     }
   }
   endLine();
+  appendStatements(out, indent, cut);
 }
 
 // A right-aligned cell of a sweep's table.
@@ -237,7 +272,7 @@ void appendSweep(std::string& out, const FileFigures& sweep) {
 
 void appendFile(std::string& out, const FileFigures& file) {
   constexpr std::string_view indent = "  ";
-  if (file.kind != EntryKind::PlotFile && !file.failed()) {
+  if (!file.single() && !file.failed()) {
     appendSweep(out, file);
     return;
   }

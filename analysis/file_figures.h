@@ -36,9 +36,9 @@ struct FrequencyFigures {
 };
 
 // A plot file, plot files taken as a sweep, a NEC-2 run (a deck or nec2c's
-// output) with its frequencies, or a network analyser's sweep (a Touchstone
-// file), which has impedances but no pattern.
-enum class EntryKind { PlotFile, Sweep, Nec, Measured };
+// output) with its frequencies, a network analyser's sweep (a Touchstone file),
+// which has impedances but no pattern, or a maker's pattern file (MSI/Planet).
+enum class EntryKind { PlotFile, Sweep, Nec, Measured, PatternFile };
 
 struct FileFigures {
   EntryKind kind = EntryKind::PlotFile;
@@ -63,6 +63,8 @@ struct FileFigures {
   std::vector<FrequencyRange> swrWithin1p5;
 
   bool failed() const { return error.has_value(); }
+  // One file's figures, not a sweep's: a plot file or a pattern file.
+  bool single() const { return kind == EntryKind::PlotFile || kind == EntryKind::PatternFile; }
 };
 
 // The figures of a loaded plot. Throws FiguresError as cutFigures does.

@@ -12,6 +12,7 @@
 #include "export/figure_document.h"
 #include "export/figure_marks.h"
 #include "necdata/plot_file_writer.h"
+#include "patternfiles/msi_figures.h"
 #include "platform/files/file_output.h"
 #include "platform/text/shown_text.h"
 #include "touchstone/touchstone_reader.h"
@@ -77,7 +78,9 @@ int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& 
       continue;
     }
     try {
-      files.push_back({name, fileFigures(name, readNamedPlotFile(name, unit))});
+      const NamedFile file = readNamedFile(name, unit);
+      files.push_back({name, file.patternFile ? patternfiles::msiFileFigures(name, *file.patternFile, file.plot)
+                                              : fileFigures(name, file.plot)});
     } catch (const UnreadablePlotFile& failure) {
       errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.what()) << "\n";
       return 1;
@@ -127,7 +130,7 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
       continue;
     }
     try {
-      plots.push_back({name, readNamedPlotFile(name, unit)});
+      plots.push_back({name, readNamedFile(name, unit).plot});
     } catch (const UnreadablePlotFile& failure) {
       errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.withCause()) << "\n";
       return 1;

@@ -1,12 +1,14 @@
 // qzview: shows the radiation pattern of an antenna from a plot file; with
 // --report it prints the pattern figures of plot files instead, and with
-// --export it draws a figure of them for reports (or writes a NEC source's
-// feed point as a Touchstone file).
+// --export it draws a figure of them for reports or writes their data (a
+// planning tool's pattern file, the pattern points, a NEC source's feed point
+// as a Touchstone file).
 #include <malloc.h>
 
 #include <cstdlib>
 #include <iostream>
 
+#include "app/data_export.h"
 #include "app/export_command.h"
 #include "app/headless_run.h"
 #include "app/key_commands.h"
@@ -35,11 +37,12 @@ std::string environmentValue(const char* name) {
 const std::string& helpText() {
   static const std::string text = qz::usageLine() +
                                   "Shows the radiation pattern of an antenna from a plot file (.plt), a NEC-2 deck\n"
-                                  "(.nec) or a nec2c output (.out), in a window or headless; --report prints the\n"
-                                  "pattern figures of every FILE, --export draws them for reports. With\n"
-                                  "--headless, a FILE of - is read from standard input. An analyser's\n"
-                                  "Touchstone files (.s1p, .s2p) go with --report, --export --chart and\n"
-                                  "--measured; --export OUT.s1p writes a NEC-2 source's S11.\n"
+                                  "(.nec), a nec2c output (.out) or a maker's MSI/Planet file (.msi, .pln), in a\n"
+                                  "window or headless; --report prints the pattern figures of every FILE, --export\n"
+                                  "draws them for reports or writes their data. With --headless, a FILE of - is\n"
+                                  "read from standard input. An analyser's Touchstone files (.s1p, .s2p) go with\n"
+                                  "--report, --export --chart and --measured; --export OUT.s1p writes a NEC-2\n"
+                                  "source's S11. File formats: man qzview-formats.\n"
                                   "\n" +
                                   qz::optionsHelp(qz::programOptionTable().options()) + "\n" +
                                   qz::commandKeyHelp(qz::helpWidth) +
@@ -77,7 +80,7 @@ void checkOutputsAreNotInputs(const qz::ProgramOptions& options) {
     }
   };
   if (options.command == qz::ProgramCommand::Export) {
-    check(options.exportRequest.outputPath, "--export " + options.exportRequest.outputPath);
+    for (const std::string& output : qz::exportOutputs(options.exportRequest)) check(output, "--export " + output);
   }
   if (options.command == qz::ProgramCommand::View) check(qz::printerPath(options.printer), "the printer");
 }
@@ -98,6 +101,7 @@ int runCommand(const qz::ProgramOptions& options) {
     case qz::ProgramCommand::Report: return qz::runReport(options, environment.dbVariable, std::cout, std::cerr);
     case qz::ProgramCommand::Export:
       if (options.exportRequest.touchstone) return qz::runTouchstoneExport(options, std::cerr);
+      if (options.exportRequest.data) return qz::runDataExport(options, std::cerr);
       return qz::runExport(options, environment.dbVariable, std::cerr);
     case qz::ProgramCommand::View: break;
   }

@@ -1,11 +1,15 @@
 // A plot file named on the command line of --report or --export, read as the
 // viewer reads one: a regular file (or "-", standard input) through the
-// program's own reader, never more than the reader's bound.
+// program's own reader, never more than the reader's bound; or a maker's
+// pattern file (MSI/Planet), by its name (.msi, .pln) or, where the name is not
+// a plot file's (standard input, another extension), by what it holds.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "patternfiles/msi_file.h"
 #include "plotdata/antenna_plot.h"
 #include "plotdata/gain_unit.h"
 
@@ -27,6 +31,17 @@ class UnreadablePlotFile : public std::runtime_error {
   std::string cause_;
 };
 
-AntennaPlot readNamedPlotFile(const std::string& name, const GainUnit& unit);
+// A plot file or a maker's pattern file, with the pattern file it is.
+struct NamedFile {
+  AntennaPlot plot;
+  std::optional<patternfiles::MsiFile> patternFile;
+};
+NamedFile readNamedFile(const std::string& name, const GainUnit& unit);
+
+// A maker's pattern file at `path` read whole, and the plot of it; what() of
+// the refusal is the line for the user ("File not found", "line 12: the angle
+// 400 lies outside 0 to 360").
+patternfiles::MsiFile readPatternFile(const std::string& path);
+AntennaPlot patternFilePlot(const patternfiles::MsiFile& file, const GainUnit& unit);
 
 }  // namespace qz

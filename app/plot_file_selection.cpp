@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/named_plot_file.h"
 #include "app/title_banner.h"
 #include "display/pattern_screen.h"
+#include "patternfiles/msi_file.h"
 #include "platform/files/file_input.h"
 #include "platform/files/plot_directory.h"
 #include "platform/machine/line_input.h"
@@ -34,9 +36,9 @@ void showListings(const PlotFileSelection& selection, EmulatedDisplay& display) 
   }
 }
 
-// The NEC file an answer names, found as plot files are: as given, without
-// regard to case, then in the plot-file directory; its extension is kept.
-std::optional<std::string> findNecFile(PlotFileSelection& selection) {
+// The NEC or pattern file an answer names, found as plot files are: as given,
+// without regard to case, then in the plot-file directory; its extension is kept.
+std::optional<std::string> findNamedFile(PlotFileSelection& selection) {
   selection.plotName = selection.plotAnswer;
   if (auto found = findFileIgnoringCase(selection.plotName)) return found;
   if (selection.plotDirectory.empty()) return std::nullopt;
@@ -93,6 +95,81 @@ std::optional<LoadedAntenna> loadNecSource(const std::string& path, const nec::N
   }
 }
 
+// A maker's pattern file: its plot, or nothing when it cannot be read (the
+// line then says why).
+std::optional<LoadedAntenna> loadPatternFile(const std::string& path, SelectionScreen& screen, std::string& refusal) {
+  try {
+    const patternfiles::MsiFile file = readPatternFile(path);
+    return LoadedAntenna{patternFilePlot(file, screen.unit), nullptr};
+  } catch (const UnreadablePlotFile& error) {
+    refusal = error.withCause();
+    printReason(screen.display, refusal);
+    screen.display.lineEnd();
+    return std::nullopt;
+  }
+}
+
+// A file known by its name: a NEC source or a maker's pattern file.
+enum class NamedKind { Nec, PatternFile };
+
+std::optional<NamedKind> namedKindOf(const std::string& answer) {
+  if (nec::isNecName(answer)) return NamedKind::Nec;
+  if (patternfiles::hasMsiName(answer)) return NamedKind::PatternFile;
+  return std::nullopt;
+}
+
+// Opens the file an answer names by its kind; nothing when it is not found
+// ("File not found") or cannot be shown (the line says why). A NEC source's
+// view asked for on the command line was its file's only.
+std::optional<LoadedAntenna> loadNamedFile(NamedKind kind, PlotFileSelection& selection, SelectionScreen& screen,
+                                           nec::NecViewRequest& necRequest) {
+  const std::optional<std::string> found = findNamedFile(selection);
+  if (!found) {
+    selection.missingFile = selection.plotAnswer;
+    selection.refusal.clear();
+    screen.display.printLine("File not found");
+    screen.display.lineEnd();
+    return std::nullopt;
+  }
+  if (screen.fileOpened) screen.fileOpened(selection.plotName);
+  std::string refusal;
+  std::optional<LoadedAntenna> loaded = kind == NamedKind::Nec ? loadNecSource(*found, necRequest, screen, refusal)
+                                                               : loadPatternFile(*found, screen, refusal);
+  if (loaded) {
+    selection.missingFile.clear();
+    return loaded;
+  }
+  if (!refusal.empty()) {
+    selection.missingFile = selection.plotAnswer;
+    selection.refusal = refusal;
+  }
+  if (kind == NamedKind::Nec) {
+    necRequest = nec::NecViewRequest{};
+    necRequest.stepDeg = screen.necRequest.stepDeg;
+  }
+  return std::nullopt;
+}
+
+// The plot of a plot file's bytes, or of a maker's pattern file that standard
+// input holds.
+std::optional<LoadedAntenna> loadedBytes(const std::string& bytes, bool fromStandardInput, SelectionScreen& screen,
+                                         std::string& refusal) {
+  if (!fromStandardInput || !patternfiles::looksLikeMsiFile(bytes)) {
+    return LoadedAntenna{loadPlotFile(std::string_view(bytes), screen.unit), nullptr};
+  }
+  try {
+    if (bytes.size() > patternfiles::largestMsiFileBytes) throw UnreadablePlotFile("the file is larger than 1 MiB");
+    return LoadedAntenna{patternFilePlot(patternfiles::parseMsiFile(bytes), screen.unit), nullptr};
+  } catch (const patternfiles::MsiFileError& error) {
+    refusal = error.what();
+  } catch (const UnreadablePlotFile& error) {
+    refusal = error.what();
+  }
+  printReason(screen.display, refusal);
+  screen.display.lineEnd();
+  return std::nullopt;
+}
+
 // How messages name the plot file read from standard input.
 constexpr const char* standardInputName = "standard input";
 
@@ -132,29 +209,10 @@ OrNoMoreKeys<LoadedAntenna> promptAndLoad(PlotFileSelection& selection, Selectio
     }
     const bool fromStandardInput = !ask && selection.dashReadsStandardInput && selection.plotAnswer == "-";
     ask = true;
-    if (!fromStandardInput && nec::isNecName(selection.plotAnswer)) {
-      const std::optional<std::string> found = findNecFile(selection);
-      if (found) {
-        if (screen.fileOpened) screen.fileOpened(selection.plotName);
-        std::string refusal;
-        std::optional<LoadedAntenna> loaded = loadNecSource(*found, necRequest, screen, refusal);
-        if (loaded) {
-          selection.missingFile.clear();
-          return std::move(*loaded);
-        }
-        if (!refusal.empty()) {
-          selection.missingFile = selection.plotAnswer;
-          selection.refusal = refusal;
-        }
-        // The view asked for on the command line was its file's only.
-        necRequest = nec::NecViewRequest{};
-        necRequest.stepDeg = screen.necRequest.stepDeg;
-        continue;
-      }
-      selection.missingFile = selection.plotAnswer;
-      selection.refusal.clear();
-      display.printLine("File not found");
-      display.lineEnd();
+    const std::optional<NamedKind> kind = fromStandardInput ? std::nullopt : namedKindOf(selection.plotAnswer);
+    if (kind) {
+      std::optional<LoadedAntenna> loaded = loadNamedFile(*kind, selection, screen, necRequest);
+      if (loaded) return std::move(*loaded);
       continue;
     }
     std::optional<std::string> file;
@@ -173,7 +231,11 @@ OrNoMoreKeys<LoadedAntenna> promptAndLoad(PlotFileSelection& selection, Selectio
     if (file) {
       selection.missingFile.clear();
       if (screen.fileOpened) screen.fileOpened(selection.plotName);
-      return LoadedAntenna{loadPlotFile(std::string_view(*file), screen.unit), nullptr};
+      std::optional<LoadedAntenna> loaded = loadedBytes(*file, fromStandardInput, screen, refusal);
+      if (loaded) return std::move(*loaded);
+      selection.missingFile = standardInputName;
+      selection.refusal = refusal;
+      continue;
     }
     selection.missingFile = fromStandardInput ? std::string(standardInputName) : plotFileName(selection.plotAnswer);
     selection.refusal = refusal;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/program_option_values.h"
+#include "export/data_format.h"
 #include "export/marker_angle.h"
 #include "necdata/nec_view_options.h"
 
@@ -63,12 +64,32 @@ const OptionRelation geometryDrawsNoPattern{
                 "no-normalize", "both-cuts",  "font-size", "elevation", "azimuth",   "polarization"},
     .reason = "{rows} draws the structure, not its pattern: {given} does not go with it"};
 const OptionRelation viewNeedsGeometry{.kind = Kind::GoesWith, .options = {"geometry"}};
+// --export of a data file (a planning tool's file, the pattern's points, a
+// Touchstone file) draws no picture; only an MSI file holds the title.
+const OptionRelation pictureNotWithData{
+    .kind = Kind::Excludes,
+    .options = {"export"},
+    .whenValue = [](std::string_view out) { return dataFormatFor(out).has_value(); },
+    .reason = "{row} is a picture's option; --export {value} writes data, not a picture"};
+const OptionRelation titleOnlyWithNamedData{.kind = Kind::Excludes,
+                                            .options = {"export"},
+                                            .whenValue =
+                                                [](std::string_view out) {
+                                                  const std::optional<DataFormat> format = dataFormatFor(out);
+                                                  return format && !dataExportFormatOf(*format).named;
+                                                },
+                                            .reason = "--export {value} holds no title: no {row} with it"};
 
 const std::vector<const OptionRelation*> viewerRelations = {&noScreen};
-const std::vector<const OptionRelation*> pictureRelations = {&pictureNeedsExport, &notWithReport};
-const std::vector<const OptionRelation*> viewRelations = {&pictureNeedsExport, &notWithReport, &viewNotWithChart};
-const std::vector<const OptionRelation*> marksRelations = {&pictureNeedsExport, &notWithReport, &marksNotWithChart};
-const std::vector<const OptionRelation*> figureRelations = {&figureNeedsExport, &notWithReport, &figureNotWithChart};
+const std::vector<const OptionRelation*> pictureRelations = {&pictureNeedsExport, &notWithReport, &pictureNotWithData};
+const std::vector<const OptionRelation*> viewRelations = {&pictureNeedsExport, &notWithReport, &viewNotWithChart,
+                                                          &pictureNotWithData};
+const std::vector<const OptionRelation*> marksRelations = {&pictureNeedsExport, &notWithReport, &marksNotWithChart,
+                                                           &pictureNotWithData};
+const std::vector<const OptionRelation*> titleRelations = {&figureNeedsExport, &notWithReport, &figureNotWithChart,
+                                                           &titleOnlyWithNamedData};
+const std::vector<const OptionRelation*> figureRelations = {&figureNeedsExport, &notWithReport, &figureNotWithChart,
+                                                            &pictureNotWithData};
 
 template <typename... More>
 std::vector<const OptionRelation*> with(std::vector<const OptionRelation*> relations, More... more) {
@@ -155,7 +176,11 @@ std::vector<Row> exportRows() {
         .value = textValue("OUT"),
         .group = OptionGroup::Export,
         .help = "draw the view of every FILE into OUT, " + exportExtensionList("", ", ", " or ") +
-                " by its extension; OUT.s1p takes the S11 of a NEC-2 source's feed point",
+                " by its extension; or write the data of " +
+                dataExtensionList("", ", ", " or ", DataKind::PlannerFile) +
+                " (a planning tool's pattern file of one FILE), " +
+                dataExtensionList("", " or ", " or ", DataKind::Points) +
+                " (the pattern points of every FILE); OUT.s1p takes the S11 of a NEC-2 source's feed point",
         .relations = {&reportOrExport}},
        [](ProgramOptions& o, const OptionValue& v) { takeExportPath(o.exportRequest, v.text()); }},
       {{.name = "source",
@@ -270,8 +295,8 @@ std::vector<Row> figureRows() {
       {{.name = "title",
         .value = textValue("TEXT"),
         .group = OptionGroup::Figure,
-        .help = "the heading's title in place of the antenna's",
-        .relations = figureRelations},
+        .help = "the heading's title in place of the antenna's (an MSI file's NAME)",
+        .relations = titleRelations},
        [](ProgramOptions& o, const OptionValue& v) { o.exportRequest.figure.title = v.text(); }},
       {{.name = "subtitle",
         .value = textValue("TEXT"),
@@ -393,7 +418,10 @@ CommandLineShape programShape() {
           .forms = {"[OPTION]... [FILE]...", "--report [OPTION]... FILE...",
                     "--export " + exportExtensionList("OUT", "|", "|") + " [OPTION]... FILE...",
                     "--export OUT --chart QUANTITIES [OPTION]... FILE...", "--export OUT --map [OPTION]... FILE",
-                    "--export OUT --geometry [OPTION]... FILE...", "--export OUT.s1p [OPTION]... FILE"},
+                    "--export OUT --geometry [OPTION]... FILE...",
+                    "--export " + dataExtensionList("OUT", "|", "|", DataKind::PlannerFile) + "|" +
+                        dataExtensionList("OUT", "|", "|", DataKind::Points) + " [OPTION]... FILE...",
+                    "--export OUT.s1p [OPTION]... FILE"},
           .headings = {{OptionGroup::Viewer, "Viewing, in a window or headless:"},
                        {OptionGroup::Report, "Pattern figures, without a screen:"},
                        {OptionGroup::Export, "Figures for reports, without a screen:"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "export/data_format.h"
 #include "touchstone/touchstone_reader.h"
 
 namespace qz {
@@ -47,16 +48,19 @@ std::vector<ChartPanel> chartOptionPanels(const std::string& value) {
                    (badName.empty() ? value : badName) + "\"");
 }
 
-// A picture by its extension, or a one-port Touchstone file.
+// A picture or a data file by its extension (a Touchstone file of one port).
 void takeExportPath(ExportRequest& request, const std::string& path) {
   const std::optional<int> ports = touchstone::portsOfName(path);
   if (ports && *ports != 1) throw UsageError("--export writes a one-port Touchstone file, .s1p, not \"" + path + "\"");
   const std::optional<FigureFormat> format = figureFormatFor(path);
-  if (!format && !ports) {
-    throw UsageError("--export writes " + exportExtensionList("", ", ", ", ") + " or .s1p, not \"" + path + "\"");
+  const std::optional<DataFormat> data = dataFormatFor(path);
+  if (!format && !data) {
+    throw UsageError("--export writes a picture (" + exportExtensionList("", ", ", " or ") + ") or data (" +
+                     dataExtensionList("", ", ", " or ") + "), not \"" + path + "\"");
   }
   request.outputPath = path;
-  request.touchstone = ports.has_value();
+  request.touchstone = data == DataFormat::Touchstone;
+  request.data = request.touchstone ? std::nullopt : data;
   if (format) request.format = *format;
 }
 

@@ -16,7 +16,8 @@ PictureSize pictureSizeOf(const std::string& value);
 // --chart: the comma-separated panels, each once.
 std::vector<ChartPanel> chartOptionPanels(const std::string& value);
 
-// --export OUT: a picture by its extension, or a one-port Touchstone file.
+// --export OUT: a picture or a data file by its extension (of the tables of
+// export/figure_format.h and export/data_format.h).
 void takeExportPath(ExportRequest& request, const std::string& path);
 
 // --measured FILE: a Touchstone file's name, .s1p or .s2p.

@@ -35,14 +35,8 @@ void checkFigureOptions(const ExportRequest& request, const ParsedLine& line) {
 
 bool isPlotFileName(const std::string& name) { return !nec::isNecName(name) && !touchstone::isTouchstoneName(name); }
 
-// --export OUT.s1p: one NEC source and none of the picture's options.
-void checkTouchstoneExport(const std::vector<std::string>& files, const ParsedLine& line) {
-  for (const OptionEntry& row : programOptionTable().options().rows()) {
-    const bool picture = row.group == OptionGroup::Export || row.group == OptionGroup::Figure || row.name == "chart";
-    if (picture && row.name != "export" && row.name != "source" && line.has(row.name)) {
-      throw UsageError("--" + std::string(row.name) + " does not go with --export OUT.s1p, which draws no picture");
-    }
-  }
+// --export OUT.s1p: one NEC source (the table refuses the picture's options).
+void checkTouchstoneExport(const std::vector<std::string>& files) {
   if (files.size() != 1) throw UsageError("--export OUT.s1p writes the S11 of one NEC-2 source: name one FILE");
   if (touchstone::isTouchstoneName(files.front())) {
     throw UsageError("--export OUT.s1p writes the S11 of a NEC-2 source; " + files.front() +
@@ -103,6 +97,28 @@ void checkStructureFigures(const ProgramOptions& options, const std::vector<std:
   }
 }
 
+// A planning tool's file holds one pattern: of one source, at one frequency;
+// the pattern points' CSV one kind of source.
+void checkDataExport(const ProgramOptions& options, const std::vector<std::string>& files) {
+  const std::optional<DataFormat> data = options.exportRequest.data;
+  if (!data) return;
+  const std::string& out = options.exportRequest.outputPath;
+  if (*data == DataFormat::PointsCsv) {
+    // One header names the columns of one kind of source.
+    const auto isNec = [](const std::string& name) { return nec::isNecName(name); };
+    if (std::any_of(files.begin(), files.end(), isNec) && !std::all_of(files.begin(), files.end(), isNec)) {
+      throw UsageError("--export " + out +
+                       " holds the points of one kind of source: the directions of NEC-2 sources or the cuts of "
+                       "plot and pattern files; a .json file holds both");
+    }
+  }
+  if (dataExportFormatOf(*data).kind != DataKind::PlannerFile) return;
+  if (files.size() > 1) {
+    throw UsageError("--export " + out + " holds the pattern of one FILE, not of " + std::to_string(files.size()));
+  }
+  if (options.everyFrequency) throw UsageError("--export " + out + " holds one frequency: --frequency MHZ, not all");
+}
+
 void checkCommand(ProgramOptions& options, const ParsedLine& line) {
   const std::vector<std::string> files = line.operandTexts();
   const bool report = line.has("report");
@@ -119,10 +135,11 @@ void checkCommand(ProgramOptions& options, const ParsedLine& line) {
   checkFiles(options, files, line);
   if (files.empty()) throw UsageError(command + " needs at least one plot file");
   if (touchstoneOut) {
-    checkTouchstoneExport(files, line);
+    checkTouchstoneExport(files);
   } else if (!report) {
     checkFigureOptions(options.exportRequest, line);
     checkStructureFigures(options, files);
+    checkDataExport(options, files);
   }
   options.command = report ? ProgramCommand::Report : ProgramCommand::Export;
   options.files = files;

@@ -6,6 +6,7 @@
 //   qzview --export OUT --chart QUANTITIES [OPTION]... FILE...  figures against frequency
 //   qzview --export OUT --map [OPTION]... FILE          the whole sphere of a NEC-2 source
 //   qzview --export OUT --geometry [OPTION]... FILE...  the structures of NEC-2 sources
+//   qzview --export OUT.msi|OUT.ant|... [OPTION]... FILE...    a planning tool's file, the pattern points
 //   qzview --export OUT.s1p [OPTION]... FILE   a NEC source's S11 for matching tools
 #pragma once
 
@@ -18,6 +19,7 @@
 #include "analysis/impedance.h"
 #include "display/structure_projection.h"
 #include "display/view_state.h"
+#include "export/data_format.h"
 #include "export/figure_format.h"
 #include "export/figure_options.h"
 #include "necdata/nec_source.h"
@@ -42,6 +44,7 @@ struct PictureSize {
 struct ExportRequest {
   std::string outputPath;
   FigureFormat format = FigureFormat::Png;  // by the extension of outputPath
+  std::optional<DataFormat> data;           // a data file, by the extension of outputPath: no picture
   ViewState view;                           // --cut, --plot, --scale and --cutoff (1 to 100 dB below 0)
   std::optional<PictureSize> size;          // pixels for PNG, points for SVG and PDF
   bool dbi = false;                         // the legend in dBi, as DB=dbi does

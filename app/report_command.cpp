@@ -9,6 +9,7 @@
 #include "app/measured_sweeps.h"
 #include "app/named_plot_file.h"
 #include "app/nec_report.h"
+#include "patternfiles/msi_figures.h"
 #include "platform/text/shown_text.h"
 #include "touchstone/touchstone_reader.h"
 
@@ -30,7 +31,9 @@ FileFigures reportEntry(const std::string& name, const GainUnit& unit, const Pro
     return touchstoneEntry(name, options.lineImpedanceOhm.value_or(defaultLineImpedanceOhm), errors);
   }
   try {
-    return fileFigures(name, readNamedPlotFile(name, unit));
+    const NamedFile file = readNamedFile(name, unit);
+    if (file.patternFile) return patternfiles::msiFileFigures(name, *file.patternFile, file.plot);
+    return fileFigures(name, file.plot);
   } catch (const UnreadablePlotFile& failure) {
     errors << "qzview: " << escapedText(name) << ": " << escapedText(failure.withCause()) << "\n";
     return failedFile(name, failure.what());

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "export/figure_surfaces.h"
+#include "export/format_names.h"
 
 namespace qz {
 namespace {
@@ -31,27 +32,10 @@ std::span<const ExportFormat> exportFormats() { return formats; }
 
 const ExportFormat& exportFormatOf(FigureFormat format) { return formats[static_cast<std::size_t>(format)]; }
 
-std::optional<FigureFormat> figureFormatFor(std::string_view path) {
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string_view::npos) return std::nullopt;
-  std::string extension(path.substr(dot));
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  for (const ExportFormat& entry : formats) {
-    if (entry.extension == extension) return entry.format;
-  }
-  return std::nullopt;
-}
+std::optional<FigureFormat> figureFormatFor(std::string_view path) { return formatNamedBy(formats, path); }
 
 std::string exportExtensionList(std::string_view prefix, std::string_view separator, std::string_view lastSeparator) {
-  std::string list;
-  const std::size_t count = std::size(formats);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0) list += i + 1 == count ? lastSeparator : separator;
-    list += prefix;
-    list += formats[i].extension;
-  }
-  return list;
+  return extensionList(formats, prefix, separator, lastSeparator);
 }
 
 std::optional<std::string> figureSizeBeyondFormat(FigureFormat format, double width, double height) {

@@ -1,9 +1,11 @@
 // Fuzzes the MSI reader and what is made of what it reads: the cuts at qzview's
 // angles and at whole degrees, their figures, the planners' files written from
-// them and the pattern points. A finding is a crash, a sanitizer report, a
-// broken invariant of the file read, an exception other than the reader's
-// MsiFileError and the writers' PlannerFileError (a pattern without radiation),
-// or a written MSI file that the reader refuses.
+// them and the pattern points, and the plot the viewer draws of it. A finding
+// is a crash, a sanitizer report, a broken invariant of the file read, an
+// exception other than the reader's MsiFileError, the writers'
+// PlannerFileError (a pattern without radiation) and the plot's
+// PatternValueError (a gain beyond what a plot holds), or a written MSI file
+// that the reader refuses.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,11 +13,12 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/cut_figures.h"
 #include "patternfiles/msi_cuts.h"
 #include "patternfiles/msi_file.h"
 #include "patternfiles/pattern_points.h"
 #include "patternfiles/planner_files.h"
-#include "patternfiles/whole_degree_plot.h"
+#include "plotdata/pattern_values.h"
 
 namespace {
 
@@ -29,9 +32,9 @@ void checkSection(const MsiSection& section) {
   }
 }
 
-void checkWhole(const WholeDegreeCut& cut) {
-  for (const std::optional<double>& gain : cut.gainsDbi) {
-    if (gain && !std::isfinite(*gain)) std::abort();
+void checkWhole(const qz::CutValues& cut) {
+  for (const qz::GainPoint& point : cut.points) {
+    if (qz::hasGain(point.gainDbi) && !std::isfinite(point.gainDbi)) std::abort();
   }
 }
 
@@ -67,14 +70,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkSection(file.horizontal);
   if (file.vertical) checkSection(*file.vertical);
   const MsiCuts cuts = msiCuts(file);
-  const WholeDegreeCut azimuth = wholeDegreeCut(cuts.azimuth);
-  checkWhole(azimuth);
+  checkWhole(qz::resampledCut(cuts.azimuth, 1));
+  qz::cutFigures(cuts.azimuth, qz::PatternCut::Azimuth);
   if (cuts.elevation) {
-    const WholeDegreeCut elevation = wholeDegreeCut(*cuts.elevation);
-    checkWhole(elevation);
-    wholeDegreeFigures(azimuth, &elevation, cuts.peakDbi);
-  } else {
-    wholeDegreeFigures(azimuth, nullptr, cuts.peakDbi);
+    checkWhole(qz::resampledCut(*cuts.elevation, 2));
+    qz::cutFigures(*cuts.elevation, qz::PatternCut::Elevation);
+  }
+  // The plot the viewer draws, and its figures from the file's own points.
+  try {
+    const qz::AntennaPlot plot = qz::antennaPlotOf(msiPatternValues(file), qz::GainUnit{});
+    for (const qz::PatternCut cut : qz::patternCuts) {
+      if (plot.hasCut(cut)) qz::cutFigures(plot, cut);
+    }
+    resamplingWarnings(plot);
+  } catch (const qz::PatternValueError&) {
+    // A GAIN beyond what a plot holds.
   }
   writePlanners(file, cuts);
   for (const PointsFormat format : {PointsFormat::Csv, PointsFormat::Json}) {

@@ -13,12 +13,10 @@ namespace {
 bool radiates(double gain) { return gain > noRadiationDb + 0.005; }
 
 CutValues cutValues(double angleDeg, const std::vector<double>& gainsDbi) {
-  CutValues cut{angleDeg, {}};
-  cut.gainsDbi.reserve(gainsDbi.size());
-  for (double gain : gainsDbi) {
-    cut.gainsDbi.push_back(radiates(gain) ? gain : -std::numeric_limits<double>::infinity());
-  }
-  return cut;
+  std::vector<double> gains;
+  gains.reserve(gainsDbi.size());
+  for (double gain : gainsDbi) gains.push_back(radiates(gain) ? gain : noGainDbi);
+  return steppedCut(angleDeg, gains);
 }
 
 }  // namespace

@@ -112,8 +112,12 @@ struct OptionRelation {
   std::vector<std::string_view> options;  // long names, without "--"
   std::vector<OptionGroup> groups;
   std::vector<std::string_view> unless;  // Excludes holds only while none of these is given
+  // Excludes holds only for a value of the option named for which this holds
+  // (--export of a data file, not of a picture); for every value without it.
+  bool (*whenValue)(std::string_view value) = nullptr;
   // The refusal, where the engine's words do not say it: "{rows}" stands for
-  // the options that share the relation, "{given}" for the one given against it.
+  // the options that share the relation, "{row}" for the one of them given,
+  // "{given}" for the one given against it and "{value}" for that one's value.
   std::string_view reason;
 };
 

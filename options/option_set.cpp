@@ -137,6 +137,7 @@ ParsedLine OptionSet::parse(const std::vector<std::string>& arguments, const Tak
   ParsedLine line;
   line.names_ = table.names;
   line.given_.assign(rows_.size(), false);
+  Given given{{}, std::vector<std::string>(rows_.size())};
   std::vector<const char*> values;  // where option values are stored
   opterr = 0;                       // the one usage line is the program's
   optind = 0;                       // 0, not 1: getopt_long starts afresh for each command line
@@ -153,6 +154,7 @@ ParsedLine OptionSet::parse(const std::vector<std::string>& arguments, const Tak
     if (optarg) values.push_back(optarg);
     const OptionValue value = readOptionValue(rows_[row], optarg ? optarg : "");
     line.given_[row] = true;
+    given.values[row] = optarg ? optarg : "";
     take(row, value);
     if (rows_[row].endsOptions) {
       line.ended_ = true;
@@ -160,7 +162,8 @@ ParsedLine OptionSet::parse(const std::vector<std::string>& arguments, const Tak
     }
   }
   line.operands_ = operandsOf(words, argv, optind, values);
-  checkRelations(line.given_);
+  given.rows = line.given_;
+  checkRelations(given);
   return line;
 }
 
@@ -170,8 +173,9 @@ bool OptionSet::anyGiven(const std::vector<bool>& given, const std::vector<std::
 
 // The option given that the relation of `row` refuses, or nothing.
 std::string_view OptionSet::firstGivenAgainst(const OptionRelation& relation, std::size_t row,
-                                              const std::vector<bool>& given) const {
+                                              const Given& givenLine) const {
   using Kind = OptionRelation::Kind;
+  const std::vector<bool>& given = givenLine.rows;
   for (std::size_t j = 0; j < rows_.size(); ++j) {
     if (j == row || !given[j]) continue;
     const OptionEntry& other = rows_[j];
@@ -183,8 +187,10 @@ std::string_view OptionSet::firstGivenAgainst(const OptionRelation& relation, st
   }
   if (relation.kind != Kind::Excludes || anyGiven(given, relation.unless)) return {};
   for (std::string_view name : relation.options) {
-    if (given[rowNamed(name)]) return name;
+    const std::size_t named = rowNamed(name);
+    if (given[named] && (!relation.whenValue || relation.whenValue(givenLine.values[named]))) return name;
   }
+  if (relation.whenValue) return {};
   for (std::size_t j = 0; j < rows_.size(); ++j) {
     const bool inGroup =
         std::find(relation.groups.begin(), relation.groups.end(), rows_[j].group) != relation.groups.end();
@@ -195,19 +201,19 @@ std::string_view OptionSet::firstGivenAgainst(const OptionRelation& relation, st
 
 // Exclusions first, then what the options given need, each in the order of
 // the table.
-void OptionSet::checkRelations(const std::vector<bool>& given) const {
+void OptionSet::checkRelations(const Given& given) const {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (!given[i]) continue;
+    if (!given.rows[i]) continue;
     for (const OptionRelation* relation : rows_[i].relations) {
       const std::string_view against = firstGivenAgainst(*relation, i, given);
-      if (!against.empty()) throw UsageError(reasonFor(*relation, against));
+      if (!against.empty()) throw UsageError(reasonFor(*relation, i, against, given));
     }
   }
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (!given[i]) continue;
+    if (!given.rows[i]) continue;
     for (const OptionRelation* relation : rows_[i].relations) {
-      if (relation->kind == OptionRelation::Kind::GoesWith && !anyGiven(given, relation->options)) {
-        throw UsageError(reasonFor(*relation, {}));
+      if (relation->kind == OptionRelation::Kind::GoesWith && !anyGiven(given.rows, relation->options)) {
+        throw UsageError(reasonFor(*relation, i, {}, given));
       }
     }
   }
@@ -229,11 +235,12 @@ std::string OptionSet::requirementText(std::string_view name) const {
   return text;
 }
 
-std::string OptionSet::reasonFor(const OptionRelation& relation, std::string_view given) const {
+std::string OptionSet::reasonFor(const OptionRelation& relation, std::size_t row, std::string_view given,
+                                 const Given& givenLine) const {
   std::vector<std::string> sharing;
-  for (const OptionEntry& row : rows_) {
-    if (std::find(row.relations.begin(), row.relations.end(), &relation) != row.relations.end()) {
-      sharing.push_back(optionName(row.name));
+  for (const OptionEntry& entry : rows_) {
+    if (std::find(entry.relations.begin(), entry.relations.end(), &relation) != entry.relations.end()) {
+      sharing.push_back(optionName(entry.name));
     }
   }
   const bool one = sharing.size() == 1;
@@ -253,6 +260,8 @@ std::string OptionSet::reasonFor(const OptionRelation& relation, std::string_vie
     }
   }
   replaceAll(reason, "{rows}", joinedNames(sharing));
+  replaceAll(reason, "{row}", optionName(rows_[row].name));
+  replaceAll(reason, "{value}", given.empty() ? std::string() : givenLine.values[rowNamed(given)]);
   replaceAll(reason, "{given}", given.empty() ? std::string() : optionName(given));
   return reason;
 }

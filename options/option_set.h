@@ -73,12 +73,17 @@ class OptionSet {
   std::size_t rowNamed(std::string_view name) const;
 
  private:
-  void checkRelations(const std::vector<bool>& given) const;
-  std::string reasonFor(const OptionRelation& relation, std::string_view given) const;
+  // What was given, by row: whether, and the text of its last value.
+  struct Given {
+    std::vector<bool> rows;
+    std::vector<std::string> values;
+  };
+  void checkRelations(const Given& given) const;
+  std::string reasonFor(const OptionRelation& relation, std::size_t row, std::string_view against,
+                        const Given& given) const;
   std::string requirementText(std::string_view name) const;
   bool anyGiven(const std::vector<bool>& given, const std::vector<std::string_view>& names) const;
-  std::string_view firstGivenAgainst(const OptionRelation& relation, std::size_t row,
-                                     const std::vector<bool>& given) const;
+  std::string_view firstGivenAgainst(const OptionRelation& relation, std::size_t row, const Given& given) const;
 
   CommandLineShape shape_;
   std::vector<OptionEntry> rows_;

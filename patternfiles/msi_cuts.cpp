@@ -14,8 +14,8 @@ constexpr double fullCircleDeg = 360;
 // taken to a billionth of a degree, so that 360 - 359.9 is 0.1.
 constexpr double anglesPerDegree = 1e9;
 
-GainCut cutOf(const MsiSection& section, double peakDbi) {
-  GainCut cut;
+CutValues cutOf(const MsiSection& section, double peakDbi) {
+  CutValues cut;
   cut.points.reserve(section.points.size());
   for (const MsiPoint& point : section.points) {
     cut.points.push_back({turnedAngleDeg(point.angleDeg), withoutBinaryNoise(peakDbi - point.attenuationDb)});
@@ -28,7 +28,7 @@ GainCut cutOf(const MsiSection& section, double peakDbi) {
 // An elevation cut whose every point below the horizon lies at the floor
 // (99.99 dB down or more, as qzview writes a pattern over ground, where there
 // is no radiation below it) is a cut over ground, from 0 to 180 degrees.
-void takeGround(GainCut& cut, double peakDbi) {
+void takeGround(CutValues& cut, double peakDbi) {
   constexpr double floorDb = 99.99;
   constexpr double halfCircleDeg = 180;
   bool below = false;
@@ -60,15 +60,30 @@ MsiCuts msiCuts(const MsiFile& file) {
   return cuts;
 }
 
-std::vector<std::string> resamplingWarnings(const MsiCuts& cuts) {
+PatternValues msiPatternValues(const MsiFile& file) {
+  MsiCuts cuts = msiCuts(file);
+  PatternValues values;
+  values.title = file.name;
+  values.frequencyMhz = file.frequencyMhz;
+  const bool overGround = cuts.elevation && cuts.elevation->span == CutSpan::AboveGround;
+  values.ground = overGround ? msiOverGround : msiFreeSpace;
+  values.readAsSections = false;
+  values.cut(PatternCut::Azimuth) = std::move(cuts.azimuth);
+  values.cut(PatternCut::Elevation) = std::move(cuts.elevation);
+  return values;
+}
+
+std::vector<std::string> resamplingWarnings(const AntennaPlot& plot) {
   std::vector<std::string> warnings;
-  const auto warn = [&](const GainCut& cut, std::string_view name) {
-    if (!wholeDegreeCut(cut).resampled) return;
-    warnings.push_back("the " + std::string(name) + " cut's " + std::to_string(cut.points.size()) +
-                       " points are drawn resampled to whole degrees, on straight lines in dB");
-  };
-  warn(cuts.azimuth, "azimuth");
-  if (cuts.elevation) warn(*cuts.elevation, "elevation");
+  for (PatternCut cut : patternCuts) {
+    const std::optional<CutData>& data = plot.cut(cut);
+    if (!data || !data->givenCut) continue;
+    const std::string degrees =
+        plot.angleStep == 1 ? "whole degrees" : "every " + std::to_string(plot.angleStep) + " degrees";
+    warnings.push_back("the " + std::string(cutNames(cut).name) + " cut's " +
+                       std::to_string(data->givenCut->points.size()) + " points are drawn resampled to " + degrees +
+                       ", on straight lines in dB; its figures are computed on the points");
+  }
   return warnings;
 }
 

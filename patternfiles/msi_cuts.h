@@ -14,23 +14,33 @@
 #include <string>
 #include <vector>
 
-#include "patternfiles/gain_cut.h"
 #include "patternfiles/msi_file.h"
+#include "plotdata/antenna_plot.h"
+#include "plotdata/cut_values.h"
+#include "plotdata/pattern_values.h"
 
 namespace qz::patternfiles {
 
 struct MsiCuts {
-  double peakDbi = 0;                // GAIN in dBi: what the attenuations lie below (0 when none)
-  GainCut azimuth;                   // HORIZONTAL, at elevation 0
-  std::optional<GainCut> elevation;  // VERTICAL, at azimuth 0; over ground only from 0 to 180
+  double peakDbi = 0;                  // GAIN in dBi: what the attenuations lie below (0 when none)
+  CutValues azimuth;                   // HORIZONTAL, at elevation 0
+  std::optional<CutValues> elevation;  // VERTICAL, at azimuth 0; over ground only from 0 to 180
 };
 
 MsiCuts msiCuts(const MsiFile& file);
 
-// The warnings of cuts that the screen draws from a resampling (their points
-// are not the whole degrees), one sentence each: "the elevation cut's 459
+// The file as the values of a pattern: its NAME, its frequency, its cuts at
+// their own angles; free space, or over ground where the elevation cut is.
+PatternValues msiPatternValues(const MsiFile& file);
+
+// The ground an MSI file's pattern is shown with.
+inline constexpr const char* msiFreeSpace = "FREE SPACE";
+inline constexpr const char* msiOverGround = "OVER GROUND";
+
+// The warnings of the cuts that a plot draws resampled (their points are not
+// the plot's whole degrees), one sentence each: "the elevation cut's 459
 // points are drawn resampled to whole degrees, on straight lines in dB".
-std::vector<std::string> resamplingWarnings(const MsiCuts& cuts);
+std::vector<std::string> resamplingWarnings(const AntennaPlot& plot);
 
 // An angle of the file as qzview's, or qzview's as the file's: 360 - x in [0, 360).
 double turnedAngleDeg(double angleDeg);

@@ -24,6 +24,9 @@ constexpr double sameAngleDeg = 0.005;
 // The most a row holds besides its source cell: ten fields of a name and a number.
 constexpr std::size_t rowRoom = 10 * (32 + numberRoom);
 
+// nec2c prints -999.99 dBi where there is no radiation.
+bool radiates(double gainDbi) { return gainDbi > nec::noRadiationDb + 0.005; }
+
 std::optional<double> gainOf(double gainDbi) {
   if (!radiates(gainDbi)) return std::nullopt;
   return gainDbi;
@@ -183,7 +186,7 @@ void PatternPointsWriter::cutPoint(std::optional<double> frequencyMhz, PatternCu
   field("angle_deg");
   row_ = putShortest(row_, withoutBinaryNoise(angleDeg));
   field("gain_dbi");
-  if (radiates(gainDbi)) {
+  if (hasGain(gainDbi)) {
     row_ = putShortest(row_, withoutBinaryNoise(gainDbi));
   } else {
     nothing();
@@ -196,9 +199,12 @@ void PatternPointsWriter::finish() {
   flush();
 }
 
-void writeNecPoints(PatternPointsWriter& writer, std::string_view source, const nec::NecOutput& output) {
+void writeNecPoints(PatternPointsWriter& writer, std::string_view source, const nec::NecOutput& output,
+                    std::optional<std::size_t> onlyFrequency) {
   writer.beginSource(source, PointsKind::Directions);
-  for (const nec::FrequencyPattern& pattern : output.patterns) {
+  for (std::size_t index = 0; index < output.patterns.size(); ++index) {
+    if (onlyFrequency && index != *onlyFrequency) continue;
+    const nec::FrequencyPattern& pattern = output.patterns[index];
     const bool freeSpace = nec::isFreeSpace(pattern.environment);
     for (const nec::PatternRow& row : pattern.rows) {
       if (!freeSpace && belowHorizon(row.theta)) continue;
@@ -208,13 +214,13 @@ void writeNecPoints(PatternPointsWriter& writer, std::string_view source, const 
 }
 
 void writeCutPoints(PatternPointsWriter& writer, std::string_view source, std::optional<double> frequencyMhz,
-                    const GainCut& azimuth, const GainCut* elevation) {
+                    const CutValues& azimuth, const CutValues* elevation) {
   writer.beginSource(source, PointsKind::Cuts);
-  for (const GainPoint& point : azimuth.points) {
+  for (const GainPoint& point : spannedPoints(azimuth)) {
     writer.cutPoint(frequencyMhz, PatternCut::Azimuth, point.angleDeg, point.gainDbi);
   }
   if (!elevation) return;
-  for (const GainPoint& point : elevation->points) {
+  for (const GainPoint& point : spannedPoints(*elevation)) {
     writer.cutPoint(frequencyMhz, PatternCut::Elevation, point.angleDeg, point.gainDbi);
   }
 }

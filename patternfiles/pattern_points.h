@@ -24,7 +24,7 @@
 
 #include "analysis/cut_figures.h"
 #include "necdata/nec_output.h"
-#include "patternfiles/gain_cut.h"
+#include "plotdata/cut_values.h"
 
 namespace qz::patternfiles {
 
@@ -83,13 +83,14 @@ class PatternPointsWriter {
   std::string frequencyText_;
 };
 
-// Every direction of every frequency of a NEC run, as nec2c printed them; over
-// ground, the directions below the horizon (which mean nothing there) are left
-// out.
-void writeNecPoints(PatternPointsWriter& writer, std::string_view source, const nec::NecOutput& output);
+// Every direction of every frequency of a NEC run, as nec2c printed them, or of
+// the one frequency (an index of output.patterns) asked for; over ground, the
+// directions below the horizon (which mean nothing there) are left out.
+void writeNecPoints(PatternPointsWriter& writer, std::string_view source, const nec::NecOutput& output,
+                    std::optional<std::size_t> onlyFrequency = std::nullopt);
 
 // The points of a source's cuts, the azimuth cut first.
 void writeCutPoints(PatternPointsWriter& writer, std::string_view source, std::optional<double> frequencyMhz,
-                    const GainCut& azimuth, const GainCut* elevation);
+                    const CutValues& azimuth, const CutValues* elevation);
 
 }  // namespace qz::patternfiles

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/cut_figures.h"
 #include "analysis/figure_numbers.h"
 #include "necdata/plot_file_writer.h"
 #include "patternfiles/msi_cuts.h"
-#include "patternfiles/whole_degree_plot.h"
 #include "platform/files/file_output.h"
 
 namespace qz::patternfiles {
@@ -43,20 +43,30 @@ std::string fieldText(long below) {
 
 long leastBelow(const std::array<long, degreesRound>& below) { return *std::min_element(below.begin(), below.end()); }
 
+// The figures of a cut as written; nothing for one without radiation.
+std::optional<CutFigures> figuresOf(const CutValues& cut, PatternCut which) {
+  try {
+    return cutFigures(cut, which);
+  } catch (const FiguresError&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<double> beamwidthOf(const std::optional<CutFigures>& figures) {
+  return figures && figures->beam ? std::optional(figures->beam->widthDeg) : std::nullopt;
+}
+
 }  // namespace
 
 std::string msiFileText(const PlannerPattern& pattern) {
   const PlannerCuts cuts = plannerCuts(pattern, "an MSI file needs for its VERTICAL section");
-  const PatternFigures figures =
-      wholeDegreeFigures(cuts.azimuth, &cuts.elevation, static_cast<double>(cuts.peakHundredths) / 100);
+  const std::optional<CutFigures> azimuth = figuresOf(cuts.azimuth, PatternCut::Azimuth);
+  const std::optional<CutFigures> elevation = figuresOf(cuts.elevation, PatternCut::Elevation);
   std::string text = "NAME " + oneLine(pattern.name) + windowsLineEnd;
   if (pattern.frequencyMhz) appendKey(text, "FREQUENCY", nec::decimalText(*pattern.frequencyMhz));
-  appendKey(text, "H_WIDTH",
-            figureText(figures.azimuth.beam ? std::optional(figures.azimuth.beam->widthDeg) : std::nullopt));
-  appendKey(text, "V_WIDTH",
-            figureText(figures.elevation && figures.elevation->beam ? std::optional(figures.elevation->beam->widthDeg)
-                                                                    : std::nullopt));
-  appendKey(text, "FRONT_TO_BACK", figureText(figures.azimuth.frontToBackDb));
+  appendKey(text, "H_WIDTH", figureText(beamwidthOf(azimuth)));
+  appendKey(text, "V_WIDTH", figureText(beamwidthOf(elevation)));
+  appendKey(text, "FRONT_TO_BACK", figureText(azimuth ? azimuth->frontToBackDb : std::nullopt));
   appendKey(text, "GAIN", hundredthsText(cuts.peakHundredths) + " dBi");
   appendKey(text, "COMMENT", oneLine(pattern.comment));
   appendSection(text, "HORIZONTAL", cuts.azimuthBelow);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "patternfiles/whole_degree_plot.h"
+#include <cmath>
+
+#include "analysis/figure_numbers.h"
 
 namespace qz::patternfiles {
 namespace {
@@ -11,27 +13,35 @@ namespace {
 constexpr unsigned char firstPrintable = 0x20;
 constexpr unsigned char deleteCharacter = 0x7F;
 
-// The cut rounded to hundredths of a dB, as the files write it.
-WholeDegreeCut roundedCut(const GainCut& cut) {
-  WholeDegreeCut whole = wholeDegreeCut(cut);
-  for (std::optional<double>& gain : whole.gainsDbi) {
-    if (gain) gain = static_cast<double>(hundredthsOfDb(*gain)) / 100;
+// A gain in dB as hundredths of a dB, the unit the files write.
+long hundredthsOfDb(double db) { return std::lround(withoutBinaryNoise(db) * 100); }
+
+// The cut at every whole degree, rounded to hundredths of a dB as the files
+// write it.
+CutValues roundedCut(const CutValues& cut) {
+  CutValues whole = resampledCut(cut, 1);
+  for (GainPoint& point : whole.points) {
+    if (hasGain(point.gainDbi)) point.gainDbi = static_cast<double>(hundredthsOfDb(point.gainDbi)) / 100;
   }
   return whole;
 }
 
-std::optional<long> peakOf(const WholeDegreeCut& cut) {
+std::optional<long> peakOf(const CutValues& cut) {
   std::optional<long> peak;
-  for (const std::optional<double>& gain : cut.gainsDbi) {
-    if (gain) peak = std::max(peak.value_or(hundredthsOfDb(*gain)), hundredthsOfDb(*gain));
+  for (const GainPoint& point : cut.points) {
+    if (hasGain(point.gainDbi))
+      peak = std::max(peak.value_or(hundredthsOfDb(point.gainDbi)), hundredthsOfDb(point.gainDbi));
   }
   return peak;
 }
 
-void fillBelow(std::array<long, degreesRound>& below, const WholeDegreeCut& cut, long peak) {
-  for (std::size_t degree = 0; degree < below.size(); ++degree) {
-    const std::optional<double>& gain = cut.gainsDbi[degree];
-    below[degree] = gain ? std::clamp(peak - hundredthsOfDb(*gain), 0L, deepestHundredths) : deepestHundredths;
+// By whole degree 0 to 359: over ground, the degrees beyond 180 have no gain.
+void fillBelow(std::array<long, degreesRound>& below, const CutValues& cut, long peak) {
+  below.fill(deepestHundredths);
+  for (const GainPoint& point : cut.points) {
+    if (!hasGain(point.gainDbi)) continue;
+    below[static_cast<std::size_t>(point.angleDeg)] =
+        std::clamp(peak - hundredthsOfDb(point.gainDbi), 0L, deepestHundredths);
   }
 }
 

@@ -1,7 +1,7 @@
 // What the planning tools' files are made from, from any source: the title,
 // the frequency, a line on where it comes from and the two cuts of absolute
-// gain (GainCut); and the cuts as those files hold them, at every whole degree
-// in hundredths of a dB below the pattern's peak.
+// gain; and the cuts as those files hold them, at every whole degree in
+// hundredths of a dB below the pattern's peak.
 #pragma once
 
 #include <array>
@@ -10,16 +10,16 @@
 #include <string>
 #include <string_view>
 
-#include "patternfiles/gain_cut.h"
+#include "plotdata/cut_values.h"
 
 namespace qz::patternfiles {
 
 struct PlannerPattern {
-  std::string name;  // the title
+  std::string name;  // the title, UTF-8
   std::optional<double> frequencyMhz;
   std::string comment;  // where the pattern comes from: "qzview from yagi.nec at 14.150 MHz"
-  GainCut azimuth;
-  std::optional<GainCut> elevation;
+  CutValues azimuth;
+  std::optional<CutValues> elevation;  // over ground from 0 to 180 degrees
 };
 
 // A pattern that a planner's file cannot hold.
@@ -31,15 +31,16 @@ class PlannerFileError : public std::runtime_error {
 // The most a planner's file writes below the peak (the plot file's floor), and
 // what it writes where there is no radiation.
 inline constexpr long deepestHundredths = 9999;
+inline constexpr int degreesRound = 360;
 
 struct PlannerCuts {
   long peakHundredths = 0;  // the greater peak of the two cuts, in hundredths of a dBi
   // Hundredths of a dB below the peak, by qzview's azimuth and elevation.
   std::array<long, degreesRound> azimuthBelow{};
   std::array<long, degreesRound> elevationBelow{};
-  // The same as whole-degree cuts of hundredths, for the figures.
-  WholeDegreeCut azimuth;
-  WholeDegreeCut elevation;
+  // The same as cuts at every whole degree, their gains to hundredths, for the figures.
+  CutValues azimuth;
+  CutValues elevation;
 };
 
 // The cuts at whole degrees. `needsElevation` names what the file wants the

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "plotdata/cut_values.h"
 #include "plotdata/pattern_cut.h"
 
 namespace qz {
@@ -46,6 +48,10 @@ struct CutData {
   // The cut's points as the source gave them; 0 for a cut made in memory,
   // whose gains hold data at every point of the step.
   int pointCount = 0;
+  // The cut as its source gave it, where its points do not lie on the whole
+  // degrees of the gains above, which draw it resampled: its figures are taken
+  // from these points. Nothing where the gains are the source's own points.
+  std::shared_ptr<const CutValues> givenCut;
 
   bool operator==(const CutData&) const = default;
 };

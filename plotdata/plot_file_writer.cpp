@@ -13,6 +13,10 @@ constexpr std::size_t fieldsPerLine = 20;
 }  // namespace
 
 std::string cutSection(const CutValues& cut) {
+  if (!gridStepOf(cut)) {
+    throw PatternValueError("a plot file holds a cut at 0, 1, 2, ... or 0, 2, 4, ... degrees, not at the angles of " +
+                            std::to_string(cut.points.size()) + " points given");
+  }
   const CutHundredths hundredths = cutHundredths(cut);
   const std::vector<long>& points = hundredths.belowHundredths;
   std::string text = std::to_string(hundredths.referenceHundredths) + lineEnd + std::to_string(points.size()) + lineEnd;
@@ -28,7 +32,8 @@ std::string cutSection(const CutValues& cut) {
 std::string plotFileText(const PatternValues& values) {
   const std::optional<CutValues>& azimuth = values.cut(PatternCut::Azimuth);
   if (!azimuth) throw PatternValueError("a plot file needs an azimuth cut");
-  std::string text = values.title + lineEnd + values.ground + lineEnd + decimalText(values.frequencyMhz) + lineEnd;
+  std::string text = values.title + lineEnd + values.ground + lineEnd +
+                     (values.frequencyMhz ? decimalText(*values.frequencyMhz) : std::string()) + lineEnd;
   for (PatternCut cut : patternCuts) {
     if (const std::optional<CutValues>& section = values.cut(cut)) {
       text += decimalText(section->angleDeg) + lineEnd + cutSection(*section);

@@ -12,7 +12,8 @@
 namespace qz {
 
 // Throws PatternValueError, also for values without an azimuth cut, which a
-// plot file cannot go without.
+// plot file cannot go without, and for a cut whose points do not lie on the
+// whole degrees of a step of 1 or 2.
 std::string plotFileText(const PatternValues& values);
 
 // The text of a cut's section from its reference gain line on.

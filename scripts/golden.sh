@@ -102,6 +102,17 @@ report-measured  | qzview | --report --format json --measured nec/dipole-measure
 report-measured-csv | qzview | --report --format csv --measured nec/dipole-measured.s1p nec/dipole-sweep.nec
 export-measured  | qzview | --export out.png --chart smith,swr,r --measured nec/dipole-measured.s1p nec/dipole-sweep.nec
 export-s1p       | qzview | --export out.s1p nec/dipole-sweep.nec
+ega-msi          | qzview | --headless --snap-dir . --keys {Snap}{Enter}{Snap}M{Snap}MP{Snap}{Enter}{Snap}Cyagi{Enter}N{Snap}O{Snap} panel.msi
+herc-msi         | qzview | --headless --adapter hercules --snap-dir . --keys {Snap}{Enter}{Snap} panel.msi
+report-msi       | qzview | --report panel.msi
+report-msi-json  | qzview | --report --format json panel.msi nec/yagi-ground.plt
+report-msi-csv   | qzview | --report --format csv panel.msi yagi.plt
+export-msi-figure | qzview | --export out.svg --both-cuts --figures panel.msi nec/yagi-ground.plt
+export-planner-msi | qzview | --export out.msi nec/yagi-ground.plt
+export-planner-ant | qzview | --export out.ant panel.msi
+export-planner-splat | qzview | --export out.az --frequency 14.15 @S/nec/dipole-sweep.nec
+export-points-csv | qzview | --export out.csv panel.msi nec/yagi-ground.plt
+export-points-json | qzview | --export out.json --frequency 14.15 @S/nec/dipole-sweep.nec
 EOF
 }
 

@@ -54,6 +54,21 @@ TEST(FiguresCsv, ANecRunHasTheGroundAndPolarizationOfEachFrequency) {
   EXPECT_EQ(formatCsv({run}), expected);
 }
 
+TEST(FiguresCsv, AMakersFileAddsTheColumnsOfItsOwnAnglesAndStatements) {
+  const std::string csv = formatCsv(testing::makerFigures());
+  const std::string makerHeader = header.substr(0, header.size() - 1) +
+                                  ",file_peak_direction_deg,file_says_beamwidth_deg,file_says_front_to_back_db\n";
+  EXPECT_EQ(csv.substr(0, makerHeader.size()), makerHeader);
+  EXPECT_NE(csv.find("\npanel.msi,Panel,FREE SPACE,1800.0,azimuth,0.0,,360,1,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",the elevation cut's 459 points are drawn resampled,,model,302.0,65.0,33.2\n"), std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find(",elevation,,0.0,459,,"), std::string::npos) << "no step for uneven angles: " << csv;
+  EXPECT_NE(csv.find(",5.0,7.0,\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\nbad.msi,,,,,,,,,,,,,,,,,,,,,,,,,,,,line 3: the angle 400 lies outside 0 to 360,model,,,\n"),
+            std::string::npos)
+      << "the error in its own column: " << csv;
+}
+
 TEST(FiguresCsv, NoFilesIsTheHeaderAlone) { EXPECT_EQ(formatCsv({}), header); }
 
 // Cells with commas or quotes are quoted; control characters (a line break

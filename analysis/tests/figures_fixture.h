@@ -100,6 +100,31 @@ inline std::vector<FileFigures> sampleFigures() {
   return {yagi, odd, failedFile("broken.plt", "Error in plot file")};
 }
 
+// A maker's pattern file: an azimuth cut whose peak lies at the file's 302
+// degrees, with the H_WIDTH and FRONT_TO_BACK the file states, and an
+// elevation cut of uneven angles with its V_WIDTH; and a file that failed.
+inline std::vector<FileFigures> makerFigures() {
+  FileFigures panel;
+  panel.kind = EntryKind::PatternFile;
+  panel.file = "panel.msi";
+  panel.title = "Panel";
+  panel.ground = "FREE SPACE";
+  panel.frequencyMhz = 1800;
+  CutFigures azimuth = fullAzimuthCut();
+  azimuth.cutAngleDeg = 0.0;
+  azimuth.peakDirectionDeg = 58;
+  azimuth.file = FileStatement{302, 65.0, 33.2};
+  CutFigures elevation = zenithElevationCut();
+  elevation.points = 459;
+  elevation.stepDeg = 0;
+  elevation.peakDirectionDeg = 355;
+  elevation.takeoffDeg.reset();
+  elevation.file = FileStatement{5, 7.0, std::nullopt};
+  panel.cuts = {azimuth, elevation};
+  panel.warnings = {"the elevation cut's 459 points are drawn resampled"};
+  return {panel, failedFile("bad.msi", "line 3: the angle 400 lies outside 0 to 360")};
+}
+
 // A sweep of two frequencies: one with the impedance of two sources and an SWR
 // range, one from a plot file without impedance; each with the zenith cut.
 inline FileFigures sampleSweep() {

@@ -65,6 +65,20 @@ TEST(FiguresJson, ASweepHasItsFrequenciesEachWithImpedanceAndCuts) {
   EXPECT_EQ(formatJson({testing::sampleSweep()}), expected);
 }
 
+TEST(FiguresJson, AMakersFileIsOfItsKindWithItsOwnAnglesAndStatements) {
+  const std::string json = formatJson(testing::makerFigures());
+  for (const char* part : {
+           "{\"file\": \"panel.msi\", \"kind\": \"msi\", \"title\": \"Panel\"",
+           "\"takeoff_deg\": null, \"file_peak_direction_deg\": 302.0, \"file_says_beamwidth_deg\": 65.0, "
+           "\"file_says_front_to_back_db\": 33.2}",
+           "\"points\": 459, \"step_deg\": null,",
+           "\"file_peak_direction_deg\": 5.0, \"file_says_beamwidth_deg\": 7.0, \"file_says_front_to_back_db\": null}",
+       }) {
+    EXPECT_NE(json.find(part), std::string::npos) << part << json;
+  }
+  EXPECT_EQ(formatJson(testing::sampleFigures()).find("file_"), std::string::npos) << "only a maker's file";
+}
+
 TEST(FiguresJson, NoFilesIsAnEmptyList) { EXPECT_EQ(formatJson({}), "{\"files\": []}\n"); }
 
 TEST(FiguresJson, TextsAreEscapedAndMadeValidUtf8) {

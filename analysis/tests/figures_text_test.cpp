@@ -70,6 +70,24 @@ TEST(FiguresText, ASweepIsATableOfEachCutWithARowPerFrequency) {
   EXPECT_EQ(formatText({testing::sampleSweep()}), expected);
 }
 
+TEST(FiguresText, AMakersFileHasItsOwnAnglesAndWhatItStatesBesideTheFigures) {
+  const std::string text = formatText(testing::makerFigures());
+  for (const char* line : {
+           "  Azimuth cut at 0.0\u00b0 elevation, 360 points 1\u00b0 apart\n",
+           "    Peak gain       10.96 dBi (8.81 dBd) at 58.0\u00b0, the file's 302.0\u00b0\n",
+           "    H_WIDTH         file says 65.0\u00b0, computed 58.2\u00b0\n",
+           "    FRONT_TO_BACK   file says 33.20 dB, computed 22.40 dB\n",
+           "  Elevation cut at 0.0\u00b0 azimuth, 459 points at uneven angles\n",
+           "    V_WIDTH         file says 7.0\u00b0, computed none\n",
+           "  Error           line 3: the angle 400 lies outside 0 to 360\n",
+       }) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << text;
+  }
+  EXPECT_EQ(text.find("FRONT_TO_BACK   file says", text.find("Elevation cut")), std::string::npos)
+      << "the elevation cut has no FRONT_TO_BACK";
+  EXPECT_EQ(formatText(testing::sampleFigures()).find("the file's"), std::string::npos) << "only a maker's file";
+}
+
 TEST(FiguresText, NoFilesIsNoText) { EXPECT_EQ(formatText({}), ""); }
 
 // A cut angle may be as large as a double goes; the caption shows all its

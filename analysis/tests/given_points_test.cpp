@@ -191,11 +191,11 @@ TEST(CutFigures, RandomCutsKeepTheDefinitionsPromises) {
       const TakenCut cut(plot.cut(which)->gains, plot.angleStep, overGround, plot.cut(which)->pointCount);
       double best = -1e9;
       for (int k = 0; k < cut.count(); ++k) {
-        if (cut.given(k)) best = std::max(best, static_cast<double>(cut.stored(k)));
+        if (cut.given(k)) best = std::max(best, static_cast<double>(cut.level(k)));
       }
       const std::optional<int> peak = cut.pointAt(static_cast<int>(f.peakDirectionDeg));
       ASSERT_TRUE(peak) << "the direction is an angle with data";
-      EXPECT_EQ(cut.stored(*peak), best);
+      EXPECT_EQ(cut.level(*peak), best);
       if (f.beam) {
         EXPECT_GT(f.beam->widthDeg, 0);
         EXPECT_LE(f.beam->widthDeg, 360);

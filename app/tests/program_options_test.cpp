@@ -198,9 +198,15 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--format", "json", "a"}, "--format goes with --report"},
       {{"--report", "--format", "xml", "a"}, "--format is text|json|csv, not \"xml\""},
       {{"--report", "--export", "a.png", "a"}, "--report and --export exclude each other"},
-      {{"--export", "a.gif", "a"}, "--export writes .svg, .pdf, .png or .s1p, not \"a.gif\""},
-      {{"--export", "png", "a"}, "--export writes .svg, .pdf, .png or .s1p, not \"png\""},
-      {{"--export", "a.svg.bak", "a"}, "--export writes .svg, .pdf, .png or .s1p, not \"a.svg.bak\""},
+      {{"--export", "a.gif", "a"},
+       "--export writes a picture (.svg, .pdf or .png) or data (.msi, .ant, .az, .el, .csv, .json or .s1p), not "
+       "\"a.gif\""},
+      {{"--export", "png", "a"},
+       "--export writes a picture (.svg, .pdf or .png) or data (.msi, .ant, .az, .el, .csv, .json or .s1p), not "
+       "\"png\""},
+      {{"--export", "a.svg.bak", "a"},
+       "--export writes a picture (.svg, .pdf or .png) or data (.msi, .ant, .az, .el, .csv, .json or .s1p), not "
+       "\"a.svg.bak\""},
       {{"--export", "a.s2p", "a.nec"}, "--export writes a one-port Touchstone file, .s1p, not \"a.s2p\""},
       {{"--export", "a.s1p", "a.plt"},
        "--export OUT.s1p writes the S11 of a NEC-2 source (FILE.nec or FILE.out); plot files hold no impedance"},
@@ -208,11 +214,10 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
        "--export OUT.s1p writes the S11 of a NEC-2 source; b.s1p is a Touchstone file already"},
       {{"--export", "a.s1p", "a.nec", "b.nec"}, "--export OUT.s1p writes the S11 of one NEC-2 source: name one FILE"},
       {{"--export", "a.s1p", "--size", "800x600", "a.nec"},
-       "--size does not go with --export OUT.s1p, which draws no picture"},
-      {{"--export", "a.s1p", "--title", "T", "a.nec"},
-       "--title does not go with --export OUT.s1p, which draws no picture"},
+       "--size is a picture's option; --export a.s1p writes data, not a picture"},
+      {{"--export", "a.s1p", "--title", "T", "a.nec"}, "--export a.s1p holds no title: no --title with it"},
       {{"--export", "a.s1p", "--chart", "swr", "a.nec"},
-       "--chart does not go with --export OUT.s1p, which draws no picture"},
+       "--chart is a picture's option; --export a.s1p writes data, not a picture"},
       {{"--export", "a.s1p", "--measured", "m.s1p", "a.nec"}, "--measured goes with --report or --export --chart"},
       {{"--export", "a.png", "--source", "2", "a.nec"}, "--source goes with --export OUT.s1p"},
       {{"--report", "--source", "2", "a.nec"}, "--source goes with --export OUT.s1p"},
@@ -320,6 +325,25 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "a.svg", "--dpi", "300", "a"}, "--dpi goes with a PNG picture"},
       {{"--export", "a.png", "--dpi", "0", "a"}, "--dpi is 1 to 10000, not \"0\""},
       {{"--export", "a.png", "--font-size", "200", "a"}, "--font-size is 4 to 72, not \"200\""},
+      {{"--export", "a.msi", "--size", "300x300", "a"},
+       "--size is a picture's option; --export a.msi writes data, not a picture"},
+      {{"--export", "A.EL", "--plot", "polar", "a"},
+       "--plot is a picture's option; --export A.EL writes data, not a picture"},
+      {{"--export", "a.csv", "--figures", "a"},
+       "--figures is a picture's option; --export a.csv writes data, not a picture"},
+      {{"--export", "a.ant", "--marker", "10", "a"},
+       "--marker is a picture's option; --export a.ant writes data, not a picture"},
+      {{"--export", "a.json", "--both-cuts", "a"},
+       "--both-cuts is a picture's option; --export a.json writes data, not a picture"},
+      {{"--export", "a.az", "--chart", "swr", "a.nec"},
+       "--chart is a picture's option; --export a.az writes data, not a picture"},
+      {{"--export", "a.ant", "--title", "T", "a"}, "--export a.ant holds no title: no --title with it"},
+      {{"--export", "a.msi", "a", "b"}, "--export a.msi holds the pattern of one FILE, not of 2"},
+      {{"--export", "a.el", "--frequency", "all", "a.nec"},
+       "--export a.el holds one frequency: --frequency MHZ, not all"},
+      {{"--export", "a.csv", "a.nec", "b.plt"},
+       "--export a.csv holds the points of one kind of source: the directions of NEC-2 sources or the cuts of plot "
+       "and pattern files; a .json file holds both"},
       // The map and the structure: NEC-2 sources only, one frequency, what they draw.
       {{"--export", "a.png", "--map", "a.plt"},
        "--map draws the whole sphere of a NEC-2 source (a .nec deck or .out output); a.plt is a plot file, of two "
@@ -390,9 +414,31 @@ TEST(ProgramOptions, ExportFormatsByExtensionInAnyCase) {
   }
 }
 
+TEST(ProgramOptions, DataFormatsByExtensionInAnyCaseWithoutAPicture) {
+  const struct {
+    std::vector<std::string> arguments;
+    DataFormat format;
+  } cases[] = {
+      {{"--export", "out.msi", "--title", "Panel", "a.plt"}, DataFormat::Msi},
+      {{"--export", "dir.png/a.ANT", "a.msi"}, DataFormat::RadioMobile},
+      {{"--export", "site.az", "--frequency", "14.2", "--elevation", "10", "a.nec"}, DataFormat::Splat},
+      {{"--export", "site.El", "a.pln"}, DataFormat::Splat},
+      {{"--export", "p.csv", "--frequency", "all", "a.nec", "b.out"}, DataFormat::PointsCsv},
+      {{"--export", "p.json", "a.nec", "b.plt", "c.msi"}, DataFormat::PointsJson},
+  };
+  for (const auto& c : cases) {
+    const ExportRequest request = parseProgramOptions(c.arguments).exportRequest;
+    EXPECT_EQ(request.data, c.format) << c.arguments[1];
+  }
+  EXPECT_FALSE(parseProgramOptions({"--export", "a.png", "a.plt"}).exportRequest.data);
+}
+
 TEST(ProgramOptions, UsageLineNamesEveryExportFormat) {
   const std::string line = usageLine();
   for (const ExportFormat& format : exportFormats()) {
+    EXPECT_NE(line.find("OUT" + std::string(format.extension)), std::string::npos) << format.extension;
+  }
+  for (const DataExportFormat& format : dataExportFormats()) {
     EXPECT_NE(line.find("OUT" + std::string(format.extension)), std::string::npos) << format.extension;
   }
 }

@@ -42,6 +42,10 @@ const OptionRelation markNeedsLoud{.kind = Kind::GoesWith, .options = {"loud"}};
 const OptionRelation levelOrGain{.kind = Kind::ExcludeEachOther};
 const OptionRelation noPictures{.kind = Kind::Excludes, .groups = {OptionGroup::Figure}};
 const OptionRelation loadNotWithTitle{.kind = Kind::Excludes, .options = {"title"}, .unless = {"loud"}};
+const OptionRelation jobsNotWithTextFolder{.kind = Kind::Excludes,
+                                           .options = {"folder"},
+                                           .whenValue = [](std::string_view v) { return v.ends_with(".txt"); },
+                                           .reason = "{row} does not go with {given} {value}"};
 const OptionRelation viewNotWithFrequency{
     .kind = Kind::Excludes, .options = {"frequency"}, .reason = "{rows} has its own angles: no {given} with it"};
 
@@ -117,7 +121,8 @@ OptionTable<Picked> table() {
           {{.name = "jobs",
             .value = numberValue("N", {.lowest = 1, .highest = 64, .wholeNumber = true}),
             .group = OptionGroup::Viewer,
-            .help = "how many at once"},
+            .help = "how many at once",
+            .relations = {&jobsNotWithTextFolder}},
            [](Picked& p, const OptionValue& v) { p.jobs = static_cast<int>(v.number()); }},
           {{.name = "help", .shortName = 'h', .help = "show this help", .endsOptions = true},
            [](Picked& p, const OptionValue&) { p.help = true; }},
@@ -217,6 +222,10 @@ TEST(OptionSet, RelationsRefuseInTheirWords) {
       {{"--view", "1,1", "--frequency", "1"}, "--view has its own angles: no --frequency with it"},
       {{"--loud", "--level", "5", "--gain", "5"}, "--level and --gain exclude each other"},
       {{"--title", "T", "--loud", "--mark", "1", "--shape", "round"}, "taken"},
+      {{"--folder", "a.txt", "--jobs", "2"}, "--jobs does not go with --folder a.txt"},
+      {{"--jobs", "2", "--folder", "b.png", "--folder", "a.txt"}, "--jobs does not go with --folder a.txt"},
+      {{"--folder", "a.png", "--jobs", "2"}, "taken"},
+      {{"--jobs", "2"}, "taken"},
   };
   for (const auto& c : cases) EXPECT_EQ(reasonOf(c.arguments), c.reason) << c.arguments.front();
 }

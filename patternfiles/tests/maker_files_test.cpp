@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "analysis/cut_figures.h"
 #include "patternfiles/msi_cuts.h"
 #include "patternfiles/msi_file.h"
 #include "patternfiles/planner_files.h"
-#include "patternfiles/whole_degree_plot.h"
 
 namespace qz::patternfiles {
 namespace {
@@ -38,7 +38,7 @@ const MakerFile makerFiles[] = {
     {"m2-amphenol-B800A065-18-4E.pln", "B800A065-18-4E", 851, 15.75, 360, 356, 356, false},
     {"m3-sinclair-SV460-SF2SNM_0920_00T.msi", "Sinclair Technologies Inc. SV460-SF2SNM_0920", 920, 17.15, 360, 0, 359,
      false},
-    {"m4-radioinnovation-RI763-vert459.msi", "RI- 763  MHz", 763, 18.5, 459, 359, 359, true},
+    {"m4-radioinnovation-RI763-vert459.msi", "RI- 763  MHz", 763, 18.5, 459, 359, 358.9, true},
     {"m5-tongyu-TQJ-8010-9011DT0_0791.msi", "TQJ-8010-9011DT0_0791_P45_00T", 791, 10, 360, 57, 90, false},
     {"m8-anonymous-perl-test.msi", "Anonymous-12345", 2450, 9.84, 360, 26, 0, false},
 };
@@ -58,24 +58,24 @@ TEST(MakerFiles, EachReadsAsItsMakerWroteIt) {
     EXPECT_TRUE(file.warnings.empty()) << maker.file << ": " << file.warnings.front();
 
     const MsiCuts cuts = msiCuts(file);
-    const WholeDegreeCut azimuth = wholeDegreeCut(cuts.azimuth);
-    const WholeDegreeCut elevation = wholeDegreeCut(*cuts.elevation);
-    EXPECT_EQ(elevation.resampled, maker.resampled) << maker.file;
-    const PatternFigures figures = wholeDegreeFigures(azimuth, &elevation, cuts.peakDbi);
-    EXPECT_EQ(figures.azimuth.peakDirectionDeg, maker.azimuthPeakDeg) << maker.file;
-    EXPECT_EQ(figures.elevation->peakDirectionDeg, maker.elevationPeakDeg) << maker.file;
+    EXPECT_EQ(!gridStepOf(*cuts.elevation), maker.resampled) << maker.file;
+    const CutFigures azimuth = cutFigures(cuts.azimuth, PatternCut::Azimuth);
+    const CutFigures elevation = cutFigures(*cuts.elevation, PatternCut::Elevation);
+    EXPECT_EQ(azimuth.peakDirectionDeg, maker.azimuthPeakDeg) << maker.file;
+    EXPECT_EQ(elevation.peakDirectionDeg, maker.elevationPeakDeg) << maker.file;
 
     const PlannerPattern pattern{file.name, file.frequencyMhz, "", cuts.azimuth, cuts.elevation};
     const MsiCuts again = msiCuts(parseMsiFile(msiFileText(pattern)));
-    const WholeDegreeCut azimuthAgain = wholeDegreeCut(again.azimuth);
-    const WholeDegreeCut elevationAgain = wholeDegreeCut(*again.elevation);
-    const PatternFigures back = wholeDegreeFigures(azimuthAgain, &elevationAgain, again.peakDbi);
-    EXPECT_EQ(back.azimuth.peakDbi, figures.azimuth.peakDbi) << maker.file;
-    EXPECT_EQ(back.azimuth.beam.has_value(), figures.azimuth.beam.has_value()) << maker.file;
-    if (back.azimuth.beam && figures.azimuth.beam) {
-      EXPECT_EQ(back.azimuth.beam->widthDeg, figures.azimuth.beam->widthDeg) << maker.file;
+    const CutFigures azimuthAgain = cutFigures(again.azimuth, PatternCut::Azimuth);
+    const CutFigures elevationAgain = cutFigures(*again.elevation, PatternCut::Elevation);
+    EXPECT_EQ(azimuthAgain.peakDbi, azimuth.peakDbi) << maker.file;
+    EXPECT_EQ(azimuthAgain.beam.has_value(), azimuth.beam.has_value()) << maker.file;
+    if (azimuthAgain.beam && azimuth.beam) {
+      EXPECT_EQ(azimuthAgain.beam->widthDeg, azimuth.beam->widthDeg) << maker.file;
     }
-    EXPECT_EQ(back.elevation->peakDirectionDeg, figures.elevation->peakDirectionDeg) << maker.file;
+    if (!maker.resampled) {
+      EXPECT_EQ(elevationAgain.peakDirectionDeg, elevation.peakDirectionDeg) << maker.file;
+    }
   }
 }
 

@@ -39,14 +39,51 @@ TEST(MsiCuts, AFileWithoutGainOrVerticalSectionIsDrawnAgainst0Dbi) {
 }
 
 TEST(MsiCuts, SaysWhichCutsAreDrawnFromAResampling) {
-  const MsiCuts whole = msiCuts(parseMsiFile("NAME X\nHORIZONTAL 360\n" + [] {
-    std::string points;
-    for (int degree = 0; degree < 360; ++degree) points += std::to_string(degree) + " 1\n";
-    return points;
-  }() + "VERTICAL 4\n0 0\n0.5 1\n90 3\n180 5\n"));
-  EXPECT_EQ(resamplingWarnings(whole),
-            std::vector<std::string>{
-                "the elevation cut's 4 points are drawn resampled to whole degrees, on straight lines in dB"});
+  std::string everyDegree;
+  for (int degree = 0; degree < 360; ++degree) everyDegree += std::to_string(degree) + " 1\n";
+  std::string everyOther;
+  for (int degree = 0; degree < 360; degree += 2) everyOther += std::to_string(degree) + " 1\n";
+  const struct {
+    std::string what;
+    std::string file;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"whole degrees and four points",
+       "NAME X\nHORIZONTAL 360\n" + everyDegree + "VERTICAL 4\n0 0\n0.5 1\n90 3\n180 5\n",
+       {"the elevation cut's 4 points are drawn resampled to whole degrees, on straight lines in dB; its figures are "
+        "computed on the points"}},
+      {"both at whole degrees", "NAME X\nHORIZONTAL 360\n" + everyDegree + "VERTICAL 360\n" + everyDegree, {}},
+      {"both every 2 degrees", "NAME X\nHORIZONTAL 180\n" + everyOther + "VERTICAL 180\n" + everyOther, {}},
+      {"every 2 degrees beside every degree",
+       "NAME X\nHORIZONTAL 180\n" + everyOther + "VERTICAL 360\n" + everyDegree,
+       {"the elevation cut's 360 points are drawn resampled to every 2 degrees, on straight lines in dB; its "
+        "figures are computed on the points"}},
+  };
+  for (const auto& c : cases) {
+    const AntennaPlot plot = antennaPlotOf(msiPatternValues(parseMsiFile(c.file)), GainUnit{});
+    EXPECT_EQ(resamplingWarnings(plot), c.warnings) << c.what;
+  }
+}
+
+TEST(MsiCuts, TheFileIsShownByItsNameFrequencyAndGround) {
+  std::string floor;
+  for (int degree = 0; degree < 360; ++degree) {
+    floor += std::to_string(degree) + (degree > 0 && degree < 180 ? " 99.99\n" : " 0\n");
+  }
+  const PatternValues values = msiPatternValues(
+      parseMsiFile("NAME Panel 3\nFREQUENCY 1.8 GHz\nGAIN 10 dBi\nHORIZONTAL 2\n0 0\n180 20\nVERTICAL 360\n" + floor));
+  EXPECT_EQ(values.title, "Panel 3");
+  EXPECT_EQ(values.frequencyMhz, 1800);
+  EXPECT_EQ(values.ground, "OVER GROUND") << "no radiation below the horizon: the file's 1 to 179";
+  ASSERT_TRUE(values.cut(PatternCut::Elevation));
+  EXPECT_EQ(values.cut(PatternCut::Elevation)->span, CutSpan::AboveGround);
+  EXPECT_FALSE(values.readAsSections);
+  const AntennaPlot plot = antennaPlotOf(values, GainUnit{});
+  EXPECT_EQ(plot.frequencyLabel, "1800 MHz");
+  EXPECT_TRUE(plot.endsAtGround(PatternCut::Elevation));
+  const PatternValues bare = msiPatternValues(parseMsiFile("HORIZONTAL 2\n0 0\n180 20\n"));
+  EXPECT_EQ(bare.ground, "FREE SPACE");
+  EXPECT_EQ(antennaPlotOf(bare, GainUnit{}).frequencyLabel, "") << "a file without FREQUENCY shows none";
 }
 
 TEST(MsiCuts, AnglesTurnTheSameWayBothWays) {

@@ -62,6 +62,14 @@ TEST(PatternPoints, ANecRunAsCsvHasEveryDirectionAndPolarisation) {
             "dipole.nec,14.35,180.0,0.0,,,,,,\n");
 }
 
+TEST(PatternPoints, OneFrequencyOfARunHasItsDirectionsOnly) {
+  EXPECT_EQ(written(PointsFormat::Csv,
+                    [](PatternPointsWriter& writer) { writeNecPoints(writer, "dipole.nec", sampleRun(), 1); }),
+            "source,frequency_mhz,theta_deg,phi_deg,gain_total_dbi,gain_vertical_dbi,gain_horizontal_dbi,"
+            "gain_rhcp_dbi,gain_lhcp_dbi,axial_ratio\n"
+            "dipole.nec,14.35,180.0,0.0,,,,,,\n");
+}
+
 TEST(PatternPoints, ANecRunAsJsonHasAnObjectAPoint) {
   const std::string text = written(PointsFormat::Json, [](PatternPointsWriter& writer) {
     nec::NecOutput run = sampleRun();
@@ -97,8 +105,8 @@ TEST(PatternPoints, OverGroundTheDirectionsBelowTheHorizonAreLeftOut) {
 }
 
 TEST(PatternPoints, CutsHaveTheirAngleAndGain) {
-  const GainCut azimuth{{{0, 7.56}, {90, -999.99}}, CutSpan::FullCircle};
-  const GainCut elevation{{{0.5, 1.25}}, CutSpan::AboveGround};
+  const CutValues azimuth{0, {{0, 7.56}, {90, noGainDbi}}, CutSpan::FullCircle};
+  const CutValues elevation{0, {{0.5, 1.25}}, CutSpan::AboveGround};
   const auto write = [&](PatternPointsWriter& writer) {
     writeCutPoints(writer, "Yagi, \"Moxon\".plt", 14.2, azimuth, &elevation);
     writeCutPoints(writer, "=panel.msi", std::nullopt, azimuth, nullptr);
@@ -123,7 +131,7 @@ TEST(PatternPoints, CutsHaveTheirAngleAndGain) {
 
 TEST(PatternPoints, ACsvHoldsOneKindOfSource) {
   PatternPointsWriter writer(PointsFormat::Csv, [](std::string_view) {});
-  writeCutPoints(writer, "a.plt", 14.2, GainCut{}, nullptr);
+  writeCutPoints(writer, "a.plt", 14.2, CutValues{}, nullptr);
   EXPECT_TRUE(testing::throws<PointsKindError>(
       [&] { writeNecPoints(writer, "b.nec", sampleRun()); },
       "a CSV file holds the points of one kind of source: the directions of NEC runs, or the cuts of plot and "

@@ -13,7 +13,6 @@
 #include "analysis/figures_json.h"
 #include "patternfiles/msi_cuts.h"
 #include "patternfiles/plot_cuts.h"
-#include "patternfiles/whole_degree_plot.h"
 #include "platform/files/file_output.h"
 #include "plotdata/plot_file_loader.h"
 #include "testsupport/scratch_directory.h"
@@ -23,8 +22,8 @@ namespace qz::patternfiles {
 namespace {
 
 // A cut at every whole degree of qzview's angles, its gain a function of them.
-GainCut cutOf(double (*gain)(int), CutSpan span = CutSpan::FullCircle) {
-  GainCut cut;
+CutValues cutOf(double (*gain)(int), CutSpan span = CutSpan::FullCircle) {
+  CutValues cut;
   cut.span = span;
   const int last = span == CutSpan::FullCircle ? 359 : 180;
   for (int degree = 0; degree <= last; ++degree) cut.points.push_back({double(degree), gain(degree)});
@@ -140,8 +139,8 @@ TEST(PlannerFiles, EveryFormatNeedsAnElevationCutAndRadiation) {
       "the source has no elevation cut, which a Radio Mobile .ant file needs for its vertical plane"));
   EXPECT_TRUE(testing::throws<PlannerFileError>(
       [&] { splatFileTexts(pattern); }, "the source has no elevation cut, which SPLAT! needs for its .el file"));
-  const PlannerPattern silent{"Silent", std::nullopt, "", cutOf([](int) { return -999.99; }),
-                              cutOf([](int) { return -999.99; })};
+  const PlannerPattern silent{"Silent", std::nullopt, "", cutOf([](int) { return noGainDbi; }),
+                              cutOf([](int) { return noGainDbi; })};
   EXPECT_TRUE(testing::throws<PlannerFileError>([&] { msiFileText(silent); }, "the pattern has no radiation"));
 }
 
@@ -156,16 +155,19 @@ TEST(PlannerFiles, TextsStayOnTheirLine) {
 
 // The figures as the report writes them, but for the reference gain and the
 // cut's angle, which a plot file and an MSI file state each in their own way.
-std::string figuresText(PatternFigures figures) {
+std::string figuresText(std::vector<CutFigures> cuts) {
   FileFigures file;
-  for (CutFigures* cut : {&figures.azimuth, figures.elevation ? &*figures.elevation : nullptr}) {
-    if (!cut) continue;
-    cut->referenceDbi = 0;
-    cut->cutAngleDeg = 0.0;
-    cut->points = 0;
-    file.cuts.push_back(*cut);
+  for (CutFigures& cut : cuts) {
+    cut.referenceDbi = 0;
+    cut.cutAngleDeg = 0.0;
+    cut.points = 0;
+    file.cuts.push_back(cut);
   }
   return formatJson({file});
+}
+
+std::string figuresText(const CutValues& azimuth, const CutValues& elevation) {
+  return figuresText({cutFigures(azimuth, PatternCut::Azimuth), cutFigures(elevation, PatternCut::Elevation)});
 }
 
 struct RoundTrip {
@@ -176,41 +178,37 @@ struct RoundTrip {
 TEST(PlannerFiles, AWrittenMsiFileReadsBackAsTheSameCutsAndFigures) {
   std::ifstream sample(std::string(std::getenv("QZVIEW_SOURCE_DIR")) + "/samples/nec/yagi-ground.plt");
   const AntennaPlot plot = loadPlotFile(sample, GainUnit{});
-  GainCut fine;
+  CutValues fine;
   for (int tenth = 0; tenth < 3600; ++tenth) fine.points.push_back({tenth / 10.0, azimuthBeam(tenth / 10) - 0.004});
   const RoundTrip cases[] = {
       {"a beam in free space", beamPattern()},
       {"a plot file over ground",
-       {"Yagi", 14.15, "", plotGainCut(plot, PatternCut::Azimuth), plotGainCut(plot, PatternCut::Elevation)}},
+       {"Yagi", 14.15, "", plotCutValues(plot, PatternCut::Azimuth), plotCutValues(plot, PatternCut::Elevation)}},
       {"a cut finer than whole degrees", {"Fine", 800, "", fine, cutOf(elevationBeam)}},
   };
   for (const RoundTrip& c : cases) {
     const MsiCuts read = msiCuts(parseMsiFile(msiFileText(c.pattern)));
     ASSERT_TRUE(read.elevation) << c.what;
-    const WholeDegreeCut azimuth = wholeDegreeCut(read.azimuth);
-    const WholeDegreeCut elevation = wholeDegreeCut(*read.elevation);
-    EXPECT_EQ(elevation.span, c.pattern.elevation->span) << c.what;
-    const WholeDegreeCut sourceAzimuth = wholeDegreeCut(c.pattern.azimuth);
-    const WholeDegreeCut sourceElevation = wholeDegreeCut(*c.pattern.elevation);
-    for (std::size_t degree = 0; degree < 360; ++degree) {
-      for (const auto& [source, back] :
-           {std::pair(&sourceAzimuth, &azimuth), std::pair(&sourceElevation, &elevation)}) {
-        ASSERT_EQ(source->gainsDbi[degree].has_value(), back->gainsDbi[degree].has_value()) << c.what << degree;
-        if (source->gainsDbi[degree]) {
-          EXPECT_NEAR(*source->gainsDbi[degree], *back->gainsDbi[degree], 0.005 + 1e-9) << c.what << " " << degree;
+    EXPECT_EQ(read.elevation->span, c.pattern.elevation->span) << c.what;
+    for (const auto& [source, back] :
+         {std::pair(&c.pattern.azimuth, &read.azimuth), std::pair(&*c.pattern.elevation, &*read.elevation)}) {
+      const CutValues sourceWhole = resampledCut(*source, 1);
+      const CutValues backWhole = resampledCut(*back, 1);
+      ASSERT_EQ(sourceWhole.points.size(), backWhole.points.size()) << c.what;
+      for (std::size_t k = 0; k < sourceWhole.points.size(); ++k) {
+        const double sourceGain = sourceWhole.points[k].gainDbi, backGain = backWhole.points[k].gainDbi;
+        ASSERT_EQ(hasGain(sourceGain), hasGain(backGain)) << c.what << " " << k;
+        if (hasGain(sourceGain)) {
+          EXPECT_NEAR(sourceGain, backGain, 0.005 + 1e-9) << c.what << " " << k;
         }
       }
     }
     const PlannerCuts written = plannerCuts(c.pattern, "");
-    EXPECT_EQ(figuresText(wholeDegreeFigures(azimuth, &elevation, read.peakDbi)),
-              figuresText(wholeDegreeFigures(written.azimuth, &written.elevation, read.peakDbi)))
-        << c.what;
+    EXPECT_EQ(figuresText(read.azimuth, *read.elevation), figuresText(written.azimuth, written.elevation)) << c.what;
   }
   // And the plot file's own figures, as the report gives them.
   const MsiCuts read = msiCuts(parseMsiFile(msiFileText(cases[1].pattern)));
-  const WholeDegreeCut azimuth = wholeDegreeCut(read.azimuth);
-  const WholeDegreeCut elevation = wholeDegreeCut(*read.elevation);
-  EXPECT_EQ(figuresText(wholeDegreeFigures(azimuth, &elevation, read.peakDbi)),
+  EXPECT_EQ(figuresText(read.azimuth, *read.elevation),
             figuresText({cutFigures(plot, PatternCut::Azimuth), cutFigures(plot, PatternCut::Elevation)}));
 }
 

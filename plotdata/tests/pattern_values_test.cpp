@@ -15,6 +15,7 @@
 #include "plotdata/number_format.h"
 #include "plotdata/plot_file_loader.h"
 #include "plotdata/plot_file_writer.h"
+#include "plotdata/plot_store.h"
 #include "plotdata/tests/plot_comparison.h"
 #include "testsupport/throws.h"
 
@@ -51,26 +52,27 @@ struct RoundTripCase {
 std::vector<RoundTripCase> roundTripCases() {
   const std::vector<double> halves = {1.005, 0.015, 2.675, -0.005, 7.125, 99.995, -0.0, 1e-9};
   return {
-      {"plain", valuesOf("Yagi", "FREE SPACE", 14.2, CutValues{10, gains(360, 9.87)}, CutValues{0, gains(360, 9.87)})},
-      {"hundredths on their halves", valuesOf("Halves", "REAL GROUND", 7.1, CutValues{0, gains(360, 2.675, halves)},
-                                              CutValues{90, gains(360, 1.005, halves)})},
+      {"plain",
+       valuesOf("Yagi", "FREE SPACE", 14.2, steppedCut(10, gains(360, 9.87)), steppedCut(0, gains(360, 9.87)))},
+      {"hundredths on their halves", valuesOf("Halves", "REAL GROUND", 7.1, steppedCut(0, gains(360, 2.675, halves)),
+                                              steppedCut(90, gains(360, 1.005, halves)))},
       {"no gain and depths beyond 99.99 dB",
-       valuesOf("Nulls", "PERFECT GROUND", 3.5, CutValues{5, gains(360, 0.5, {none, -99.5, -99.485, none, -500})},
-                CutValues{5, gains(360, 0.5, {none, none, 0.5})})},
+       valuesOf("Nulls", "PERFECT GROUND", 3.5, steppedCut(5, gains(360, 0.5, {none, -99.5, -99.485, none, -500})),
+                steppedCut(5, gains(360, 0.5, {none, none, 0.5})))},
       {"the greatest gains a plot holds",
-       valuesOf("Big", "FREE SPACE", 1.8, CutValues{0, gains(180, 325)}, CutValues{0, gains(180, -325)})},
+       valuesOf("Big", "FREE SPACE", 1.8, steppedCut(0, gains(180, 325)), steppedCut(0, gains(180, -325)))},
       {"step 2 and half patterns",
-       valuesOf("Half", "FREE SPACE", 50, CutValues{0, gains(91, -3.7)}, CutValues{-0.0, gains(181, -12.345)})},
-      {"a half pattern at 1 degree", valuesOf("Half 1", "FREE SPACE", 50, CutValues{0, gains(181, 4)}, std::nullopt)},
-      {"an azimuth cut alone", valuesOf("Ring", "REAL GROUND", 28.5, CutValues{12.5, gains(360, 6.02)}, std::nullopt)},
+       valuesOf("Half", "FREE SPACE", 50, steppedCut(0, gains(91, -3.7)), steppedCut(-0.0, gains(181, -12.345)))},
+      {"a half pattern at 1 degree", valuesOf("Half 1", "FREE SPACE", 50, steppedCut(0, gains(181, 4)), std::nullopt)},
+      {"an azimuth cut alone", valuesOf("Ring", "REAL GROUND", 28.5, steppedCut(12.5, gains(360, 6.02)), std::nullopt)},
       {"angles and frequencies of many digits",
-       valuesOf("Digits", "free space", 14.123456789, CutValues{-89.999999, gains(360, 3)},
-                CutValues{359.123456, gains(360, 3)})},
+       valuesOf("Digits", "free space", 14.123456789, steppedCut(-89.999999, gains(360, 3)),
+                steppedCut(359.123456, gains(360, 3)))},
       {"a frequency written with an exponent",
-       valuesOf("Exponent", " FREE SPACE", 1234567.0, CutValues{-90, gains(180, 0)}, CutValues{270, gains(180, 0)})},
-      {"a UTF-8 title", valuesOf("Caf\xC3\xA9 beam", "FREE SPACE", 0.5, CutValues{0, gains(360, 1)}, std::nullopt)},
+       valuesOf("Exponent", " FREE SPACE", 1234567.0, steppedCut(-90, gains(180, 0)), steppedCut(270, gains(180, 0)))},
+      {"a UTF-8 title", valuesOf("Caf\xC3\xA9 beam", "FREE SPACE", 0.5, steppedCut(0, gains(360, 1)), std::nullopt)},
       {"a title of code page 437",
-       valuesOf("Dip\x93le 3\xF8", "FREE SPACE", 0.5, CutValues{0, gains(360, 1)}, std::nullopt)},
+       valuesOf("Dip\x93le 3\xF8", "FREE SPACE", 0.5, steppedCut(0, gains(360, 1)), std::nullopt)},
   };
 }
 
@@ -86,7 +88,7 @@ TEST(PatternValues, ThePlotIsThatOfThePlotFile) {
 }
 
 TEST(PatternValues, TheGainNameFollowsEachCaption) {
-  PatternValues values = valuesOf("T", "FREE SPACE", 14.2, CutValues{0, gains(360, 1)}, CutValues{20, gains(360, 1)});
+  PatternValues values = valuesOf("T", "FREE SPACE", 14.2, steppedCut(0, gains(360, 1)), steppedCut(20, gains(360, 1)));
   values.gainName = "vertical";
   const AntennaPlot plot = antennaPlotOf(values, GainUnit{});
   EXPECT_EQ(plot.cut(PatternCut::Azimuth)->caption, "vertical") << "a cut at 0 has no angle to name";
@@ -110,32 +112,51 @@ TEST(PatternValues, WhatNoPlotFileHoldsIsRefusedOnBothPaths) {
   for (const auto& c : cases) {
     for (PatternCut cut : patternCuts) {
       PatternValues values =
-          valuesOf("T", "FREE SPACE", 14.2, CutValues{0, gains(360, 1)}, CutValues{0, gains(360, 1)});
-      values.cut(cut)->gainsDbi = c.gains;
+          valuesOf("T", "FREE SPACE", 14.2, steppedCut(0, gains(360, 1)), steppedCut(0, gains(360, 1)));
+      values.cut(cut) = steppedCut(0, c.gains);
       EXPECT_TRUE(testing::throws<PatternValueError>([&] { antennaPlotOf(values, GainUnit{}); }, c.message));
       EXPECT_TRUE(testing::throws<PatternValueError>([&] { plotFileText(values); }, c.message));
     }
   }
-  const PatternValues elevationOnly = valuesOf("T", "FREE SPACE", 14.2, std::nullopt, CutValues{0, gains(360, 1)});
+  const PatternValues elevationOnly = valuesOf("T", "FREE SPACE", 14.2, std::nullopt, steppedCut(0, gains(360, 1)));
   EXPECT_TRUE(
       testing::throws<PatternValueError>([&] { plotFileText(elevationOnly); }, "a plot file needs an azimuth cut"));
   EXPECT_FALSE(antennaPlotOf(elevationOnly, GainUnit{}).hasCut(PatternCut::Azimuth));
 }
 
+TEST(PatternValues, CutsAtTheirOwnAnglesOnAnotherStepAreResampledToThePlots) {
+  PatternValues values = valuesOf("T", "FREE SPACE", 14.2, steppedCut(0, gains(180, 5)), steppedCut(0, gains(360, 5)));
+  EXPECT_ANY_THROW(antennaPlotOf(values, GainUnit{})) << "as a plot file's section, 360 points do not fit 2 degrees";
+  values.readAsSections = false;
+  const AntennaPlot own = antennaPlotOf(values, GainUnit{});
+  EXPECT_EQ(own.angleStep, 2) << "the first cut's step";
+  const CutData& elevation = *own.cut(PatternCut::Elevation);
+  EXPECT_EQ(elevation.pointCount, 180);
+  ASSERT_TRUE(elevation.givenCut);
+  EXPECT_EQ(*elevation.givenCut, *values.cut(PatternCut::Elevation));
+  const CutHundredths given = cutHundredths(*values.cut(PatternCut::Elevation));
+  for (int degree = 0; degree < 360; degree += 2) {
+    EXPECT_EQ(elevation.gains[static_cast<std::size_t>(degree)],
+              storedGainOf(static_cast<double>(given.belowHundredths[static_cast<std::size_t>(degree)])))
+        << degree;
+  }
+  EXPECT_FALSE(own.cut(PatternCut::Azimuth)->givenCut) << "the cut on the plot's step is its own";
+}
+
 TEST(PlotFileWriter, FieldLayout) {
-  EXPECT_EQ(cutSection(CutValues{0, {10.0, -89.99, none, 9.5}}), "1000\r\n4\r\n   099999999  50\r\n")
+  EXPECT_EQ(cutSection(steppedCut(0, {10.0, -89.99, none, 9.5})), "1000\r\n4\r\n   099999999  50\r\n")
       << "fields that fill four characters touch";
   std::string zeros20;
   for (int i = 0; i < 20; ++i) zeros20 += "   0";
   std::string expected = "100\r\n181\r\n";
   for (int line = 0; line < 9; ++line) expected += zeros20 + "\r\n";
   expected += "   0\r\n";
-  EXPECT_EQ(cutSection(CutValues{0, std::vector<double>(181, 1.0)}), expected)
+  EXPECT_EQ(cutSection(steppedCut(0, std::vector<double>(181, 1.0))), expected)
       << "181 points end with a short line of one field";
   std::string quarter = "100\r\n91\r\n";
   for (int line = 0; line < 4; ++line) quarter += zeros20 + "\r\n";
   quarter += zeros20.substr(0, 44) + "\r\n";
-  EXPECT_EQ(cutSection(CutValues{0, std::vector<double>(91, 1.0)}), quarter)
+  EXPECT_EQ(cutSection(steppedCut(0, std::vector<double>(91, 1.0))), quarter)
       << "91 points end with a line of 11 fields";
 }
 
@@ -144,7 +165,7 @@ TEST(PlotFileWriter, AGainWithinWhatAPlotFileHoldsLoadsInEitherUnit) {
   // dBi.
   for (double greatest : {325.0, -325.0, 12.3}) {
     const PatternValues values =
-        valuesOf("T", "FREE SPACE", 14.2, CutValues{0, std::vector<double>(91, greatest)}, std::nullopt);
+        valuesOf("T", "FREE SPACE", 14.2, steppedCut(0, std::vector<double>(91, greatest)), std::nullopt);
     for (const GainUnit& unit : {GainUnit{"dBi", 0}, GainUnit{}}) {
       EXPECT_NO_THROW(loadPlotFile(plotFileText(values), unit)) << greatest << " " << unit.gainUnit;
     }

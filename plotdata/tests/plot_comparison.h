@@ -20,7 +20,7 @@ namespace qz::testing {
 // and the cut angles to six digits, where the values keep all of theirs.
 inline AntennaPlot readBack(const PatternValues& values, const GainUnit& unit) {
   AntennaPlot plot = loadPlotFile(plotFileText(values), unit);
-  EXPECT_EQ(plot.frequencyMhz, plainNumber(decimalText(values.frequencyMhz)));
+  EXPECT_EQ(plot.frequencyMhz, plainNumber(decimalText(values.frequencyMhz.value_or(0))));
   plot.frequencyMhz = values.frequencyMhz;
   for (PatternCut cut : patternCuts) {
     if (!plot.hasCut(cut)) continue;
