@@ -140,14 +140,19 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
   // and without any trace there is no figure to make.
   const PatternCut cut = request.view.cut;
   const CutNames& names = cutNames(cut);
+  bool elevationCutHeld = false;
   std::erase_if(plots, [&](const NamedPlot& named) {
     if (named.plot.hasCut(cut)) return false;
     errors << "qzview: " << escapedText(named.name) << ": " << names.noDataText << "; left out of the figure\n";
+    elevationCutHeld = elevationCutHeld || named.plot.hasCut(PatternCut::Elevation);
     return true;
   });
   if (plots.empty()) {
+    // A NEC source may hold its elevation cut alone; the figure of it is one option away.
+    const std::string advice =
+        cut == PatternCut::Azimuth && elevationCutHeld ? " (--cut elevation draws the elevation cut)" : "";
     errors << "qzview: " << escapedText(request.outputPath) << ": no plot file has an " << names.name
-           << " cut; nothing written\n";
+           << " cut; nothing written" << advice << "\n";
     return 1;
   }
   if (request.figure.bothCuts) {
