@@ -41,8 +41,9 @@ std::optional<double> chartLineImpedance(const std::vector<FileFigures>& sources
                                          std::ostream& errors) {
   if (options.lineImpedanceOhm || sources.empty()) return options.lineImpedanceOhm.value_or(defaultLineImpedanceOhm);
   const double first = sources.front().lineImpedanceOhm;
-  const std::vector<ChartQuantity>& panels = options.exportRequest.chart;
-  if (std::find(panels.begin(), panels.end(), ChartQuantity::Swr) == panels.end()) return first;
+  const std::vector<ChartPanel>& panels = options.exportRequest.chart;
+  const auto swrPanel = [](const ChartPanel& panel) { return panel.chart().style == ChartStyle::Swr; };
+  if (std::none_of(panels.begin(), panels.end(), swrPanel)) return first;
   for (const FileFigures& source : sources) {
     if (source.lineImpedanceOhm == first) continue;
     errors << "qzview: the SWR panel would take the SWR of " << escapedText(sources.front().file) << " on "
@@ -139,14 +140,19 @@ int runExport(const ProgramOptions& options, const std::string& dbVariable, std:
   // and without any trace there is no figure to make.
   const PatternCut cut = request.view.cut;
   const CutNames& names = cutNames(cut);
+  bool elevationCutHeld = false;
   std::erase_if(plots, [&](const NamedPlot& named) {
     if (named.plot.hasCut(cut)) return false;
     errors << "qzview: " << escapedText(named.name) << ": " << names.noDataText << "; left out of the figure\n";
+    elevationCutHeld = elevationCutHeld || named.plot.hasCut(PatternCut::Elevation);
     return true;
   });
   if (plots.empty()) {
+    // A NEC source may hold its elevation cut alone; the figure of it is one option away.
+    const std::string advice =
+        cut == PatternCut::Azimuth && elevationCutHeld ? " (--cut elevation draws the elevation cut)" : "";
     errors << "qzview: " << escapedText(request.outputPath) << ": no plot file has an " << names.name
-           << " cut; nothing written\n";
+           << " cut; nothing written" << advice << "\n";
     return 1;
   }
   if (request.figure.bothCuts) {

@@ -1,6 +1,6 @@
 #include "app/nec_commands.h"
 
-#include <cmath>
+#include <optional>
 
 #include "app/figures_box.h"
 #include "app/nec_report.h"
@@ -8,6 +8,7 @@
 #include "necdata/deck_error.h"
 #include "necdata/model_warnings.h"
 #include "necdata/plot_file_writer.h"
+#include "necdata/whole_cuts.h"
 
 namespace qz {
 namespace {
@@ -91,25 +92,16 @@ bool stepCutAngle(PatternScreen& screen, const GainUnit& unit, int direction) {
   nec::NecSource* source = necOf(screen);
   if (source == nullptr) return false;
   nec::SourceView& view = source->view;
+  const PatternCut cut = screen.view.cut;
+  const std::optional<double> shown = view.shownAngle(cut);
+  if (!shown) return false;
+  // The next angle at which the data holds the cut whole: the key passes over
+  // gaps in the data and stops where it ends.
+  const std::optional<double> next = nec::nextWholeCut(source->table(), cut, *shown, direction, source->cutRequest());
+  if (!next) return false;
   const nec::SourceView before = view;
-  const double step = source->stepDeg * direction;
-  switch (screen.view.cut) {
-    case PatternCut::Azimuth: {
-      const double elevation = view.shownElevationDeg + step;
-      const double lowest = source->freeSpace() ? -90 : 0;
-      if (elevation < lowest - 1e-9 || elevation > 90 + 1e-9) return false;
-      view.elevationDeg = elevation;
-      view.azimuthDeg = view.shownAzimuthDeg;
-      break;
-    }
-    case PatternCut::Elevation: {
-      double azimuth = std::fmod(view.shownAzimuthDeg + step, 360.0);
-      if (azimuth < 0) azimuth += 360;
-      view.azimuthDeg = azimuth;
-      view.elevationDeg = view.shownElevationDeg;
-      break;
-    }
-  }
+  view.askedAngle(cut) = *next;
+  view.askedAngle(otherCut(cut)) = view.shownAngle(otherCut(cut));
   return remake(screen, unit, *source, before);
 }
 
@@ -150,15 +142,16 @@ std::vector<std::string> necViewLines(const Antenna& antenna, PatternCut cut) {
   if (source == nullptr) return {};
   const nec::SourceView& view = source->view;
   const double frequency = source->frequencyMhz();
-  // The option of the angle the shown cut lies at.
-  const std::string angle = "--" + std::string(cutNames(cut).angleName) + " " + nec::decimalText(view.shownAngle(cut));
   std::vector<std::string> lines = {
       nec::frequencyText(frequency) + " MHz, " + std::to_string(view.frequency + 1) + " of " +
           std::to_string(source->frequencyCount()),
       "--frequency " + nec::decimalText(frequency),
-      angle,
-      "--polarization " + std::string(nec::polarizationName(view.polarization)),
   };
+  // The option of the angle the shown cut lies at.
+  if (const std::optional<double> angle = view.shownAngle(cut)) {
+    lines.push_back("--" + std::string(cutNames(cut).angleName) + " " + nec::decimalText(*angle));
+  }
+  lines.push_back("--polarization " + std::string(nec::polarizationName(view.polarization)));
   if (!source->run.warnings.empty()) lines.push_back(deckWarningsLine(source->run.warnings));
   const std::string warnings = nec::modelWarningCount(nec::modelWarnings(source->run.output, view.frequency).size());
   if (!warnings.empty()) lines.push_back(warnings);

@@ -1,10 +1,11 @@
 // The keys of a NEC source, additions to the original command table: PgDn and
 // PgUp step through the frequencies of the run, Up and Down move the cut angle
-// of the view shown by a step of the pattern's grid (Home puts it back where the
-// defaults put it), V steps through the polarisations. Each redraws the page
-// shown and leaves it shown; with normalisation on, the other page too when its
-// offset changes. Each returns false when it does nothing (no NEC source, no
-// further frequency or angle), for the hint.
+// of the view shown to the next angle at which the data holds that cut whole
+// (Home puts it back where the defaults put it), V steps through the
+// polarisations. Each redraws the page shown and leaves it shown; with
+// normalisation on, the other page too when its offset changes. Each returns
+// false when it does nothing (no NEC source, no further frequency or angle), for
+// the hint.
 #pragma once
 
 #include <optional>

@@ -223,7 +223,7 @@ CommandConditions Program::commandConditions() const {
 
 void Program::commandCut(const std::string&) {
   PatternScreen screen = patternScreen();
-  toggleCut(screen);
+  if (!toggleCut(screen)) showHelpHint();
 }
 
 void Program::commandPlotKind(const std::string&) {

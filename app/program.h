@@ -47,7 +47,7 @@ class Program {
 
  private:
   // The command table names the commands below.
-  friend std::span<const KeyCommand> keyCommands();
+  friend struct KeyCommandTable;
 
   // True when the commands may run; false when the program ended already (the
   // fatal message, or a file prompt no key can answer), as ending_ says.

@@ -265,7 +265,7 @@ std::vector<Row> exportAdditionRows() {
                 "panel for each of the comma-separated " +
                 chartQuantityNames() + " (r and x are one)",
         .relations = pictureRelations},
-       [](ProgramOptions& o, const OptionValue& v) { o.exportRequest.chart = chartPanelsOf(v.text()); }},
+       [](ProgramOptions& o, const OptionValue& v) { o.exportRequest.chart = chartOptionPanels(v.text()); }},
       {{.name = "marker",
         .value = numberValue("DEG", {.lowest = -360, .highest = 360}, {}, "an angle from -360 to 360 degrees"),
         .group = OptionGroup::Export,

@@ -55,13 +55,13 @@ void checkTouchstoneExport(const std::vector<std::string>& files) {
 void checkFiles(const ProgramOptions& options, const std::vector<std::string>& files, const ParsedLine& line) {
   const bool plotFiles = std::any_of(files.begin(), files.end(), isPlotFileName);
   const auto touchstoneName = [](const std::string& name) { return touchstone::isTouchstoneName(name); };
-  const std::vector<ChartQuantity>& chart = options.exportRequest.chart;
+  const std::vector<ChartPanel>& chart = options.exportRequest.chart;
   if (line.has("chart") && !options.sweep && plotFiles) {
     throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
   }
   const bool onlyTouchstone = !files.empty() && std::all_of(files.begin(), files.end(), touchstoneName);
   if (line.has("chart") && onlyTouchstone && options.measuredFiles.empty() &&
-      !std::all_of(chart.begin(), chart.end(), isFeedPointQuantity)) {
+      !std::all_of(chart.begin(), chart.end(), [](const ChartPanel& panel) { return panel.drawsFeedPoint(); })) {
     throw UsageError("a Touchstone file holds no pattern: a chart of .s1p and .s2p files takes swr, r, x and smith");
   }
   const auto firstTouchstone = std::find_if(files.begin(), files.end(), touchstoneName);

@@ -72,6 +72,7 @@ const fs::path& sweepOutput(int frequencies, int stepDeg) {
     }
     out << text << "\n\n";
   }
+  out << "  TOTAL RUN TIME: 0 msec\n";  // nec2c's closing line: the output is whole
   return path;
 }
 

@@ -91,6 +91,12 @@ void normalizeAfterLoad(PatternScreen& screen) {
 }
 
 void showLoadedPlot(PatternScreen& screen) {
+  // A plot without an azimuth cut (of a source that holds no whole ring of
+  // azimuths) opens on its elevation cut, unless the other page shows an
+  // antenna compared with it in the view as it stands.
+  if (!screen.pages.comparisonMode && !screen.pages.shown().plot.hasCut(PatternCut::Azimuth)) {
+    screen.view.cut = PatternCut::Elevation;
+  }
   if (screen.pages.normalizeGain) {
     normalizeAfterLoad(screen);
   } else {

@@ -27,7 +27,8 @@ void toggleNormalization(PatternScreen& screen);  // N
 // After a plot was stored into the shown slot while normalisation is on.
 void normalizeAfterLoad(PatternScreen& screen);
 
-// Normalises or draws the plot just stored.
+// Normalises or draws the plot just stored; one without an azimuth cut on its
+// elevation cut, unless antennas are compared.
 void showLoadedPlot(PatternScreen& screen);
 
 }  // namespace qz

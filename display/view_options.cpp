@@ -29,9 +29,16 @@ void toggleRadialScale(PatternScreen& screen) {
   redrawView(screen);
 }
 
-void toggleCut(PatternScreen& screen) {
+bool toggleCut(PatternScreen& screen) {
+  const AntennaPages& pages = screen.pages;
+  const auto hasAzimuthCut = [](const Antenna& antenna) { return antenna.plot.hasCut(PatternCut::Azimuth); };
+  if (screen.view.cut == PatternCut::Elevation && !hasAzimuthCut(pages.shown()) &&
+      !(pages.comparisonMode && hasAzimuthCut(pages.other()))) {
+    return false;
+  }
   screen.view.cut = otherCut(screen.view.cut);
   redrawView(screen);
+  return true;
 }
 
 float cutoffForAnswer(double answer, float oldCutoff) {

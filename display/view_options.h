@@ -17,8 +17,11 @@ void redrawOnOtherPage(PatternScreen& screen);
 
 void togglePlotKind(PatternScreen& screen);     // P
 void toggleRadialScale(PatternScreen& screen);  // L
-void toggleCut(PatternScreen& screen);          // Enter
-void switchAntennas(PatternScreen& screen);     // Space
+// Enter. A plot file always has its azimuth cut; a source that holds none opens
+// on its elevation cut, and where no antenna on the pages has an azimuth cut,
+// there is nothing to turn to: false, and nothing changes.
+[[nodiscard]] bool toggleCut(PatternScreen& screen);
+void switchAntennas(PatternScreen& screen);  // Space
 
 // Y: asks for the cutoff and redraws; NoMoreKeys, with the view as it was, when
 // the prompt waits and no key can come.

@@ -13,6 +13,7 @@
 #include "necdata/nec_output.h"
 #include "necdata/pattern_cuts.h"
 #include "necdata/plot_file_writer.h"
+#include "necdata/whole_cuts.h"
 #include "plotdata/gain_unit.h"
 #include "plotdata/plot_file_loader.h"
 #include "plotdata/plot_file_writer.h"
@@ -29,7 +30,6 @@ void checkPlotText(const std::string& text, const qz::nec::CutRequest& request) 
   std::istringstream in(text);
   const qz::AntennaPlot plot = qz::loadPlotFile(in, qz::GainUnit{});
   if (plot.angleStep != request.stepDeg || plot.angleSpan != (request.half ? 180 : 360)) std::abort();
-  if (!plot.hasCut(qz::PatternCut::Elevation)) std::abort();
 }
 
 }  // namespace
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pattern.rows.empty() || !pattern.frequencyMhz) continue;
     std::string text;
     try {
-      const qz::nec::PatternCuts cuts =
-          qz::nec::extractCuts(pattern.rows, qz::nec::isFreeSpace(pattern.environment), request);
+      const qz::nec::PatternTable table(pattern.rows, qz::nec::isFreeSpace(pattern.environment));
+      const qz::nec::PatternCuts cuts = qz::nec::extractCuts(table, request, *pattern.frequencyMhz);
       text = qz::plotFileText(qz::nec::patternValues(title, pattern, cuts));
     } catch (const qz::nec::ConversionError&) {
       continue;

@@ -4,8 +4,9 @@
 // byte picks those, the rest is the output. A finding is a crash, a sanitizer
 // report, a failure but ConversionError (and the figures' FiguresError), a
 // plot that breaks the loaded plot's rules or differs from the plot its plot
-// file reads as, a default elevation cut off the azimuth cut's peak direction
-// as the figures give it, or a whole output cut short (at a byte the input's
+// file reads as, a plot with neither cut, a default elevation cut off the
+// azimuth cut's peak direction as the figures give it (where the data holds
+// the elevation cut there), or a whole output cut short (at a byte the input's
 // hash picks) that is not refused as cut short and shows a frequency otherwise
 // than the whole.
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "analysis/file_figures.h"
 #include "necdata/nec_output.h"
 #include "necdata/nec_source.h"
+#include "necdata/whole_cuts.h"
 #include "plotdata/gain_unit.h"
 #include "plotdata/pattern_values.h"
 #include "plotdata/plot_file_loader.h"
@@ -39,7 +41,7 @@ void require(bool holds) {
 void checkPlot(const qz::AntennaPlot& plot, int stepDeg) {
   require(plot.angleStep == stepDeg);
   require(plot.angleSpan == 180 || plot.angleSpan == 360);
-  require(plot.hasCut(qz::PatternCut::Azimuth));
+  require(plot.hasCut(qz::PatternCut::Azimuth) || plot.hasCut(qz::PatternCut::Elevation));
   for (const qz::PatternCut which : qz::patternCuts) {
     const std::optional<qz::CutData>& cut = plot.cut(which);
     if (!cut) continue;
@@ -49,9 +51,11 @@ void checkPlot(const qz::AntennaPlot& plot, int stepDeg) {
 }
 
 // The plot of the view's values is, number for number, the plot their plot
-// file reads as (which holds the frequency and cut angles to six digits only).
+// file reads as (which holds the frequency and cut angles to six digits only),
+// where they hold the azimuth cut a plot file begins with.
 void checkPlotFileReadsAsThePlot(qz::nec::NecSource& source) {
   qz::PatternValues values = qz::nec::necPatternValues(source);
+  if (!values.cut(qz::PatternCut::Azimuth)) return;
   values.gainName.clear();  // a plot file has no place for it
   std::optional<qz::AntennaPlot> made, read;
   try {
@@ -71,11 +75,16 @@ void checkPlotFileReadsAsThePlot(qz::nec::NecSource& source) {
 }
 
 // The default elevation cut goes through the peak direction the figures give
-// the azimuth cut.
-void checkPeakDirection(const qz::AntennaPlot& plot, const qz::nec::NecSource& source) {
-  if (source.view.azimuthDeg || !plot.hasCut(qz::PatternCut::Elevation)) return;
+// the azimuth cut, where the data holds that cut whole.
+void checkPeakDirection(const qz::AntennaPlot& plot, qz::nec::NecSource& source) {
+  if (source.view.azimuthDeg || !plot.hasCut(qz::PatternCut::Azimuth) || !plot.hasCut(qz::PatternCut::Elevation)) {
+    return;
+  }
   try {
     const qz::CutFigures azimuth = qz::cutFigures(plot, qz::PatternCut::Azimuth);
+    if (!qz::nec::holdsCut(source.table(), qz::PatternCut::Elevation, azimuth.peakDirectionDeg, source.cutRequest())) {
+      return;
+    }
     require(azimuth.peakDirectionDeg == source.view.shownAzimuthDeg);
   } catch (const qz::FiguresError&) {}
 }

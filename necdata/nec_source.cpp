@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <cstdio>
-#include <numeric>
 #include <string_view>
+#include <utility>
 
 #include "necdata/nec_deck.h"
 #include "necdata/plot_file_writer.h"
+#include "necdata/whole_cuts.h"
 #include "platform/files/file_input.h"
 
 namespace qz::nec {
@@ -62,112 +61,18 @@ NecKind kindOf(const std::string& start) {
   return NecKind::Neither;
 }
 
-// The step of the grid the directions lie on, in hundredths of a degree: the
-// greatest common divisor of the differences between neighbouring angles.
-long gridStepHundredths(const PatternTable& table) {
-  long step = 0;
-  for (const std::vector<long>& angles : {table.elevations(), table.azimuths()}) {
-    for (std::size_t i = 1; i < angles.size(); ++i) step = std::gcd(step, angles[i] - angles[i - 1]);
-  }
-  return step;
-}
-
-std::string degreesText(long hundredths) { return decimalText(static_cast<double>(hundredths) / 100); }
-
-int pointCount(int stepDeg) { return 360 / stepDeg; }
-
-bool ringComplete(const PatternTable& table, double elevation, int stepDeg) {
-  for (int j = 0; j < pointCount(stepDeg); ++j) {
-    if (table.row(elevation, j * stepDeg) == nullptr) return false;
-  }
-  return true;
-}
-
-// Over ground the elevations beyond the far horizon lie below it: they need no rows.
-bool elevationCutComplete(const PatternTable& table, double azimuth, int stepDeg) {
-  for (int j = 0; j < pointCount(stepDeg); ++j) {
-    const double elevation = j * stepDeg;
-    if (!table.freeSpace() && elevation > 180) continue;
-    if (table.row(elevation, azimuth) == nullptr) return false;
-  }
-  return true;
-}
-
-// The elevation of the azimuth cut by default: where the gain is greatest, as
-// nec2plt puts it; in a pattern that holds only some whole rings, the ring with
-// the greatest gain (the one nearest the horizon of equal ones).
-double defaultElevation(const PatternTable& table, int stepDeg, Polarization polarization, double frequencyMhz) {
-  const double elevation = table.elevationOfMaximum(polarization);
-  if (ringComplete(table, elevation, stepDeg)) return elevation;
-  std::optional<double> best;
-  double bestGain = 0;
-  for (long hundredths : table.elevations()) {
-    const double candidate = static_cast<double>(hundredths) / 100;
-    if (!ringComplete(table, candidate, stepDeg)) continue;
-    double ringGain = noRadiationDb;
-    for (int j = 0; j < pointCount(stepDeg); ++j) {
-      ringGain = std::max(ringGain, table.gain(candidate, j * stepDeg, polarization));
-    }
-    if (!best || ringGain > bestGain + 0.005 ||
-        (std::fabs(ringGain - bestGain) <= 0.005 && std::fabs(candidate) < std::fabs(*best))) {
-      best = candidate;
-      bestGain = ringGain;
-    }
-  }
-  if (!best) {
-    throw ConversionError("the pattern at " + frequencyText(frequencyMhz) +
-                          " MHz holds no azimuth cut (every azimuth at one elevation)");
-  }
-  return *best;
-}
-
-bool radiates(const std::vector<double>& gains) {
-  return std::any_of(gains.begin(), gains.end(), [](double gain) { return gain > noRadiationDb + 0.005; });
-}
-
 // The values of the source's view, with the angles its cuts lie at (the
 // elevation cut's also where the values leave that cut out).
 struct MadeView {
   PatternValues values;
-  double elevationDeg;
-  double azimuthDeg;
+  std::optional<double> elevationDeg;
+  std::optional<double> azimuthDeg;
 };
 
 MadeView madeView(NecSource& source) {
-  const PatternTable& table = source.table();
-  const int step = source.stepDeg;
-  const SourceView& view = source.view;
-  const Polarization polarization = view.polarization;
-  const double frequency = source.frequencyMhz();
-  PatternCuts cuts;
-  cuts.elevationDeg = view.elevationDeg ? *view.elevationDeg : defaultElevation(table, step, polarization, frequency);
-  if (!ringComplete(table, cuts.elevationDeg, step)) {
-    throw ConversionError("the pattern at " + frequencyText(frequency) + " MHz has no azimuth cut at elevation " +
-                          decimalText(cuts.elevationDeg));
-  }
-  for (int j = 0; j < pointCount(step); ++j) {
-    cuts.azimuthGains.push_back(table.gain(cuts.elevationDeg, j * step, polarization));
-  }
-  cuts.azimuthDeg = view.azimuthDeg ? *view.azimuthDeg : azimuthOfMaximum(cuts.azimuthGains, step);
-  if (!radiates(cuts.azimuthGains)) {
-    throw ConversionError("the azimuth cut at " + frequencyText(frequency) + " MHz has no " +
-                          std::string(polarizationName(polarization)) + " radiation");
-  }
-  const bool elevationCut = elevationCutComplete(table, cuts.azimuthDeg, step);
-  if (!elevationCut && view.azimuthDeg) {
-    throw ConversionError("the pattern at " + frequencyText(frequency) + " MHz has no elevation cut at azimuth " +
-                          decimalText(cuts.azimuthDeg));
-  }
-  if (elevationCut) {
-    for (int j = 0; j < pointCount(step); ++j) {
-      cuts.elevationGains.push_back(table.gain(j * step, cuts.azimuthDeg, polarization));
-    }
-  }
-  // An elevation cut without radiation of the polarisation shown is left out,
-  // as a plot file without elevation section.
-  if (!radiates(cuts.elevationGains)) cuts.elevationGains.clear();
+  const PatternCuts cuts = extractCuts(source.table(), source.cutRequest(), source.frequencyMhz());
   MadeView made{patternValues(source.title, source.pattern(), cuts), cuts.elevationDeg, cuts.azimuthDeg};
-  made.values.gainName = std::string(polarizationCaption(polarization));
+  made.values.gainName = std::string(polarizationCaption(source.view.polarization));
   return made;
 }
 
@@ -179,6 +84,15 @@ bool isNecName(const std::string& name) {
 }
 
 bool NecSource::freeSpace() const { return isFreeSpace(pattern().environment); }
+
+CutRequest NecSource::cutRequest() const {
+  CutRequest request;
+  request.elevationDeg = view.elevationDeg;
+  request.azimuthDeg = view.azimuthDeg;
+  request.stepDeg = stepDeg;
+  request.polarization = view.polarization;
+  return request;
+}
 
 const PatternTable& NecSource::table() {
   if (!table_ || tableFrequency_ != view.frequency) {
@@ -243,13 +157,7 @@ std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewR
     source->view.frequency = *found;
   }
   if (kindOf(start) == NecKind::Output) {
-    const long step = gridStepHundredths(source->table());
-    if (step != 100 && step != 200) {
-      throw ConversionError("the pattern at " + frequencyText(frequencies[source->view.frequency]) + " MHz lies on " +
-                            (step == 0 ? std::string("no grid") : "a " + degreesText(step) + "-degree grid") +
-                            ", not one of 1 or 2 degrees");
-    }
-    source->stepDeg = static_cast<int>(step / 100);
+    source->stepDeg = gridStepDeg(source->table(), frequencies[source->view.frequency]);
   }
   source->title = plotTitle(source->run.comment.empty() ? "NEC-2 model" : source->run.comment);
   source->view.elevationDeg = request.elevationDeg;
@@ -258,7 +166,12 @@ std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewR
   return source;
 }
 
-PatternValues necPatternValues(NecSource& source) { return madeView(source).values; }
+PatternValues necPatternValues(NecSource& source) {
+  MadeView made = madeView(source);
+  source.view.shownElevationDeg = made.elevationDeg;
+  source.view.shownAzimuthDeg = made.azimuthDeg;
+  return std::move(made.values);
+}
 
 AntennaPlot necPlot(NecSource& source, const GainUnit& unit) {
   const MadeView made = madeView(source);

@@ -47,14 +47,17 @@ struct SourceView {
   std::optional<double> elevationDeg;  // of the azimuth cut, when set; else the default
   std::optional<double> azimuthDeg;    // of the elevation cut, when set; else the default
   Polarization polarization = Polarization::Total;
-  // The angles of the cuts last made.
-  double shownElevationDeg = 0;
-  double shownAzimuthDeg = 0;
+  // The angles of the cuts last made (also of one left out for want of
+  // radiation); nothing where the data holds no such cut whole.
+  std::optional<double> shownElevationDeg = std::nullopt;
+  std::optional<double> shownAzimuthDeg = std::nullopt;
 
   // The angle a cut lies at, as asked and as last made: an azimuth cut's
   // elevation, an elevation cut's azimuth.
   std::optional<double>& askedAngle(PatternCut cut) { return cut == PatternCut::Azimuth ? elevationDeg : azimuthDeg; }
-  double shownAngle(PatternCut cut) const { return cut == PatternCut::Azimuth ? shownElevationDeg : shownAzimuthDeg; }
+  std::optional<double> shownAngle(PatternCut cut) const {
+    return cut == PatternCut::Azimuth ? shownElevationDeg : shownAzimuthDeg;
+  }
 };
 
 class NecSource : public PatternSource {
@@ -68,6 +71,8 @@ class NecSource : public PatternSource {
   const FrequencyPattern& pattern() const { return run.output.patterns[view.frequency]; }
   double frequencyMhz() const { return *pattern().frequencyMhz; }
   bool freeSpace() const;
+  // The cuts the view asks for, at the source's step.
+  CutRequest cutRequest() const;
   const PatternTable& table();
 
  private:
@@ -83,9 +88,10 @@ std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewR
                                          const NecRunWatch& watch = {});
 
 // The typed values of the source's view, and its plot; the view's shown angles
-// become those of the cuts made. Throw ConversionError when the data has no
-// such view (a cut outside the pattern, a polarisation it lacks) or no plot
-// file could hold it.
+// become those of the cuts made. A cut not asked for that the data does not
+// hold whole is left out (whole_cuts.h). Throw ConversionError when the data
+// has no such view (a cut asked for that it does not hold whole, neither cut,
+// a polarisation it lacks) or no plot file could hold it.
 PatternValues necPatternValues(NecSource& source);
 AntennaPlot necPlot(NecSource& source, const GainUnit& unit);
 

@@ -60,11 +60,11 @@ struct PolarizationNames {
   std::string_view caption;
 };
 constexpr PolarizationNames polarizationNames[] = {
-    {Polarization::Total, "total", ""},
-    {Polarization::Vertical, "vertical", "vertical"},
-    {Polarization::Horizontal, "horizontal", "horizontal"},
-    {Polarization::RightCircular, "rhcp", "RHCP"},
-    {Polarization::LeftCircular, "lhcp", "LHCP"},
+    {.polarization = Polarization::Total, .name = "total", .caption = ""},
+    {.polarization = Polarization::Vertical, .name = "vertical", .caption = "vertical"},
+    {.polarization = Polarization::Horizontal, .name = "horizontal", .caption = "horizontal"},
+    {.polarization = Polarization::RightCircular, .name = "rhcp", .caption = "RHCP"},
+    {.polarization = Polarization::LeftCircular, .name = "lhcp", .caption = "LHCP"},
 };
 
 // The shares of the field's power in the two hands of circular polarisation.
@@ -161,6 +161,9 @@ PatternTable::PatternTable(const PatternRows& rows, bool freeSpace)
     const DirectionKey key = canonical(rows[i].theta, rows[i].phi);
     if (!freeSpace_ && key.theta > quarterTurn) continue;  // NEC's values below ground mean nothing
     const Entry entry{key.theta, key.phi, static_cast<std::uint32_t>(i)};
+    if (key.theta == 0 || key.theta == halfTurn) {
+      poles_.push_back({key.theta, canonicalKeepingPolePhi(rows[i].theta, rows[i].phi).phi, entry.row});
+    }
     if (key.theta % 100 == 0 && key.phi % 100 == 0) {
       std::int32_t& cell = wholeDegrees_[static_cast<std::size_t>(key.theta / 100 * 360 + key.phi / 100)];
       if (cell >= 0) continue;  // the first row of a direction counts
@@ -175,6 +178,7 @@ PatternTable::PatternTable(const PatternRows& rows, bool freeSpace)
     return a.theta != b.theta ? a.theta < b.theta : a.phi != b.phi ? a.phi < b.phi : a.row < b.row;
   };
   std::sort(others_.begin(), others_.end(), before);
+  std::sort(poles_.begin(), poles_.end(), before);
   const auto same = [](const Entry& a, const Entry& b) { return a.theta == b.theta && a.phi == b.phi; };
   const auto repeats = std::unique(others_.begin(), others_.end(), same);
   if (repeats != others_.end()) {
@@ -293,6 +297,32 @@ const PatternRow* PatternTable::row(double elevation, double azimuth) const {
   return found ? &(*rows_)[*found] : nullptr;
 }
 
+bool PatternTable::printed(double elevation, double azimuth) const {
+  const DirectionKey key = canonicalKeepingPolePhi(90 - elevation, azimuth);
+  if (!freeSpace_ && key.theta > quarterTurn) return false;
+  if (key.theta != 0 && key.theta != halfTurn) return find(key.theta, key.phi).has_value();
+  const long phis[2] = {key.phi, (key.phi + halfTurn) % fullTurn};
+  if (onGrids_) {
+    // nec2c prints a pole as theta 0 or 180, or as -180 or 360 of a grid that runs on.
+    const long thetas[2] = {key.theta, key.theta == 0 ? fullTurn : -halfTurn};
+    for (const RegularTable& table : rows_->regularTables()) {
+      for (long theta : thetas) {
+        for (long phi : phis) {
+          if (gridRow(table, theta, phi, false)) return true;
+        }
+      }
+    }
+    return false;
+  }
+  return std::any_of(std::begin(phis), std::end(phis), [&](long phi) {
+    const auto found = std::lower_bound(
+        poles_.begin(), poles_.end(), DirectionKey{key.theta, phi}, [](const Entry& entry, const DirectionKey& wanted) {
+          return entry.theta != wanted.theta ? entry.theta < wanted.theta : entry.phi < wanted.phi;
+        });
+    return found != poles_.end() && found->theta == key.theta && found->phi == phi;
+  });
+}
+
 double PatternTable::gain(double elevation, double azimuth, Polarization polarization) const {
   const DirectionKey key =
       onGrids_ ? canonicalKeepingPolePhi(90 - elevation, azimuth) : canonical(90 - elevation, azimuth);
@@ -400,28 +430,6 @@ double azimuthOfMaximum(const std::vector<double>& azimuthGains, int stepDeg, bo
   }
   const std::size_t length = (high + count - low) % count;
   return static_cast<double>((low + length / 2) % count) * stepDeg;
-}
-
-PatternCuts extractCuts(const PatternTable& table, const CutRequest& request) {
-  const Polarization polarization = request.polarization;
-  PatternCuts cuts;
-  cuts.elevationDeg = request.elevationDeg ? *request.elevationDeg : table.elevationOfMaximum(polarization);
-  const int count = pointCount(request);
-  cuts.azimuthGains.reserve(static_cast<std::size_t>(count));
-  for (int j = 0; j < count; ++j) {
-    cuts.azimuthGains.push_back(table.gain(cuts.elevationDeg, j * request.stepDeg, polarization));
-  }
-  cuts.azimuthDeg =
-      request.azimuthDeg ? *request.azimuthDeg : azimuthOfMaximum(cuts.azimuthGains, request.stepDeg, request.half);
-  cuts.elevationGains.reserve(static_cast<std::size_t>(count));
-  for (int j = 0; j < count; ++j) {
-    cuts.elevationGains.push_back(table.gain(j * request.stepDeg, cuts.azimuthDeg, polarization));
-  }
-  return cuts;
-}
-
-PatternCuts extractCuts(const PatternRows& rows, bool freeSpace, const CutRequest& request) {
-  return extractCuts(PatternTable(rows, freeSpace), request);
 }
 
 }  // namespace qz::nec

@@ -1,9 +1,8 @@
-// The two cuts of a plot file taken from NEC's radiation pattern rows: the
-// azimuth cut at one elevation and the elevation cut at one azimuth, from the
-// horizon over the zenith (and, in free space, on below the horizon). Without a
-// request, the azimuth cut lies at the elevation of the greatest gain and the
-// elevation cut at the azimuth of the azimuth cut's greatest gain, both of the
-// polarisation asked for.
+// NEC's radiation pattern rows by direction, and the two cuts of a plot file
+// they give: the azimuth cut at one elevation and the elevation cut at one
+// azimuth, from the horizon over the zenith (and, in free space, on below the
+// horizon), of the polarisation asked for. Which cuts a pattern holds, and
+// where they lie without a request, is whole_cuts.h's.
 #pragma once
 
 #include <cstdint>
@@ -49,9 +48,11 @@ struct CutRequest {
   Polarization polarization = Polarization::Total;
 };
 
+// A cut left out has no gains; its angle is where it would lie, nothing where
+// the pattern holds no such cut.
 struct PatternCuts {
-  double elevationDeg;
-  double azimuthDeg;
+  std::optional<double> elevationDeg;  // of the azimuth cut
+  std::optional<double> azimuthDeg;    // of the elevation cut
   std::vector<double> azimuthGains;    // dBi by azimuth, noRadiationDb where none
   std::vector<double> elevationGains;  // dBi by elevation angle 0, step, ...
 };
@@ -81,6 +82,12 @@ class PatternTable {
   // does not cover the direction (or it lies below ground).
   const PatternRow* row(double elevation, double azimuth) const;
   bool freeSpace() const { return freeSpace_; }
+  const PatternRows& rows() const { return *rows_; }
+  // Whether a row was printed towards the direction. At a pole row() takes a
+  // row of any phi; this one only a row printed for the azimuth (or the
+  // opposite one, whose vertical and horizontal parts are the same), so that
+  // the zenith of a single plane is no ring of azimuths.
+  bool printed(double elevation, double azimuth) const;
 
   // The gain there; noRadiationDb below ground. Throws ConversionError when the
   // pattern does not cover the direction.
@@ -115,10 +122,7 @@ class PatternTable {
   std::vector<std::int32_t> wholeDegrees_;  // index into entries_ by theta * 360 + phi, -1 where none
   std::vector<Entry> entries_;              // every direction, in the order of the rows
   std::vector<Entry> others_;               // those off whole degrees, sorted
+  std::vector<Entry> poles_;                // indexed: the rows of the poles with their phi, sorted
 };
-
-// Throws ConversionError when the rows do not cover a point of a cut.
-PatternCuts extractCuts(const PatternTable& table, const CutRequest& request);
-PatternCuts extractCuts(const PatternRows& rows, bool freeSpace, const CutRequest& request);
 
 }  // namespace qz::nec

@@ -26,8 +26,9 @@ PatternValues patternValues(const std::string& title, const FrequencyPattern& pa
   values.title = title;
   values.ground = groundDescription(pattern.environment);
   values.frequencyMhz = *pattern.frequencyMhz;
-  values.cut(PatternCut::Azimuth) = cutValues(cuts.elevationDeg, cuts.azimuthGains);
-  if (!cuts.elevationGains.empty()) values.cut(PatternCut::Elevation) = cutValues(cuts.azimuthDeg, cuts.elevationGains);
+  if (!cuts.azimuthGains.empty()) values.cut(PatternCut::Azimuth) = cutValues(*cuts.elevationDeg, cuts.azimuthGains);
+  if (!cuts.elevationGains.empty())
+    values.cut(PatternCut::Elevation) = cutValues(*cuts.azimuthDeg, cuts.elevationGains);
   return values;
 }
 

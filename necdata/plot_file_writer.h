@@ -14,8 +14,9 @@ namespace qz::nec {
 using qz::decimalText;
 
 // The values of the cuts of one frequency's pattern, titled `title` (code page
-// 437): the azimuth cut at the cuts' elevation and, when the cuts hold one, the
-// elevation cut at their azimuth. Directions without radiation have no gain.
+// 437): those of the cuts that are not left out, the azimuth cut at the cuts'
+// elevation and the elevation cut at their azimuth. Directions without
+// radiation have no gain.
 PatternValues patternValues(const std::string& title, const FrequencyPattern& pattern, const PatternCuts& cuts);
 
 // Writes the plot file: a regular file (or a new name) through a temporary name,

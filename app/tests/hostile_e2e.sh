@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The whole program against hostile inputs and destinations: every case ends in
 # time with its exit status and message, and leaves nothing behind.
-# Usage: hostile_e2e.sh QZVIEW SAMPLES_DIR
+# Usage: hostile_e2e.sh QZVIEW SAMPLES_DIR NEC2PLT
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/check-lib.sh"
 qzview=$1
 samples=$2
+nec2plt=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -228,6 +229,51 @@ if command -v nec2c >/dev/null; then
   else
     echo "ok - a full scratch folder (not tried: no user namespaces here)"
   fi
+fi
+
+if command -v nec2c >/dev/null; then
+  # Cuts only where the output is whole: one cut short is refused as cut short;
+  # one of a single plane (phi fixed) or of half the azimuths has its elevation
+  # cut alone, and an azimuth cut asked of it is an error naming what it holds.
+  # qzview and nec2plt give the same answer for the same reason.
+  dipole='CM dipole over ground\nCE\nGW 1 21 0 -5.2 10 0 5.2 10 0.001\nGE 1\nGN 1\nEX 0 1 11 0 1 0\n'
+  for rp in "sphere:FR 0 2 0 0 14 0.2\nRP 0 91 180 1000 0 0 2 2" "plane:FR 0 1 0 0 14 0\nRP 0 91 1 1000 -90 0 2 0" \
+            "half:FR 0 1 0 0 14 0\nRP 0 46 91 1000 0 0 2 2"; do
+    printf "$dipole${rp#*:}\nEN\n" >"${rp%%:*}.nec"
+    nec2c -i "${rp%%:*}.nec" -o "${rp%%:*}.out" >/dev/null
+  done
+  head -c $(($(wc -c <sphere.out) * 60 / 100)) sphere.out >short.out
+  # same_reason NAME: qzview's and nec2plt's lines on standard error (q.txt,
+  # n.txt) give the same reason, the file name aside.
+  same_reason() { test "$(sed "s/^qzview: $1: //; s/^qzview: //" q.txt)" = "$(sed 's/^nec2plt: //' n.txt)"; }
+  for case in "short.out::is cut short: it ends before nec2c's closing line" \
+              "plane.out:--elevation 10:the pattern at 14.000 MHz has no azimuth cut at elevation 10: it holds azimuth 0 only" \
+              "half.out:--elevation 10:the pattern at 14.000 MHz has no azimuth cut at elevation 10: it holds azimuths 0 to 180 every 2 only"; do
+    IFS=: read -r name option reason <<<"$case"
+    # shellcheck disable=SC2086
+    expect "a report of $name $option" 1 "$qzview" --report $option "$name"
+    cp err.txt q.txt
+    check "  says why" grep -qF -- "$reason" q.txt
+    # shellcheck disable=SC2086
+    expect "nec2plt of $name $option" 1 "$nec2plt" $option --from-output "$name" out.plt
+    cp err.txt n.txt
+    check "  for the same reason" same_reason "$name"
+    check "  writing nothing" test ! -e out.plt
+  done
+  for name in plane.out half.out; do
+    expect "a report of $name" 0 "$qzview" --report "$name"
+    check "  has its elevation cut alone" sh -c "grep -q '^  Elevation cut' out.txt && ! grep -q 'Azimuth cut' out.txt"
+    expect "nec2plt of $name" 1 "$nec2plt" --from-output "$name" out.plt
+    check "  needs the azimuth cut it lacks" \
+      grep -q "^nec2plt: the pattern at 14.000 MHz has no whole azimuth cut, which a plot file begins with: it holds azimuth" err.txt
+    expect "the screen of $name" 0 "$qzview" --headless --snap-dir "screen-$name" --keys '{Enter}{Snap}P{Snap}' "$name"
+    check "  where Enter has nothing to turn to" test "$(sed -n 13p "screen-$name/snap-01.txt" | cut -c1-8)" = " Help F1"
+    check "  opens on the elevation cut" test "$(sed -n 25p "screen-$name/snap-02.txt")" = "$(printf '%33sE l e v a t i o n' '')"
+    expect "a figure of $name" 1 "$qzview" --export out.svg "$name"
+    check "  says how to draw the cut it has" \
+      test "$(tail -n1 err.txt)" = "qzview: out.svg: no plot file has an azimuth cut; nothing written (--cut elevation draws the elevation cut)"
+    expect "a figure of its elevation cut" 0 "$qzview" --export out.svg --cut elevation "$name"
+  done
 fi
 
 expect "help on standard output" 0 "$qzview" -h

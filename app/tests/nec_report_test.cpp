@@ -144,7 +144,9 @@ TEST_F(NecReport, AViewTheDataLacksIsTheEntrysError) {
   } cases[] = {
       {{"--frequency", "7", path("beam.out")},
        "there is no pattern at 7 MHz; there are patterns at 14.000, 14.350 MHz"},
-      {{"--elevation", "-10", path("beam.out")}, "the pattern at 14.000 MHz has no azimuth cut at elevation -10"},
+      {{"--elevation", "-10", path("beam.out")},
+       "the pattern at 14.000 MHz has no azimuth cut at elevation -10: it holds azimuth cuts at elevations 0 to 90 "
+       "every 2 only"},
       {{"--polarization", "rhcp", path("plain.out")},
        "the pattern has no E(theta) and E(phi) columns, which the RHCP gain is computed from"},
       {{path("missing.out")}, "File not found (No such file or directory)"},

@@ -14,6 +14,7 @@
 #include "app/tests/nec_output_maker.h"
 #include "app/tests/program_fixture.h"
 #include "necdata/nec_deck.h"
+#include "necdata/tests/nec_output_fixture.h"
 #include "tools/nec2plt/conversion.h"
 
 namespace qz {
@@ -187,6 +188,53 @@ TEST_F(NecSourceScreen, TheFiguresBoxGivesTheFeedPointAndItsSwr) {
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(plot.snapRow(0, row).find("SWR"), std::string::npos) << "a plot file";
 }
 
+// An output of rows over perfect ground.
+std::string overGround(const std::string& rows) {
+  return nec::testing::necOutput("                            PERFECT GROUND\n", rows);
+}
+
+// A source that holds no azimuth cut opens on its elevation cut, where Enter
+// has nothing to turn to, unless a compared antenna has one; one that holds no
+// elevation cut shows "No elevation data" as a plot file does. Up and Down go
+// to the next cut the data holds, over the gaps, and stop where it ends.
+TEST_F(NecSourceScreen, ASourceOpensOnACutItHolds) {
+  const std::string plane = nec::testing::beamRowsText(-90, 91, 0, 0, 1),
+                    ring = nec::testing::beamRowsText(80, 1, 0, 2, 180);
+  const std::string noElevation = std::string(33, ' ') + "No elevation data";
+  const struct {
+    const char* keys;
+    const char* file;
+    int row;
+    std::string text;  // of the row from column 1, trailing blanks cut
+  } cases[] = {
+      {"{Snap}", "plane.out", 24, ""},
+      {"P{Snap}", "plane.out", 25, std::string(33, ' ') + "E l e v a t i o n"},
+      {"{Enter}{Snap}", "plane.out", 13, " Help F1"},
+      {"{Up}{Snap}", "plane.out", 24, "180° azimuth"},
+      {"{Up}{Up}{Snap}", "plane.out", 24, ""},
+      {"{Snap}", "ring.out", 24, "10° elevation"},
+      {"{Up}{Snap}", "ring.out", 13, " Help F1"},
+      {"{Enter}{Snap}", "ring.out", 13, noElevation},
+      {"{Enter}{Up}{Snap}", "ring.out", 13, " Help F1" + noElevation.substr(8)},
+      {"{Snap}", "gaps.out", 24, "20° elevation"},
+      {"{Up}{Snap}", "gaps.out", 24, "60° elevation"},
+      {"{Up}{Down}{Down}{Snap}", "gaps.out", 24, "18° elevation"},
+      {"Cplane.out{Enter}{Snap}", "round.plt", 13, std::string(33, ' ') + "No azimuth data"},
+      {"Cplane.out{Enter}{Enter}P{Snap}", "round.plt", 25, std::string(33, ' ') + "E l e v a t i o n"},
+  };
+  for (const auto& c : cases) {
+    ProgramRun one;
+    one.writeFile("plane.out", overGround(plane));
+    one.writeFile("ring.out", overGround(ring));
+    one.writeFile("gaps.out", overGround(nec::testing::beamRowsText(70, 11, 0, 2, 180) +
+                                         nec::testing::beamRowsText(0, 16, 0, 2, 180)));
+    one.writeFile("round.plt", plotFileText("Round", "FREE SPACE", 750, 360, 600, 360, [](int) { return 0; }));
+    ASSERT_EQ(one.run(c.keys, c.file), 0) << c.keys << " " << c.file << "\n" << one.finalRow(1);
+    const std::size_t last = one.presentation.snapTexts.size() - 1;
+    EXPECT_EQ(trimmed(one.snapRow(last, c.row)), c.text) << c.keys << " " << c.file;
+  }
+}
+
 TEST_F(NecSourceScreen, WhatCannotBeShownSaysWhyAndAsksAgain) {
   const std::string whole = syntheticOutput(twoFrequencies);
   const std::string beforePatterns = whole.substr(0, whole.find("RADIATION PATTERNS"));
@@ -205,6 +253,8 @@ TEST_F(NecSourceScreen, WhatCannotBeShownSaysWhyAndAsksAgain) {
       {"short.out", beforePatterns, "short.out " + cutShort},
       {"table.out", withinTable, "table.out " + cutShort},
       {"row.out", withinRow, "row.out " + cutShort},
+      {"quarter.out", overGround(nec::testing::beamRowsText(0, 46, 0, 0, 1)),
+       "the pattern at 14.200 MHz has neither a whole azimuth cut"},
       {"text.nec", "12 34\n", "neither a NEC-2 deck nor a nec2c output"},
       {"empty.out", "", "neither a NEC-2 deck nor a nec2c output"},
   };

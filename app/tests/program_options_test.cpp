@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,8 +64,9 @@ TEST(ProgramOptions, ReportAndExport) {
       parseProgramOptions({"--export", "c.pdf", "--chart", "swr,gain,r,x,swr,takeoff", "--sweep", "--z0", "75", "--cut",
                            "elevation", "--size", "800x600", "--dbi", "a.plt", "b.plt"});
   EXPECT_EQ(chart.command, ProgramCommand::Export);
-  EXPECT_EQ(chart.exportRequest.chart, (std::vector<ChartQuantity>{ChartQuantity::Swr, ChartQuantity::Gain,
-                                                                   ChartQuantity::Impedance, ChartQuantity::Takeoff}))
+  std::vector<std::string_view> panels;
+  for (const ChartPanel& panel : chart.exportRequest.chart) panels.push_back(panel.chart().caption);
+  EXPECT_EQ(panels, (std::vector<std::string_view>{"SWR", "Gain", "R and X", "Take-off"}))
       << "each panel once, r and x one";
   EXPECT_TRUE(chart.sweep);
   EXPECT_EQ(chart.lineImpedanceOhm, 75.0);

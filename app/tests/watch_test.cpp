@@ -273,8 +273,9 @@ TEST_F(WatchedViewer, ANecRunKeepsFrequencyCutAngleAndPolarisation) {
   EXPECT_DOUBLE_EQ(after->frequencyMhz(), 14.14);
   EXPECT_EQ(after->view.polarization, before->view.polarization);
   EXPECT_NE(after->view.polarization, nec::Polarization::Total);
-  EXPECT_DOUBLE_EQ(after->view.shownElevationDeg, before->view.shownElevationDeg);
-  EXPECT_DOUBLE_EQ(after->view.shownAzimuthDeg, before->view.shownAzimuthDeg);
+  ASSERT_TRUE(before->view.shownElevationDeg && before->view.shownAzimuthDeg);
+  EXPECT_EQ(after->view.shownElevationDeg, before->view.shownElevationDeg);
+  EXPECT_EQ(after->view.shownAzimuthDeg, before->view.shownAzimuthDeg);
   EXPECT_EQ(before->title.substr(0, 8), beforePrefix) << "the plots its source makes again keep the title";
 }
 

@@ -2,6 +2,7 @@
 // comment, and for each frequency its heading, environment and pattern table.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -52,6 +53,21 @@ inline std::string patternRowText(double theta, double phi, double totalDbi) {
   char row[96];
   std::snprintf(row, sizeof row, " %7.2f %9.2f      1.00  -999.99 %9.2f\n", theta, phi, totalDbi);
   return row;
+}
+
+// Rows at 2-degree steps, as one RP card gives them: theta from theta0
+// (thetaCount values), then phi from phi0 by phiStep (phiCount values); a beam
+// towards azimuth 0 at elevation 30.
+inline std::string beamRowsText(int theta0, int thetaCount, int phi0, int phiStep, int phiCount) {
+  std::string rows;
+  for (int k = 0; k < phiCount; ++k) {
+    for (int t = 0; t < thetaCount; ++t) {
+      const int theta = theta0 + 2 * t, phi = phi0 + phiStep * k;
+      const double off = std::fabs(90 - theta - 30) + std::fabs(std::remainder(phi, 360.0)) / 2;
+      rows += patternRowText(theta, phi, 6 - 0.1 * off);
+    }
+  }
+  return rows;
 }
 
 // The message of the conversion error an action throws, or "no error".

@@ -14,6 +14,7 @@
 #include "necdata/nec_run.h"
 #include "necdata/pattern_cuts.h"
 #include "necdata/tests/nec_output_fixture.h"
+#include "necdata/whole_cuts.h"
 
 namespace qz::nec {
 namespace {
@@ -275,9 +276,10 @@ TEST_F(Nec2cTables, CutsOfEachPolarizationAreNec2csPrintedValues) {
     CutRequest request;
     request.stepDeg = 2;
     request.polarization = p;
-    const PatternCuts cuts = extractCuts(table, request);
+    const PatternCuts cuts = extractCuts(table, request, 14.2);
+    ASSERT_FALSE(cuts.azimuthGains.empty());
     for (std::size_t j = 0; j < cuts.azimuthGains.size(); ++j) {
-      const PatternRow* row = table.row(cuts.elevationDeg, static_cast<double>(j) * 2);
+      const PatternRow* row = table.row(*cuts.elevationDeg, static_cast<double>(j) * 2);
       ASSERT_NE(row, nullptr);
       const double printed = p == Polarization::Total      ? row->totalGainDbi
                              : p == Polarization::Vertical ? row->verticalGainDbi

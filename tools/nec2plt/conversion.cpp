@@ -11,6 +11,7 @@
 #include "necdata/nec_output.h"
 #include "necdata/nec_run.h"
 #include "necdata/plot_file_writer.h"
+#include "necdata/whole_cuts.h"
 #include "platform/text/shown_text.h"
 #include "plotdata/plot_file_writer.h"
 
@@ -60,9 +61,9 @@ void checkMirrorSymmetry(const PatternTable& table, const PatternValues& values,
   int worstAngle = 0;
   for (std::size_t j = 1; j + 1 < cuts.azimuthGains.size(); ++j) {
     const int angle = static_cast<int>(j) * request.stepDeg;
-    if (table.row(cuts.elevationDeg, 360 - angle) == nullptr) continue;
+    if (table.row(*cuts.elevationDeg, 360 - angle) == nullptr) continue;
     const long here = written(cuts.azimuthGains[j]);
-    const long mirrored = written(table.gain(cuts.elevationDeg, 360 - angle, request.polarization));
+    const long mirrored = written(table.gain(*cuts.elevationDeg, 360 - angle, request.polarization));
     if (std::min(here, mirrored) > withinOfPeak) continue;
     const long difference = std::labs(here - mirrored);
     if (difference > worst) {
@@ -78,13 +79,22 @@ void checkMirrorSymmetry(const PatternTable& table, const PatternValues& values,
   }
 }
 
-PlotText plotTextOf(const FrequencyPattern& pattern, const std::string& title, const CutRequest& request) {
+// The plot file of a frequency; with stepOfGrid, at the step of the grid its
+// directions lie on, as the viewer takes an output.
+PlotText plotTextOf(const FrequencyPattern& pattern, const std::string& title, CutRequest request, bool stepOfGrid) {
   const PatternTable table(pattern.rows, isFreeSpace(pattern.environment));
-  const PatternCuts cuts = extractCuts(table, request);
+  const double frequency = *pattern.frequencyMhz;
+  if (stepOfGrid) request.stepDeg = gridStepDeg(table, frequency);
+  const PatternCuts cuts = extractCuts(table, request, frequency);
+  if (cuts.azimuthGains.empty()) {
+    throw ConversionError("the pattern at " + frequencyText(frequency) +
+                          " MHz has no whole azimuth cut, which a plot file begins with: " +
+                          heldCutsText(table, PatternCut::Azimuth, request));
+  }
   const PatternValues values = patternValues(title, pattern, cuts);
   try {
     if (request.half) checkMirrorSymmetry(table, values, cuts, request);
-    return {*pattern.frequencyMhz, qz::plotFileText(values)};
+    return {frequency, qz::plotFileText(values)};
   } catch (const PatternValueError& error) {
     throw ConversionError(error.what());
   }
@@ -113,7 +123,7 @@ std::vector<PlotText> convertToPlotTexts(const ConversionOptions& options) {
   const std::string title = plotTitle(options.title.value_or(source.comment.empty() ? "NEC-2 model" : source.comment));
   std::vector<PlotText> texts;
   for (const FrequencyPattern* pattern : choosePatterns(source, options)) {
-    texts.push_back(plotTextOf(*pattern, title, options.request));
+    texts.push_back(plotTextOf(*pattern, title, options.request, !options.fromOutput.empty() && !options.stepGiven));
   }
   return texts;
 }

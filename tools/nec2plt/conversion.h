@@ -19,6 +19,7 @@ struct ConversionOptions {
   std::string plotPath;
   std::optional<std::string> title;
   CutRequest request;
+  bool stepGiven = false;              // else an output's cuts take the step of its grid
   std::optional<double> frequencyMhz;  // one frequency of a sweep; else the first
   bool eachFrequency = false;          // every frequency, a plot file each
   std::string nec2cProgram = "nec2c";

@@ -41,7 +41,10 @@ const OptionTable<CommandLine>& commandLineTable() {
              line.options.request.polarization = v.choice<Polarization>();
            }},
           {stepOption(),
-           [](CommandLine& line, const OptionValue& v) { line.options.request.stepDeg = v.choice<int>(); }},
+           [](CommandLine& line, const OptionValue& v) {
+             line.options.request.stepDeg = v.choice<int>();
+             line.options.stepGiven = true;
+           }},
           {{.name = "title",
             .value = textValue("TEXT"),
             .group = OptionGroup::Conversion,

@@ -32,6 +32,7 @@ TEST(CommandLine, OptionsWithValuesInBothForms) {
     EXPECT_EQ(line.options.request.elevationDeg, 10.0);
     EXPECT_EQ(line.options.request.azimuthDeg, 90.0);
     EXPECT_EQ(line.options.request.stepDeg, 2);
+    EXPECT_TRUE(line.options.stepGiven);
     EXPECT_TRUE(line.options.request.half);
     EXPECT_EQ(line.options.frequencyMhz, 14.15);
     EXPECT_EQ(line.options.deckPath, "d.nec");
@@ -43,6 +44,7 @@ TEST(CommandLine, DefaultsLeaveTheCutsToTheGreatestGain) {
   const CommandLine line = parseCommandLine({"d.nec", "o.plt"});
   EXPECT_FALSE(line.options.request.elevationDeg.has_value());
   EXPECT_FALSE(line.options.request.azimuthDeg.has_value());
+  EXPECT_FALSE(line.options.stepGiven) << "an output's own grid";
   EXPECT_FALSE(line.options.frequencyMhz.has_value());
   EXPECT_FALSE(line.options.eachFrequency);
 }

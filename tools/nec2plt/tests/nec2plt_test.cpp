@@ -256,7 +256,12 @@ TEST(Nec2plt, OutputWithoutPatternsOrCoverage) {
   const fs::path partial = dir / "partial.out";
   std::ofstream(partial) << necOutput("FREE SPACE", "   90.00      0.00      1.94  -999.99     1.94\n");
   options.fromOutput = partial.string();
-  EXPECT_NE(messageOf([&] { convertToPlotText(options); }).find("does not cover"), std::string::npos);
+  EXPECT_EQ(messageOf([&] { convertToPlotText(options); }),
+            "the pattern at 14.200 MHz lies on no grid, not one of 1 or 2 degrees");
+  options.stepGiven = true;
+  EXPECT_EQ(messageOf([&] { convertToPlotText(options); }),
+            "the pattern at 14.200 MHz has neither a whole azimuth cut nor a whole elevation cut: it holds elevation 0 "
+            "at azimuth 0 only");
   options.fromOutput = (dir / "missing.out").string();
   EXPECT_NE(messageOf([&] { convertToPlotText(options); }).find("cannot read"), std::string::npos);
 }
@@ -270,6 +275,69 @@ std::string ringAndElevationRows(double ringOffsetDb = 0) {
     rows += patternRowText(theta, 0, theta == 90 || theta == -90 ? -999.99 : 3.0);
   }
   return rows;
+}
+
+// nec2plt and the viewer take the same cuts of an output, at the step of its
+// grid, and refuse the same views for the same reason; nec2plt refuses besides
+// a view without an azimuth cut, which the viewer shows as an elevation cut
+// alone.
+TEST(Nec2plt, TakesTheViewersCutsOrGivesItsReason) {
+  const std::string plane = testing::beamRowsText(-90, 91, 0, 0, 1),
+                    halfTheAzimuths = testing::beamRowsText(0, 46, 0, 2, 91),
+                    ring = testing::beamRowsText(80, 1, 0, 2, 180), quarter = testing::beamRowsText(0, 46, 0, 0, 1);
+  const std::optional<double> none;
+  const struct {
+    const char* what;
+    std::string rows;
+    std::optional<double> elevation, azimuth;
+    std::string message;  // nec2plt's, "" where it writes the viewer's plot
+  } cases[] = {
+      {"one plane", plane, none, none,
+       "the pattern at 14.200 MHz has no whole azimuth cut, which a plot file begins with: it holds azimuth 0 only"},
+      {"one plane, an azimuth cut asked for", plane, 10.0, none,
+       "the pattern at 14.200 MHz has no azimuth cut at elevation 10: it holds azimuth 0 only"},
+      {"half the azimuths", halfTheAzimuths, none, none,
+       "the pattern at 14.200 MHz has no whole azimuth cut, which a plot file begins with: it holds azimuths 0 to "
+       "180 every 2 only"},
+      {"half the azimuths, an azimuth cut asked for", halfTheAzimuths, 10.0, none,
+       "the pattern at 14.200 MHz has no azimuth cut at elevation 10: it holds azimuths 0 to 180 every 2 only"},
+      {"a ring: no elevation section", ring, none, none, ""},
+      {"a ring, an elevation cut asked for", ring, none, 0.0,
+       "the pattern at 14.200 MHz has no elevation cut at azimuth 0: it holds elevation 10 at azimuths 0 to 358 "
+       "every 2 only"},
+      {"a ring and a plane", ring + plane, none, none, ""},
+      {"a quarter plane", quarter, none, none,
+       "the pattern at 14.200 MHz has neither a whole azimuth cut nor a whole elevation cut: it holds elevations 0 "
+       "to 90 every 2 at azimuth 0 only"},
+  };
+  qz::testing::ScratchDirectory scratch;
+  const fs::path file = scratch.path() / "made.out";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(file) << necOutput("                            PERFECT GROUND\n", c.rows);
+    ConversionOptions options;
+    options.fromOutput = file.string();
+    options.request = {c.elevation, c.azimuth, 1, false};  // without --step: the 2 degrees of the output's grid
+    std::string text;
+    EXPECT_EQ(messageOf([&] { text = convertToPlotText(options); }), c.message.empty() ? "no error" : c.message);
+    NecViewRequest request;
+    request.elevationDeg = c.elevation;
+    request.azimuthDeg = c.azimuth;
+    const std::shared_ptr<NecSource> source = openNecSource(file.string(), request);
+    PatternValues values;
+    const std::string viewers = messageOf([&] { values = necPatternValues(*source); });
+    for (const PatternCut cut : patternCuts) {
+      if (!values.cut(cut)) continue;
+      EXPECT_EQ(source->view.shownAngle(cut), values.cut(cut)->angleDeg) << "the view's angles";
+    }
+    if (viewers != "no error" || !c.message.empty()) {
+      if (values.cut(PatternCut::Elevation) && !values.cut(PatternCut::Azimuth)) continue;
+      EXPECT_EQ(viewers, c.message) << "the viewer's reason";
+      continue;
+    }
+    values.gainName.clear();
+    EXPECT_EQ(text, qz::plotFileText(values));
+  }
 }
 
 TEST(Nec2plt, ReadsAnOutputFileMadeBefore) {
@@ -483,7 +551,8 @@ TEST(Nec2plt, APolarizationWritesItsOwnGains) {
       << "the reference is the vertical gain's own peak";
   EXPECT_FLOAT_EQ(vertical.cut(PatternCut::Azimuth)->gains[10], 0.0f);
   options.request.polarization = Polarization::Horizontal;
-  EXPECT_EQ(testing::messageOf([&] { convertToPlotText(options); }), "a cut of the pattern has no radiation at all");
+  EXPECT_EQ(testing::messageOf([&] { convertToPlotText(options); }),
+            "the azimuth cut at 14.200 MHz has no horizontal radiation");
   options.request.polarization = Polarization::RightCircular;
   EXPECT_EQ(testing::messageOf([&] { convertToPlotText(options); }),
             "the pattern has no E(theta) and E(phi) columns, which the RHCP gain is computed from");
