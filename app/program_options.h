@@ -86,6 +86,9 @@ struct ProgramOptions {
   nec::NecViewRequest nec;
   bool everyFrequency = false;  // --frequency all
   bool frequencyGiven = false;
+  // --watch FILE: the viewer's file, or the one file of --report or --export,
+  // shown (reported, drawn) anew each time it is saved.
+  std::optional<std::string> watchFile;
 };
 
 // Throws UsageError with the reason.

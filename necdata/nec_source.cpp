@@ -131,9 +131,10 @@ std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewR
       Nec2cRun run;
       run.caller = "qzview";
       const int count = static_cast<int>(sweep.size());
-      if (watch) {
+      if (watch || request.runWatch) {
         run.watch = [&](const Nec2cProgress& progress, long elapsedMs) {
-          return watch(necProgressText(progress, count), elapsedMs);
+          const std::string text = necProgressText(progress, count);
+          return (!watch || watch(text, elapsedMs)) && (!request.runWatch || request.runWatch(text, elapsedMs));
         };
       }
       CutRequest cards;
