@@ -14,22 +14,23 @@
 namespace qz {
 namespace {
 
-// The columns before the figures and after them; the figures' columns come from
-// the catalogue, those written with the cut's facts first.
+// The columns before the figures of the cut, those between them and the
+// figures of the frequency, and those after; the figures' columns come from the
+// catalogue, those of the cut written with the cut's facts first.
 constexpr std::string_view fileAndCutColumns[] = {"file",          "title",       "ground", "frequency_mhz", "cut",
                                                   "elevation_deg", "azimuth_deg", "points", "step_deg"};
-constexpr std::string_view sweepAndErrorColumns[] = {"polarization", "impedance_r_ohm", "impedance_x_ohm", "swr",
-                                                     "z0_ohm",       "warnings",        "error",           "kind"};
+constexpr std::string_view polarizationColumn = "polarization";
+constexpr std::string_view lineAndErrorColumns[] = {"z0_ohm", "warnings", "error", "kind"};
 // After them, where a maker's pattern file is among the entries: the peak in
 // the file's own angles and what its header states of the cut.
 constexpr std::string_view makerFileColumns[] = {"file_peak_direction_deg", "file_says_beamwidth_deg",
                                                  "file_says_front_to_back_db"};
 
-// The catalogue's rows in the order of their columns.
+// The cut catalogue's rows in the order of their columns.
 std::vector<const FigureRow*> figureColumns() {
   std::vector<const FigureRow*> rows;
   for (const bool withCutFacts : {true, false}) {
-    for (const FigureRow& row : figureCatalogue()) {
+    for (const FigureRow& row : cutFigureCatalogue()) {
       if (row.withCutFacts == withCutFacts) rows.push_back(&row);
     }
   }
@@ -57,21 +58,16 @@ std::string joinedWarnings(const std::vector<std::string>& warnings) {
   return text;
 }
 
-// The sweep's columns of a row: polarisation, impedance, SWR and line, empty
-// outside a sweep.
-struct SweepCells {
-  std::string polarization, resistance, reactance, swr, lineImpedance;
-  bool fileColumns = false;  // the report has the columns of makers' files
-};
-
 // "model" for what was computed (plot files, NEC runs), "measured" for an
 // analyser's sweep.
 std::string kindCell(const FileFigures& file) { return file.kind == EntryKind::Measured ? "measured" : "model"; }
 
-// A row of a file's cut; a measured sweep's frequency, which has no cut, leaves
-// the cut's columns and the figures empty.
+// A row of a file's cut, and for a frequency of a sweep its polarisation, its
+// figures and the line; a measured sweep's frequency, which has no cut, leaves
+// the cut's columns and the figures empty. `fileColumns`: the report has the
+// columns of makers' files.
 Row cutRow(const FileFigures& file, const CutFigures* cut, const std::vector<const FigureRow*>& figures,
-           const SweepCells& sweep) {
+           const FrequencyFigures* frequency, double lineImpedanceOhm, bool fileColumns) {
   const bool azimuth = cut && cut->cut == PatternCut::Azimuth;
   Row row = {csvCell(file.file), csvCell(file.title), csvCell(file.ground), csvNumber(file.frequencyMhz)};
   if (cut) {
@@ -82,9 +78,13 @@ Row cutRow(const FileFigures& file, const CutFigures* cut, const std::vector<con
     row.resize(std::size(fileAndCutColumns));
   }
   for (const FigureRow* figure : figures) row.push_back(cut ? csvNumber(figure->value(*cut)) : std::string());
-  row.insert(row.end(), {sweep.polarization, sweep.resistance, sweep.reactance, sweep.swr, sweep.lineImpedance,
+  row.push_back(frequency ? csvCell(frequency->polarization) : std::string());
+  for (const FigureRow& figure : frequencyFigureCatalogue()) {
+    row.push_back(frequency ? csvNumber(reportedValue(figure, *frequency)) : std::string());
+  }
+  row.insert(row.end(), {frequency ? csvNumber(lineImpedanceOhm) : std::string(),
                          csvCell(joinedWarnings(file.warnings)), std::string(), kindCell(file)});
-  if (sweep.fileColumns) {
+  if (fileColumns) {
     const std::optional<FileStatement> stated = cut ? cut->file : std::nullopt;
     row.insert(row.end(), {csvNumber(stated ? std::optional(stated->peakDirectionDeg) : std::nullopt),
                            csvNumber(stated ? stated->beamwidthDeg : std::nullopt),
@@ -94,7 +94,7 @@ Row cutRow(const FileFigures& file, const CutFigures* cut, const std::vector<con
 }
 
 // A row of one cut at one frequency of a sweep: the sweep's texts, the
-// frequency's file, impedance and SWR. The sweep's own warnings and `more`
+// frequency's file, figures and warnings. The sweep's own warnings and `more`
 // (a comparison's) come before the frequency's.
 Row sweepRow(const FileFigures& sweep, const FrequencyFigures& frequency, const CutFigures* cut,
              const std::vector<const FigureRow*>& figures, bool withFileColumns,
@@ -108,14 +108,7 @@ Row sweepRow(const FileFigures& sweep, const FrequencyFigures& frequency, const 
   file.warnings = sweep.warnings;
   file.warnings.insert(file.warnings.end(), more.begin(), more.end());
   file.warnings.insert(file.warnings.end(), frequency.warnings.begin(), frequency.warnings.end());
-  const std::optional<Impedance>& z = frequency.impedance;
-  const SweepCells cells{csvCell(frequency.polarization),
-                         csvNumber(z ? std::optional(z->resistanceOhm) : std::nullopt),
-                         csvNumber(z ? std::optional(z->reactanceOhm) : std::nullopt),
-                         csvNumber(frequency.swr ? std::optional(reportedRatio(*frequency.swr)) : std::nullopt),
-                         csvNumber(sweep.lineImpedanceOhm),
-                         withFileColumns};
-  return cutRow(file, cut, figures, cells);
+  return cutRow(file, cut, figures, &frequency, sweep.lineImpedanceOhm, withFileColumns);
 }
 
 // The rows of a file: one per cut, of a sweep one per cut and frequency (one per
@@ -138,9 +131,9 @@ void appendFileRows(std::string& out, const FileFigures& file, const std::vector
     appendRow(out, row);
     return;
   }
-  SweepCells plain;
-  plain.fileColumns = columns.makerFiles;
-  for (const CutFigures& cut : file.cuts) appendRow(out, cutRow(file, &cut, figures, plain));
+  for (const CutFigures& cut : file.cuts) {
+    appendRow(out, cutRow(file, &cut, figures, nullptr, 0, columns.makerFiles));
+  }
   for (const FrequencyFigures& frequency : file.frequencies) {
     if (frequency.cuts.empty() && file.kind == EntryKind::Measured) {
       appendRow(out, sweepRow(file, frequency, nullptr, figures, columns.makerFiles, more));
@@ -166,7 +159,9 @@ std::string formatCsv(const std::vector<FileFigures>& files, const std::vector<M
   std::string out;
   Row header(std::begin(fileAndCutColumns), std::end(fileAndCutColumns));
   for (const FigureRow* figure : figures) header.emplace_back(figure->key);
-  header.insert(header.end(), std::begin(sweepAndErrorColumns), std::end(sweepAndErrorColumns));
+  header.emplace_back(polarizationColumn);
+  for (const FigureRow& figure : frequencyFigureCatalogue()) header.emplace_back(figure.key);
+  header.insert(header.end(), std::begin(lineAndErrorColumns), std::end(lineAndErrorColumns));
   const bool makerFiles = std::any_of(files.begin(), files.end(), isMakerFile);
   if (makerFiles) header.insert(header.end(), std::begin(makerFileColumns), std::end(makerFileColumns));
   const Columns columns{header.size(), makerFiles};

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "analysis/figure_catalogue.h"
@@ -37,28 +38,43 @@ class JsonObject {
   bool first_ = true;
 };
 
+// The members of the rows of a table that `taken` takes, in its order: a row
+// alone under its key, the rows of one array as [first, second, ...] and those
+// of one object as {"member": value, ...}, at the place of the first; null when
+// none has a value.
+template <typename Taken, typename ValueOf>
+void appendRows(JsonObject& object, std::span<const FigureRow> rows, Taken taken, ValueOf valueOf) {
+  std::string_view writtenGroup;
+  for (const FigureRow& row : rows) {
+    if (!taken(row)) continue;
+    const bool array = !row.jsonArray.empty();
+    const std::string_view group = array ? row.jsonArray : row.jsonObject;
+    if (group.empty()) {
+      object.field(row.key, jsonNumber(valueOf(row)));
+      continue;
+    }
+    if (group == writtenGroup) continue;
+    writtenGroup = group;
+    std::string items;
+    bool anyValue = false;
+    for (const FigureRow& item : rows) {
+      if (!taken(item) || (array ? item.jsonArray : item.jsonObject) != group) continue;
+      const std::optional<double> value = valueOf(item);
+      anyValue = anyValue || value.has_value();
+      items += items.empty() ? (array ? "[" : "{") : ", ";
+      if (!array) items += "\"" + std::string(item.jsonMember) + "\": ";
+      items += jsonNumber(value);
+    }
+    object.field(group, anyValue ? items + (array ? "]" : "}") : "null");
+  }
+}
+
 // The members of the figures read off the pattern (withCutFacts false) or those
 // written among the cut's facts (true), in the catalogue's order.
 void appendFigures(JsonObject& object, const CutFigures& cut, bool withCutFacts) {
-  std::string_view writtenArray;
-  for (const FigureRow& row : figureCatalogue()) {
-    if (row.withCutFacts != withCutFacts) continue;
-    if (row.jsonArray.empty()) {
-      object.field(row.key, jsonNumber(row.value(cut)));
-      continue;
-    }
-    if (row.jsonArray == writtenArray) continue;
-    writtenArray = row.jsonArray;
-    std::string items;
-    bool anyValue = false;
-    for (const FigureRow& item : figureCatalogue()) {
-      if (item.jsonArray != row.jsonArray) continue;
-      const std::optional<double> value = item.value(cut);
-      anyValue = anyValue || value.has_value();
-      items += (items.empty() ? "[" : ", ") + jsonNumber(value);
-    }
-    object.field(row.jsonArray, anyValue ? items + "]" : "null");
-  }
+  appendRows(
+      object, cutFigureCatalogue(), [withCutFacts](const FigureRow& row) { return row.withCutFacts == withCutFacts; },
+      [&cut](const FigureRow& row) { return row.value(cut); });
 }
 
 void appendCut(std::string& out, const CutFigures& cut) {
@@ -96,11 +112,6 @@ void appendCuts(std::string& out, const std::vector<CutFigures>& cuts, std::stri
   out += "]";
 }
 
-std::string impedanceObject(const std::optional<Impedance>& impedance) {
-  if (!impedance) return "null";
-  return "{\"r\": " + jsonNumber(impedance->resistanceOhm) + ", \"x\": " + jsonNumber(impedance->reactanceOhm) + "}";
-}
-
 std::string sourcesArray(const std::vector<SourceImpedance>& sources) {
   std::string array = "[";
   for (std::size_t i = 0; i < sources.size(); ++i) {
@@ -130,8 +141,9 @@ void appendFrequency(std::string& out, const FrequencyFigures& frequency, double
     object.field("ground", jsonString(frequency.ground));
     object.field("polarization", jsonString(frequency.polarization));
   }
-  object.field("impedance_ohm", impedanceObject(frequency.impedance));
-  object.field("swr", jsonNumber(frequency.swr ? std::optional(reportedRatio(*frequency.swr)) : std::nullopt));
+  appendRows(
+      object, frequencyFigureCatalogue(), [](const FigureRow&) { return true; },
+      [&frequency](const FigureRow& row) { return reportedValue(row, frequency); });
   object.field("z0_ohm", jsonNumber(lineImpedanceOhm));
   if (!measured) {
     object.field("sources", sourcesArray(frequency.sources));
@@ -169,9 +181,9 @@ void appendSweepFields(JsonObject& object, const FileFigures& file) {
     object.field("ground", jsonString(file.ground));
   }
   object.field("z0_ohm", jsonNumber(file.lineImpedanceOhm));
-  object.field("swr_below_2_mhz", rangesArray(file.swrWithin2));
-  object.field("swr_below_1_5_mhz", rangesArray(file.swrWithin1p5));
-  object.field("resonances_mhz", numbersArray(resonancesMhz(impedanceSamples(file))));
+  for (const SweepFigureRow& row : sweepFigureCatalogue()) {
+    object.field(row.key, row.ranges ? rangesArray(row.ranges(file)) : numbersArray(row.frequencies(file)));
+  }
   // The entry's own warnings, where it has any (a file renormalised to the line).
   if (!file.warnings.empty()) object.field("warnings", warningsArray(file.warnings));
 }

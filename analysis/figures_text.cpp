@@ -28,6 +28,8 @@ std::string_view unitText(FigureUnit unit) {
     case FigureUnit::Dbd: return " dBd";
     case FigureUnit::Db: return " dB";
     case FigureUnit::Degree: return degree;
+    case FigureUnit::Ohm: return " ohm";
+    case FigureUnit::Ratio: return "";
   }
   return {};
 }
@@ -89,7 +91,7 @@ void appendStatements(std::string& out, std::string_view indent, const CutFigure
   };
   for (const auto& statement : statements) {
     if (!statement.stated) continue;
-    for (const FigureRow& row : figureCatalogue()) {
+    for (const FigureRow& row : cutFigureCatalogue()) {
       if (row.key != statement.figure) continue;
       const std::optional<double> computed = row.value(cut);
       appendLine(out, indent, statement.key,
@@ -111,7 +113,7 @@ void appendCut(std::string& out, const CutFigures& cut) {
     if (!label.empty()) appendLine(out, indent, label, value);
     label = {};
   };
-  for (const FigureRow& row : figureCatalogue()) {
+  for (const FigureRow& row : cutFigureCatalogue()) {
     const std::optional<double> figure = row.value(cut);
     if (!row.label.empty()) {
       endLine();
@@ -147,27 +149,22 @@ std::string rangesText(const std::vector<FrequencyRange>& ranges) {
   return text;
 }
 
-// The columns of a sweep's table before the figures of the cut.
-struct SweepColumn {
-  const char* heading;
-  std::size_t width;
-};
+// A sweep's table: the frequency, then the figures of the frequency and those
+// of the cut, each in the column its row gives.
+constexpr std::string_view frequencyHeading = "MHz";
+constexpr std::size_t frequencyWidth = 10;
 
-constexpr SweepColumn frequencyColumns[] = {{"MHz", 10}, {"R ohm", 9}, {"X ohm", 9}, {"SWR", 7}};
-
-// A row of a sweep's table: the frequency's impedance and SWR, then the figures
-// of its cut where the table has them (a measured sweep's has none).
+// A row of a sweep's table: the frequency, its figures, then the figures of its
+// cut where the table has them (a measured sweep's has none).
 std::string sweepRow(const FrequencyFigures& frequency, const CutFigures* cut, bool withFigures = true) {
-  const auto z = frequency.impedance;
-  const std::string cells[] = {
-      frequency.frequencyMhz ? fixedDecimals(*frequency.frequencyMhz, 3) : std::string(none),
-      numberOrNone(z ? std::optional(z->resistanceOhm) : std::nullopt, 2),
-      numberOrNone(z ? std::optional(z->reactanceOhm) : std::nullopt, 2),
-      numberOrNone(frequency.swr, 2),
-  };
-  std::string row = "   ";
-  for (std::size_t i = 0; i < std::size(frequencyColumns); ++i) row += column(cells[i], frequencyColumns[i].width);
-  for (const FigureRow& figure : figureCatalogue()) {
+  std::string row =
+      "   " +
+      column(frequency.frequencyMhz ? fixedDecimals(*frequency.frequencyMhz, 3) : std::string(none), frequencyWidth);
+  for (const FigureRow& figure : frequencyFigureCatalogue()) {
+    if (figure.sweepHeading.empty()) continue;
+    row += column(numberOrNone(reportedValue(figure, frequency), figure.decimals), figure.sweepWidth);
+  }
+  for (const FigureRow& figure : cutFigureCatalogue()) {
     if (figure.sweepHeading.empty() || !withFigures) continue;
     row += column(numberOrNone(cut ? figure.value(*cut) : std::nullopt, figure.decimals), figure.sweepWidth);
   }
@@ -175,9 +172,11 @@ std::string sweepRow(const FrequencyFigures& frequency, const CutFigures* cut, b
 }
 
 std::string sweepHeading(bool withFigures = true) {
-  std::string heading = "   ";
-  for (const SweepColumn& c : frequencyColumns) heading += column(c.heading, c.width);
-  for (const FigureRow& figure : figureCatalogue()) {
+  std::string heading = "   " + column(std::string(frequencyHeading), frequencyWidth);
+  for (const FigureRow& figure : frequencyFigureCatalogue()) {
+    if (!figure.sweepHeading.empty()) heading += column(std::string(figure.sweepHeading), figure.sweepWidth);
+  }
+  for (const FigureRow& figure : cutFigureCatalogue()) {
     if (!figure.sweepHeading.empty() && withFigures) {
       heading += column(std::string(figure.sweepHeading), figure.sweepWidth);
     }
@@ -234,9 +233,10 @@ void appendSweepFacts(std::string& out, const FileFigures& sweep) {
   if (!nec && sweep.kind != EntryKind::Measured) appendLine(out, indent, "Ground", escapedText(sweep.ground));
   if (nec && !sweep.frequencies.empty()) appendNecGround(out, sweep);
   appendLine(out, indent, "SWR line", plainText(sweep.lineImpedanceOhm) + " ohm");
-  appendLine(out, indent, "SWR <= 2", rangesText(sweep.swrWithin2));
-  appendLine(out, indent, "SWR <= 1.5", rangesText(sweep.swrWithin1p5));
-  appendLine(out, indent, "Resonances", megahertzList(resonancesMhz(impedanceSamples(sweep))));
+  for (const SweepFigureRow& row : sweepFigureCatalogue()) {
+    appendLine(out, indent, row.label,
+               row.ranges ? rangesText(row.ranges(sweep)) : megahertzList(row.frequencies(sweep)));
+  }
   for (const std::string& warning : sweep.warnings) appendLine(out, indent, "Warning", escapedText(warning));
   // A warning that every frequency of a NEC run repeats (the model's own,
   // which most are) is given once.

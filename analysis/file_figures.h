@@ -86,6 +86,10 @@ FileFigures plotSweep(const std::vector<NamedFigures>& files, double lineImpedan
 // entry's ranges within 2 and 1.5.
 void finishSweep(FileFigures& sweep);
 
+// The figures of a feed point alone (a NEC source's at the frequency shown):
+// its impedance and its SWR on the line.
+FrequencyFigures feedPointFigures(const Impedance& impedance, double lineImpedanceOhm);
+
 // The entry of a file that failed to load: its name and the message.
 FileFigures failedFile(std::string file, std::string error);
 

@@ -1,5 +1,5 @@
 // A sweep entry: frequencies in rising order, each with its SWR, and the ranges
-// where the SWR stays within 2 and 1.5.
+// where the SWR stays within 2 and 1.5; and a feed point alone, as a frequency of one.
 #include <algorithm>
 
 #include "analysis/file_figures.h"
@@ -21,6 +21,13 @@ void finishSweep(FileFigures& sweep) {
   }
   sweep.swrWithin2 = rangesWithin(samples, swrLimit2);
   sweep.swrWithin1p5 = rangesWithin(samples, swrLimit1p5);
+}
+
+FrequencyFigures feedPointFigures(const Impedance& impedance, double lineImpedanceOhm) {
+  FrequencyFigures feed;
+  feed.impedance = impedance;
+  feed.swr = standingWaveRatio(impedance, lineImpedanceOhm);
+  return feed;
 }
 
 FileFigures plotSweep(const std::vector<NamedFigures>& files, double lineImpedanceOhm) {

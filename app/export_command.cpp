@@ -41,8 +41,9 @@ std::optional<double> chartLineImpedance(const std::vector<FileFigures>& sources
                                          std::ostream& errors) {
   if (options.lineImpedanceOhm || sources.empty()) return options.lineImpedanceOhm.value_or(defaultLineImpedanceOhm);
   const double first = sources.front().lineImpedanceOhm;
-  const std::vector<ChartQuantity>& panels = options.exportRequest.chart;
-  if (std::find(panels.begin(), panels.end(), ChartQuantity::Swr) == panels.end()) return first;
+  const std::vector<ChartPanel>& panels = options.exportRequest.chart;
+  const auto swrPanel = [](const ChartPanel& panel) { return panel.chart().style == ChartStyle::Swr; };
+  if (std::none_of(panels.begin(), panels.end(), swrPanel)) return first;
   for (const FileFigures& source : sources) {
     if (source.lineImpedanceOhm == first) continue;
     errors << "qzview: the SWR panel would take the SWR of " << escapedText(sources.front().file) << " on "

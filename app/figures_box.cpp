@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t labelWidth = 15;
 constexpr std::size_t columnWidth = 8;
 const std::string degree(1, degreeSign);
+const std::string ohm(1, static_cast<char>(234));  // Ω in code page 437
 
 // A number in the room of a column: to `decimals` places, or to fewer where it
 // is wider (-2891.0 for -2891.00), or in thousands, millions, ... ("-289.1 k"
@@ -43,14 +44,24 @@ std::string cell(std::optional<double> value, int decimals) {
   return std::string(columnWidth - std::min(text.size(), columnWidth), ' ') + text;
 }
 
-// The row's label and its unit, as the box names them.
-std::string boxLabel(const FigureRow& row, const GainUnit& unit) {
+// The line's impedance as the box names it: "50", "37.5".
+std::string ohmNumber(double ohmValue) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", ohmValue);
+  return text;
+}
+
+// The row's label and its unit, as the box names them: "Peak, dBd", "R, Ω",
+// "SWR (50 Ω)".
+std::string boxLabel(const FigureRow& row, const GainUnit& unit, double lineImpedanceOhm = 0) {
   std::string label(row.boxLabel);
   switch (row.unit) {
     case FigureUnit::Dbi: return label + ", " + unit.gainUnit;
     case FigureUnit::Dbd: return label + ", dBd";
     case FigureUnit::Db: return label + ", dB";
     case FigureUnit::Degree: return label + ", " + degree;
+    case FigureUnit::Ohm: return label + ", " + ohm;
+    case FigureUnit::Ratio: return label + " (" + ohmNumber(lineImpedanceOhm) + " " + ohm + ")";
   }
   return label;
 }
@@ -75,7 +86,7 @@ std::vector<std::string> figuresBoxLines(const CutFigures& shown, const std::opt
   std::string header = " " + padded(title, labelWidth);
   if (comparison) header += "   Shown   Other    Diff";
   lines.push_back(framed(padded(header, innerWidth - 1)));
-  for (const FigureRow& row : figureCatalogue()) {
+  for (const FigureRow& row : cutFigureCatalogue()) {
     if (row.boxLabel.empty() || !shownFor(row, shown)) continue;
     std::string line =
         " " + padded(boxLabel(row, unit), labelWidth) + cell(valueInUnit(row, shown, unit), row.decimals);
@@ -95,14 +106,14 @@ std::vector<std::string> figuresBoxLines(const CutFigures& shown, const std::opt
 }
 
 std::vector<std::string> feedPointRows(const Impedance& impedance, double lineImpedanceOhm) {
-  const std::string ohm(1, static_cast<char>(234));  // Ω in code page 437
-  char line[32];
-  std::snprintf(line, sizeof line, "%g", lineImpedanceOhm);
-  const std::optional<double> ratio = standingWaveRatio(impedance, lineImpedanceOhm);
-  return {padded("R, " + ohm, labelWidth) + cell(impedance.resistanceOhm, 2),
-          padded("X, " + ohm, labelWidth) + cell(impedance.reactanceOhm, 2),
-          padded("SWR (" + std::string(line) + " " + ohm + ")", labelWidth) +
-              cell(ratio ? std::optional(reportedRatio(*ratio)) : std::nullopt, 2)};
+  const FrequencyFigures feed = feedPointFigures(impedance, lineImpedanceOhm);
+  std::vector<std::string> rows;
+  for (const FigureRow& row : frequencyFigureCatalogue()) {
+    if (row.boxLabel.empty()) continue;
+    rows.push_back(padded(boxLabel(row, GainUnit{}, lineImpedanceOhm), labelWidth) +
+                   cell(reportedValue(row, feed), row.decimals));
+  }
+  return rows;
 }
 
 namespace {

@@ -23,25 +23,28 @@ struct CommandConditions {
   PlotKind plotKind;
   bool comparisonMode;
   bool coloursChanged;
+  bool watching;  // --watch follows the file shown
 };
 
 // When the help box lists a key: while the key is accepted, or always (the
 // print key, which the box names also where the mode cannot print).
 enum class HelpLine { WhenAccepted, Always };
 
+// A row of the table, which names the key, its acceptance and its command, and
+// of the rest what differs from the defaults here.
 struct KeyCommand {
   std::string_view key;  // as the command loop reads it, letters in upper case
-  char lastKey;          // for a row of printable keys key[0]..lastKey; else 0
+  char lastKey = 0;      // for a row of printable keys key[0]..lastKey; else 0
   bool (*accepted)(const CommandConditions&);
   void (Program::*run)(const std::string& key);  // nothing for a key no command takes
-  std::string_view helpBoxLine;  // the 26 characters inside the frame; empty for a key the box leaves out
-  HelpLine helpShown;
+  std::string_view helpBoxLine = {};  // the 26 characters inside the frame; empty for a key the box leaves out
+  HelpLine helpShown = HelpLine::WhenAccepted;
   // For --help: the key's name and what it does (no name: not listed there);
   // added marks the keys that the program adds to the original table (which
   // the help box does not list).
-  std::string_view helpName;
-  std::string_view helpText;
-  bool added;
+  std::string_view helpName = {};
+  std::string_view helpText = {};
+  bool added = false;
 };
 
 std::span<const KeyCommand> keyCommands();

@@ -1,11 +1,9 @@
 #include "app/program_option_table.h"
 
-#include <cmath>
-
+#include "app/program_nec_option_rows.h"
 #include "app/program_option_values.h"
 #include "export/data_format.h"
 #include "export/marker_angle.h"
-#include "necdata/nec_view_options.h"
 
 // The rows name only what differs from the defaults (options/option_entry.h).
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -48,6 +46,10 @@ const OptionRelation rangeNotWithCutoff{
     .reason = "--range and --cutoff exclude each other: --range is the polar plot's"};
 const OptionRelation bothCutsNotWithCut{
     .kind = Kind::Excludes, .options = {"cut"}, .reason = "--both-cuts draws both cuts: no --cut with it"};
+const OptionRelation watchNotWithKeyScript{
+    .kind = Kind::Excludes,
+    .options = {"headless"},
+    .reason = "a key script does not wait for a save: --watch goes with the window, --report or --export"};
 
 // The map and the geometry figure draw no cut: the options of a view of the
 // cuts do not go with them, nor, with the structure, those of its pattern.
@@ -152,6 +154,18 @@ std::vector<Row> viewerRows() {
   };
 }
 
+std::vector<Row> watchRows() {
+  return {
+      {{.name = "watch",
+        .value = nonEmptyText("FILE", "needs a file name"),
+        .group = OptionGroup::Watch,
+        .help = "show FILE anew each time it is saved (a deck run again), beside the run before it; with --report "
+                "a report, with --export its file, at each save, until interrupted",
+        .relations = {&watchNotWithKeyScript}},
+       [](ProgramOptions& o, const OptionValue& v) { o.watchFile = v.text(); }},
+  };
+}
+
 std::vector<Row> reportRows() {
   return {
       {{.name = "report",
@@ -249,7 +263,7 @@ std::vector<Row> exportAdditionRows() {
                 "panel for each of the comma-separated " +
                 chartQuantityNames() + " (r and x are one)",
         .relations = pictureRelations},
-       [](ProgramOptions& o, const OptionValue& v) { o.exportRequest.chart = chartPanelsOf(v.text()); }},
+       [](ProgramOptions& o, const OptionValue& v) { o.exportRequest.chart = chartOptionPanels(v.text()); }},
       {{.name = "marker",
         .value = numberValue("DEG", {.lowest = -360, .highest = 360}, {}, "an angle from -360 to 360 degrees"),
         .group = OptionGroup::Export,
@@ -384,27 +398,6 @@ std::vector<Row> sweepRows() {
   };
 }
 
-std::vector<Row> necRows() {
-  return {
-      {nec::frequencyOption(true,
-                            "the frequency of the run (else the first; with --report every one); all with --export "
-                            "draws a trace each"),
-       [](ProgramOptions& o, const OptionValue& v) {
-         o.frequencyGiven = true;
-         o.everyFrequency = v.isChoice();
-         if (!v.isChoice()) o.nec.frequencyMhz = v.number();
-       }},
-      {nec::elevationOption(), [](ProgramOptions& o, const OptionValue& v) { o.nec.elevationDeg = v.number(); }},
-      // 360 degrees is the azimuth 0.
-      {nec::azimuthOption(),
-       [](ProgramOptions& o, const OptionValue& v) { o.nec.azimuthDeg = std::fmod(v.number(), 360.0); }},
-      {nec::polarizationOption(),
-       [](ProgramOptions& o, const OptionValue& v) { o.nec.polarization = v.choice<nec::Polarization>(); }},
-      {nec::stepOption(), [](ProgramOptions& o, const OptionValue& v) { o.nec.stepDeg = v.choice<int>(); }},
-      {nec::jobsOption(), [](ProgramOptions& o, const OptionValue& v) { o.nec.jobs = static_cast<int>(v.number()); }},
-  };
-}
-
 std::vector<Row> generalRows() {
   return {
       {{.name = "help", .shortName = 'h', .help = "show this help and exit", .endsOptions = true},
@@ -423,14 +416,16 @@ CommandLineShape programShape() {
                     "--export " + dataExtensionList("OUT", "|", "|", DataKind::PlannerFile) + "|" +
                         dataExtensionList("OUT", "|", "|", DataKind::Points) + " [OPTION]... FILE...",
                     "--export OUT.s1p [OPTION]... FILE"},
-          .headings = {
-              {OptionGroup::Viewer, "Viewing, in a window or headless:"},
-              {OptionGroup::Report, "Pattern figures, without a screen:"},
-              {OptionGroup::Export, "Figures for reports, without a screen:"},
-              {OptionGroup::Figure, "The figure's own options (with --export):"},
-              {OptionGroup::Chart, "Sweeps and charts against frequency:"},
-              {OptionGroup::NecSource, "NEC-2 sources (FILE.nec decks run through nec2c, FILE.out nec2c outputs):"},
-              {OptionGroup::General, "Help and version:"}}};
+          .headings = {{OptionGroup::Viewer, "Viewing, in a window or headless:"},
+                       {OptionGroup::Watch, "Following a file as it is saved:"},
+                       {OptionGroup::Report, "Pattern figures, without a screen:"},
+                       {OptionGroup::Export, "Figures for reports, without a screen:"},
+                       {OptionGroup::Figure, "The figure's own options (with --export):"},
+                       {OptionGroup::Chart, "Sweeps and charts against frequency:"},
+                       {OptionGroup::NecSource,
+                        "NEC-2 sources (FILE.nec decks run through nec2c, FILE.out nec2c "
+                        "outputs):"},
+                       {OptionGroup::General, "Help and version:"}}};
 }
 
 }  // namespace
@@ -438,8 +433,8 @@ CommandLineShape programShape() {
 const OptionTable<ProgramOptions>& programOptionTable() {
   static const OptionTable<ProgramOptions> table = [] {
     std::vector<Row> rows;
-    for (std::vector<Row> (*group)() :
-         {viewerRows, reportRows, exportRows, exportAdditionRows, figureRows, sweepRows, necRows, generalRows}) {
+    for (std::vector<Row> (*group)() : {viewerRows, watchRows, reportRows, exportRows, exportAdditionRows, figureRows,
+                                        sweepRows, necSourceRows, generalRows}) {
       for (Row& row : group()) rows.push_back(std::move(row));
     }
     return OptionTable<ProgramOptions>(programShape(), std::move(rows));

@@ -41,9 +41,9 @@ PictureSize pictureSizeOf(const std::string& value) {
   return {static_cast<int>(*width), static_cast<int>(*height)};
 }
 
-std::vector<ChartQuantity> chartPanelsOf(const std::string& value) {
+std::vector<ChartPanel> chartOptionPanels(const std::string& value) {
   std::string badName;
-  if (std::optional<std::vector<ChartQuantity>> quantities = chartQuantitiesOf(value, badName)) return *quantities;
+  if (std::optional<std::vector<ChartPanel>> panels = chartPanelsOf(value, badName)) return *panels;
   throw UsageError("--chart is a comma-separated list of " + chartQuantityNames() + ", not \"" +
                    (badName.empty() ? value : badName) + "\"");
 }

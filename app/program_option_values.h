@@ -14,7 +14,7 @@ namespace qz {
 PictureSize pictureSizeOf(const std::string& value);
 
 // --chart: the comma-separated panels, each once.
-std::vector<ChartQuantity> chartPanelsOf(const std::string& value);
+std::vector<ChartPanel> chartOptionPanels(const std::string& value);
 
 // --export OUT: a picture or a data file by its extension (of the tables of
 // export/figure_format.h and export/data_format.h).

@@ -55,13 +55,13 @@ void checkTouchstoneExport(const std::vector<std::string>& files) {
 void checkFiles(const ProgramOptions& options, const std::vector<std::string>& files, const ParsedLine& line) {
   const bool plotFiles = std::any_of(files.begin(), files.end(), isPlotFileName);
   const auto touchstoneName = [](const std::string& name) { return touchstone::isTouchstoneName(name); };
-  const std::vector<ChartQuantity>& chart = options.exportRequest.chart;
+  const std::vector<ChartPanel>& chart = options.exportRequest.chart;
   if (line.has("chart") && !options.sweep && plotFiles) {
     throw UsageError("--chart draws plot files as one sweep: it needs --sweep");
   }
   const bool onlyTouchstone = !files.empty() && std::all_of(files.begin(), files.end(), touchstoneName);
   if (line.has("chart") && onlyTouchstone && options.measuredFiles.empty() &&
-      !std::all_of(chart.begin(), chart.end(), isFeedPointQuantity)) {
+      !std::all_of(chart.begin(), chart.end(), [](const ChartPanel& panel) { return panel.drawsFeedPoint(); })) {
     throw UsageError("a Touchstone file holds no pattern: a chart of .s1p and .s2p files takes swr, r, x and smith");
   }
   const auto firstTouchstone = std::find_if(files.begin(), files.end(), touchstoneName);
@@ -119,8 +119,17 @@ void checkDataExport(const ProgramOptions& options, const std::vector<std::strin
   if (options.everyFrequency) throw UsageError("--export " + out + " holds one frequency: --frequency MHZ, not all");
 }
 
+// The file of --watch is the one file: one that can be watched, not standard input.
+std::vector<std::string> filesOf(const ProgramOptions& options, const ParsedLine& line) {
+  std::vector<std::string> files = line.operandTexts();
+  if (!options.watchFile) return files;
+  if (!files.empty()) throw UsageError("--watch names the file to follow: no other FILE with it");
+  if (*options.watchFile == "-") throw UsageError("--watch follows a file; standard input cannot be watched");
+  return {*options.watchFile};
+}
+
 void checkCommand(ProgramOptions& options, const ParsedLine& line) {
-  const std::vector<std::string> files = line.operandTexts();
+  const std::vector<std::string> files = filesOf(options, line);
   const bool report = line.has("report");
   if (!report && !line.has("export")) {
     checkViewer(options, files);

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/chart_quantities.h"
 #include "analysis/impedance.h"
 #include "display/structure_projection.h"
 #include "display/view_state.h"
-#include "export/chart_quantity.h"
 #include "export/data_format.h"
 #include "export/figure_format.h"
 #include "export/figure_options.h"
@@ -52,7 +52,7 @@ struct ExportRequest {
   FigureOptions figure;                     // --title, --range, --angles, --dpi ... (figure_options.h)
   std::vector<double> markersDeg;           // --marker, each from 0 to below 360
   bool beamEdges = false;                   // --beam-edges
-  std::vector<ChartQuantity> chart;         // --chart: the panels of a chart against frequency
+  std::vector<ChartPanel> chart;            // --chart: the panels of a chart against frequency
   bool sphereMap = false;                   // --map
   bool geometry = false;                    // --geometry
   ViewAngles structureView;                 // --view: where the structures are seen from
@@ -86,6 +86,9 @@ struct ProgramOptions {
   nec::NecViewRequest nec;
   bool everyFrequency = false;  // --frequency all
   bool frequencyGiven = false;
+  // --watch FILE: the viewer's file, or the one file of --report or --export,
+  // shown (reported, drawn) anew each time it is saved.
+  std::optional<std::string> watchFile;
 };
 
 // Throws UsageError with the reason.

@@ -48,10 +48,10 @@ BENCHMARK_CAPTURE(oneFigure, png, FigureFormat::Png)->Unit(benchmark::kMilliseco
 // Four panels (gain, front-to-back, beamwidth, SWR) of one source at 200
 // frequencies, 800 x 750.
 void chart200(benchmark::State& state, FigureFormat format) {
-  const ChartModel model =
-      buildChartModel({testing::resonantSweep("Bench", 200, 13.8, 14.6, 14.2)},
-                      {ChartQuantity::Gain, ChartQuantity::FrontToBack, ChartQuantity::Beamwidth, ChartQuantity::Swr},
-                      PatternCut::Azimuth, GainUnit{}, defaultLineImpedanceOhm);
+  std::string badName;
+  const ChartModel model = buildChartModel({testing::resonantSweep("Bench", 200, 13.8, 14.6, 14.2)},
+                                           *chartPanelsOf("gain,fb,beamwidth,swr", badName), PatternCut::Azimuth,
+                                           GainUnit{}, defaultLineImpedanceOhm);
   for (auto _ : state) {
     std::string bytes = renderChart(model, format, defaultChartSize(model));
     benchmark::DoNotOptimize(bytes);

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "analysis/figure_catalogue.h"
 #include "analysis/figure_numbers.h"
 #include "display/band_drawing.h"
 #include "display/text_placement.h"
+#include "platform/machine/code_page_437.h"
 
 namespace qz {
 namespace {
@@ -22,6 +24,19 @@ std::string ohmNumber(double ohmValue) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", ohmValue);
   return text;
+}
+
+// A unit after a value of the readout; the line of a ratio is named in the captions.
+std::string readoutUnit(FigureUnit unit) {
+  switch (unit) {
+    case FigureUnit::Dbi: return " dBi";
+    case FigureUnit::Dbd: return " dBd";
+    case FigureUnit::Db: return " dB";
+    case FigureUnit::Degree: return std::string(1, degreeSign);
+    case FigureUnit::Ohm: return " " + ohm;
+    case FigureUnit::Ratio: return "";
+  }
+  return "";
 }
 
 void writeCentredAt(EmulatedDisplay& display, int row, int centreColumn, const std::string& text) {
@@ -91,10 +106,13 @@ std::string bandReadout(const BandPage& page) {
   std::string text = fixedDecimals(sample.frequencyMhz, 3) + " MHz (" + std::to_string(page.present + 1) + " of " +
                      std::to_string(page.samples.size()) + ")";
   if (!sample.impedance) return text + "   no impedance";
-  const std::optional<double> ratio = standingWaveRatio(*sample.impedance, page.lineImpedanceOhm);
-  text += "   R " + fixedDecimals(sample.impedance->resistanceOhm, 2) + " " + ohm;
-  text += "   X " + fixedDecimals(sample.impedance->reactanceOhm, 2) + " " + ohm;
-  text += "   SWR " + (ratio ? fixedDecimals(reportedRatio(*ratio), 2) : std::string("none"));
+  const FrequencyFigures feed = feedPointFigures(*sample.impedance, page.lineImpedanceOhm);
+  for (const FigureRow& row : frequencyFigureCatalogue()) {
+    if (row.boxLabel.empty()) continue;
+    const std::optional<double> value = reportedValue(row, feed);
+    text += "   " + std::string(row.boxLabel) + " " +
+            (value ? fixedDecimals(*value, row.decimals) + readoutUnit(row.unit) : std::string("none"));
+  }
   return text;
 }
 

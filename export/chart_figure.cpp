@@ -39,14 +39,16 @@ struct ChartLayout {
   double unit = 1;
   Box heading;
   Box legend;
-  std::vector<ChartQuantity> stacked;  // the panels against frequency, top to bottom
-  std::vector<Box> panels;             // their frames
+  std::vector<const ChartPanel*> stacked;  // the panels against frequency, top to bottom
+  std::vector<Box> panels;                 // their frames
   Box frequencyLabels;
   std::optional<Box> smith;  // the Smith chart's square: at the left of the panels, or alone in the middle
 };
 
-bool hasSmith(const ChartModel& model) {
-  return std::find(model.panels.begin(), model.panels.end(), ChartQuantity::Smith) != model.panels.end();
+const ChartPanel* smithPanel(const ChartModel& model) {
+  const auto smith = std::find_if(model.panels.begin(), model.panels.end(),
+                                  [](const ChartPanel& panel) { return panel.chart().style == ChartStyle::Smith; });
+  return smith == model.panels.end() ? nullptr : &*smith;
 }
 
 ChartLayout layoutChart(const ChartModel& model, FigureSize size) {
@@ -59,11 +61,11 @@ ChartLayout layoutChart(const ChartModel& model, FigureSize size) {
   layout.legend = {left, layout.heading.bottom(), right - left, legendHeight};
   const double top = layout.legend.bottom() + gap * u;
   const double bottom = size.height - margin * u - frequencyRoom * u;
-  for (const ChartQuantity quantity : model.panels) {
-    if (quantity != ChartQuantity::Smith) layout.stacked.push_back(quantity);
+  for (const ChartPanel& panel : model.panels) {
+    if (panel.chart().style != ChartStyle::Smith) layout.stacked.push_back(&panel);
   }
   double panelsLeft = left;
-  if (hasSmith(model)) {
+  if (smithPanel(model)) {
     const double height = std::max(size.height - margin * u - top, 1.0);
     const double side =
         layout.stacked.empty() ? std::min(height, right - left) : std::min(height, (right - left) * smithShare);
@@ -130,7 +132,7 @@ void drawChartLegend(const FigureCanvas& canvas, const ChartModel& model, const 
 }  // namespace
 
 FigureSize defaultChartSize(const ChartModel& model) {
-  const bool smith = hasSmith(model);
+  const bool smith = smithPanel(model) != nullptr;
   const std::size_t stacked = model.panels.size() - (smith ? 1 : 0);
   if (smith && stacked == 0) return {smithAloneSide, smithAloneSide};
   const std::size_t extra = stacked > panelsInDefault ? stacked - panelsInDefault : 0;
@@ -145,11 +147,11 @@ void drawChart(cairo_t* cr, const ChartModel& model, FigureSize size) {
   const FigureCanvas canvas(cr, layout.unit);
   drawChartHeading(canvas, model, layout.heading);
   drawChartLegend(canvas, model, layout.legend);
-  if (layout.smith) drawSmithPanel(canvas, smithLoci(model), panelCaption(model, ChartQuantity::Smith), *layout.smith);
+  if (layout.smith) drawSmithPanel(canvas, smithLoci(model), panelCaption(model, *smithPanel(model)), *layout.smith);
   if (layout.panels.empty()) return;
   const AxisScale x = frequencyScale(model, layout.panels.front().width, layout.unit);
   for (std::size_t i = 0; i < layout.stacked.size(); ++i) {
-    drawChartPanel(canvas, model, layout.stacked[i], x, layout.panels[i]);
+    drawChartPanel(canvas, model, *layout.stacked[i], x, layout.panels[i]);
   }
   drawFrequencyAxis(canvas, x, layout.frequencyLabels);
 }

@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "export/figure_model.h"
 #include "export/figure_texts.h"
 
 namespace qz {
 namespace {
-
-const CutFigures* cutOf(const FrequencyFigures& frequency, PatternCut cut) {
-  for (const CutFigures& figures : frequency.cuts) {
-    if (figures.cut == cut) return &figures;
-  }
-  return nullptr;
-}
 
 std::string numberText(double value) {
   std::string text = fixedNumber(value, 2);
@@ -25,7 +17,7 @@ std::string numberText(double value) {
 
 }  // namespace
 
-ChartModel buildChartModel(const std::vector<FileFigures>& sweeps, const std::vector<ChartQuantity>& panels,
+ChartModel buildChartModel(const std::vector<FileFigures>& sweeps, const std::vector<ChartPanel>& panels,
                            PatternCut cut, const GainUnit& unit, double lineImpedanceOhm) {
   ChartModel model;
   model.panels = panels;
@@ -52,40 +44,21 @@ ChartModel buildChartModel(const std::vector<FileFigures>& sweeps, const std::ve
   return model;
 }
 
-std::optional<double> chartValue(const ChartModel& model, ChartQuantity quantity, ChartPart part,
-                                 const FrequencyFigures& frequency) {
-  if (quantity == ChartQuantity::Swr) return frequency.swr;
-  if (quantity == ChartQuantity::Impedance) {
-    if (!frequency.impedance) return std::nullopt;
-    return part == ChartPart::Main ? frequency.impedance->resistanceOhm : frequency.impedance->reactanceOhm;
-  }
-  if (quantity == ChartQuantity::Takeoff) {
-    const CutFigures* elevation = cutOf(frequency, PatternCut::Elevation);
-    return elevation ? elevation->takeoffDeg : std::nullopt;
-  }
-  const CutFigures* figures = cutOf(frequency, model.cut);
-  if (!figures) return std::nullopt;
-  switch (quantity) {
-    case ChartQuantity::Gain: return peakInUnit(*figures, model.unit);
-    case ChartQuantity::FrontToBack: return figures->frontToBackDb;
-    case ChartQuantity::FrontToRear: return figures->frontToRearDb;
-    case ChartQuantity::Beamwidth: return figures->beam ? std::optional(figures->beam->widthDeg) : std::nullopt;
-    default: return std::nullopt;
-  }
+std::optional<double> chartValue(const ChartModel& model, const FigureRow& row, const FrequencyFigures& frequency) {
+  return chartValue(row, frequency, model.cut, model.unit);
 }
 
-std::string panelCaption(const ChartModel& model, ChartQuantity quantity) {
-  switch (quantity) {
-    case ChartQuantity::Gain: return "Gain, " + model.unit.gainUnit;
-    case ChartQuantity::FrontToBack: return "Front/back, dB";
-    case ChartQuantity::FrontToRear: return "Front/rear, dB";
-    case ChartQuantity::Beamwidth: return "Beamwidth, \u00b0";
-    case ChartQuantity::Swr: return "SWR (" + numberText(model.lineImpedanceOhm) + " \u03a9)";
-    case ChartQuantity::Impedance: return "R and X, \u03a9";
-    case ChartQuantity::Takeoff: return "Take-off, \u00b0";
-    case ChartQuantity::Smith: return "Smith chart (" + numberText(model.lineImpedanceOhm) + " \u03a9)";
+std::string panelCaption(const ChartModel& model, const ChartPanel& panel) {
+  const std::string caption(panel.chart().caption);
+  switch (panel.unit()) {
+    case FigureUnit::Dbi: return caption + ", " + model.unit.gainUnit;
+    case FigureUnit::Dbd: return caption + ", dBd";
+    case FigureUnit::Db: return caption + ", dB";
+    case FigureUnit::Degree: return caption + ", \u00b0";
+    case FigureUnit::Ohm: return caption + ", \u03a9";
+    case FigureUnit::Ratio: return caption + " (" + numberText(model.lineImpedanceOhm) + " \u03a9)";
   }
-  return {};
+  return caption;
 }
 
 namespace {
@@ -105,10 +78,10 @@ std::vector<const ChartSource*> namingSources(const ChartModel& model) {
 // a take-off panel, or, with feed-point panels alone, the impedance.
 std::string chartSubject(const ChartModel& model) {
   bool takeoff = false, pattern = false;
-  for (const ChartQuantity quantity : model.panels) {
-    if (quantity == ChartQuantity::Takeoff) {
+  for (const ChartPanel& panel : model.panels) {
+    if (panel.chart().cut == PatternCut::Elevation) {
       takeoff = true;
-    } else if (!isFeedPointQuantity(quantity)) {
+    } else if (!panel.drawsFeedPoint()) {
       pattern = true;
     }
   }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/chart_quantities.h"
 #include "analysis/file_figures.h"
-#include "export/chart_quantity.h"
 #include "plotdata/gain_unit.h"
 
 namespace qz {
@@ -22,30 +22,27 @@ struct ChartSource {
 };
 
 struct ChartModel {
-  std::vector<ChartQuantity> panels;
+  std::vector<ChartPanel> panels;
   std::vector<ChartSource> sources;
   PatternCut cut = PatternCut::Azimuth;
   GainUnit unit;
   double lineImpedanceOhm = defaultLineImpedanceOhm;
 };
 
-ChartModel buildChartModel(const std::vector<FileFigures>& sweeps, const std::vector<ChartQuantity>& panels,
+ChartModel buildChartModel(const std::vector<FileFigures>& sweeps, const std::vector<ChartPanel>& panels,
                            PatternCut cut, const GainUnit& unit, double lineImpedanceOhm);
 
-// Which of a panel's values: the impedance panel has the resistance and the
-// reactance, every other panel one value.
-enum class ChartPart { Main, Reactance };
+// Which of a panel's rows: the first, or the second of a panel that draws two
+// (X beside R).
+enum class ChartPart { Main, Second };
 
-// The value a panel plots at a frequency: gain, front-to-back, front-to-rear and
-// beamwidth of the chart's cut, the take-off angle of the elevation cut (the only
-// one that has it), SWR, R or X; nothing where the figure does not exist, and
-// for the Smith chart, which plots no value against frequency.
-std::optional<double> chartValue(const ChartModel& model, ChartQuantity quantity, ChartPart part,
-                                 const FrequencyFigures& frequency);
+// The value a row of a panel plots at a frequency, as chartValue of the chart
+// quantities gives it for the chart's cut and unit.
+std::optional<double> chartValue(const ChartModel& model, const FigureRow& row, const FrequencyFigures& frequency);
 
 // The caption of a panel's axis, with its unit: "Gain, dBi", "SWR (50 Ω)",
-// "Smith chart (50 Ω)".
-std::string panelCaption(const ChartModel& model, ChartQuantity quantity);
+// "R and X, Ω", "Smith chart (50 Ω)".
+std::string panelCaption(const ChartModel& model, const ChartPanel& panel);
 
 // The title and the facts line of the chart: the title the models share (a
 // measured sweep's own only where there is no model); the facts say what the

@@ -22,11 +22,11 @@ constexpr double markedLevelLine = 1.0;
 // The values of one source in a panel, as device points; a frequency without
 // the value breaks the line.
 std::vector<std::vector<DevicePoint>> seriesRuns(const ChartModel& model, const ChartSource& source,
-                                                 ChartQuantity quantity, ChartPart part, const AxisScale& x,
-                                                 const AxisScale& y, const Box& frame) {
+                                                 const FigureRow& row, const AxisScale& x, const AxisScale& y,
+                                                 const Box& frame) {
   std::vector<std::vector<DevicePoint>> runs(1);
   for (const FrequencyFigures& frequency : source.frequencies) {
-    const std::optional<double> value = chartValue(model, quantity, part, frequency);
+    const std::optional<double> value = chartValue(model, row, frequency);
     if (!value || (y.logarithmic && !(*value > 0))) {
       if (!runs.back().empty()) runs.emplace_back();
       continue;
@@ -38,14 +38,15 @@ std::vector<std::vector<DevicePoint>> seriesRuns(const ChartModel& model, const 
   return runs;
 }
 
-AxisScale valueScale(const ChartModel& model, ChartQuantity quantity, const Box& frame, double u) {
-  if (quantity == ChartQuantity::Swr) return swrScale();
+ChartPart partOf(std::size_t index) { return index == 0 ? ChartPart::Main : ChartPart::Second; }
+
+AxisScale valueScale(const ChartModel& model, const ChartPanel& panel, const Box& frame, double u) {
+  if (panel.chart().style == ChartStyle::Swr) return swrScale();
   double low = INFINITY, high = -INFINITY;
   for (const ChartSource& source : model.sources) {
     for (const FrequencyFigures& frequency : source.frequencies) {
-      for (const ChartPart part : {ChartPart::Main, ChartPart::Reactance}) {
-        if (part == ChartPart::Reactance && quantity != ChartQuantity::Impedance) continue;
-        if (const std::optional<double> value = chartValue(model, quantity, part, frequency)) {
+      for (const FigureRow* row : panel.rows) {
+        if (const std::optional<double> value = chartValue(model, *row, frequency)) {
           low = std::min(low, *value);
           high = std::max(high, *value);
         }
@@ -72,8 +73,7 @@ void strokeLine(const FigureCanvas& canvas, double x0, double y0, double x1, dou
   cairo().stroke(canvas.context());
 }
 
-void drawGrid(const FigureCanvas& canvas, const AxisScale& x, const AxisScale& y, const Box& frame,
-              ChartQuantity quantity) {
+void drawGrid(const FigureCanvas& canvas, const AxisScale& x, const AxisScale& y, const Box& frame, ChartStyle style) {
   const double u = canvas.unit();
   canvas.setGrey(figure_lines::gridGrey);
   canvas.setLine(figure_lines::grid);
@@ -90,7 +90,7 @@ void drawGrid(const FigureCanvas& canvas, const AxisScale& x, const AxisScale& y
     canvas.setGrey(figure_lines::labelGrey);
     canvas.text(tickText(y, tick), frame.x - tickLabelGap * u, py + 0.36 * font.size * u, font, TextAlign::Right);
   }
-  if (quantity == ChartQuantity::Swr) {
+  if (style == ChartStyle::Swr) {
     canvas.setGrey(figure_lines::axisGrey);
     canvas.setLine(markedLevelLine, {5.0, 3.0});
     for (const double level : swrMarkedLevels) {
@@ -104,8 +104,8 @@ void drawGrid(const FigureCanvas& canvas, const AxisScale& x, const AxisScale& y
   cairo().stroke(canvas.context());
 }
 
-// A marker: a filled disc for a panel's main value, an open square for the
-// reactance of the impedance panel; `radius` in units.
+// A marker: a filled disc for a panel's main value, an open square for its
+// second (the reactance of the impedance panel); `radius` in units.
 void drawMarker(const FigureCanvas& canvas, const DevicePoint& point, ChartPart part, double radius = markerRadius) {
   cairo_t* cr = canvas.context();
   const double r = radius * canvas.unit();
@@ -132,7 +132,7 @@ double markerRadiusOf(const std::vector<DevicePoint>& run, double unit) {
   return radiusForSpacing(closest, unit);
 }
 
-// The reactance in the palette's colour half its length on from the source's:
+// The second (the reactance) in the palette's colour half its length on from the source's:
 // blue and orange, vermillion and sky blue, green and black, purple and olive,
 // each pair of hues far apart, and the first four sources' eight colours all
 // different.
@@ -140,7 +140,7 @@ TraceColour partColour(std::size_t sourceIndex, ChartPart part) {
   return traceStyle(part == ChartPart::Main ? sourceIndex : sourceIndex + paletteSize / 2).colour;
 }
 
-void drawSeries(const FigureCanvas& canvas, const ChartModel& model, ChartQuantity quantity, const AxisScale& x,
+void drawSeries(const FigureCanvas& canvas, const ChartModel& model, const ChartPanel& panel, const AxisScale& x,
                 const AxisScale& y, const Box& frame) {
   cairo_t* cr = canvas.context();
   cairo().save(cr);
@@ -148,11 +148,11 @@ void drawSeries(const FigureCanvas& canvas, const ChartModel& model, ChartQuanti
   cairo().rectangle(cr, frame.x - over, frame.y - over, frame.width + 2 * over, frame.height + 2 * over);
   cairo().clip(cr);
   for (std::size_t i = model.sources.size(); i-- > 0;) {
-    for (const ChartPart part : {ChartPart::Main, ChartPart::Reactance}) {
-      if (part == ChartPart::Reactance && quantity != ChartQuantity::Impedance) continue;
+    for (std::size_t r = 0; r < panel.rows.size(); ++r) {
+      const ChartPart part = partOf(r);
       TraceStyle style = traceStyle(i);
       style.colour = partColour(i, part);
-      for (const std::vector<DevicePoint>& run : seriesRuns(model, model.sources[i], quantity, part, x, y, frame)) {
+      for (const std::vector<DevicePoint>& run : seriesRuns(model, model.sources[i], *panel.rows[r], x, y, frame)) {
         strokeTrace(canvas, run, style);
         canvas.setColour(style.colour);
         const double radius = markerRadiusOf(run, canvas.unit());
@@ -163,20 +163,21 @@ void drawSeries(const FigureCanvas& canvas, const ChartModel& model, ChartQuanti
   cairo().restore(cr);
 }
 
-// Whether any value of the panel lies on its scale: SWR beyond 10 does not.
-bool panelHasValues(const ChartModel& model, ChartQuantity quantity, const AxisScale& y) {
+// Whether any value of the panel's first row lies on its scale: SWR beyond 10
+// does not.
+bool panelHasValues(const ChartModel& model, const ChartPanel& panel, const AxisScale& y) {
   for (const ChartSource& source : model.sources) {
     for (const FrequencyFigures& frequency : source.frequencies) {
-      const std::optional<double> value = chartValue(model, quantity, ChartPart::Main, frequency);
+      const std::optional<double> value = chartValue(model, *panel.rows.front(), frequency);
       if (value && (!y.logarithmic || *value <= y.high)) return true;
     }
   }
   return false;
 }
 
-bool panelHasAnyValue(const ChartModel& model, ChartQuantity quantity) {
+bool panelHasAnyValue(const ChartModel& model, const ChartPanel& panel) {
   AxisScale any;
-  return panelHasValues(model, quantity, any);
+  return panelHasValues(model, panel, any);
 }
 
 void drawCaption(const FigureCanvas& canvas, const std::string& caption, const Box& frame) {
@@ -191,14 +192,16 @@ void drawCaption(const FigureCanvas& canvas, const std::string& caption, const B
   cairo().restore(cr);
 }
 
-// The key of the impedance panel, over its upper right corner, clear of the
-// values: which marker is R and which X.
-void drawImpedanceKey(const FigureCanvas& canvas, const Box& frame) {
+// The key of a panel of two rows (R and X), over its upper right corner, clear
+// of the values: which marker is which, by the rows' short labels.
+void drawPartKey(const FigureCanvas& canvas, const ChartPanel& panel, const Box& frame) {
   const double u = canvas.unit();
   const TextFont font{figure_fonts::label};
   const double baseline = frame.y - 5 * u;
   double x = frame.right() - 8 * u;
-  for (const auto& [label, part] : {std::pair{"X", ChartPart::Reactance}, std::pair{"R", ChartPart::Main}}) {
+  for (std::size_t r = panel.rows.size(); r-- > 0;) {
+    const std::string label(panel.rows[r]->boxLabel);
+    const ChartPart part = partOf(r);
     canvas.setGrey(Grey{0.0});
     canvas.text(label, x, baseline, font, TextAlign::Right);
     x -= canvas.textWidth(label, font) + 8 * u;
@@ -208,22 +211,22 @@ void drawImpedanceKey(const FigureCanvas& canvas, const Box& frame) {
   }
 }
 
-void drawPanel(const FigureCanvas& canvas, const ChartModel& model, ChartQuantity quantity, const AxisScale& x,
+void drawPanel(const FigureCanvas& canvas, const ChartModel& model, const ChartPanel& panel, const AxisScale& x,
                const Box& frame) {
-  const AxisScale y = valueScale(model, quantity, frame, canvas.unit());
-  drawGrid(canvas, x, y, frame, quantity);
-  drawCaption(canvas, panelCaption(model, quantity), frame);
-  if (!panelHasValues(model, quantity, y)) {
+  const AxisScale y = valueScale(model, panel, frame, canvas.unit());
+  drawGrid(canvas, x, y, frame, panel.chart().style);
+  drawCaption(canvas, panelCaption(model, panel), frame);
+  if (!panelHasValues(model, panel, y)) {
     canvas.setGrey(figure_lines::labelGrey);
-    const bool impedance = quantity == ChartQuantity::Swr || quantity == ChartQuantity::Impedance;
-    const std::string note = !panelHasAnyValue(model, quantity)
-                                 ? impedance ? "No impedance at these frequencies" : "No values at these frequencies"
-                                 : "SWR above 10 at every frequency";
+    const std::string note =
+        !panelHasAnyValue(model, panel)
+            ? panel.drawsFeedPoint() ? "No impedance at these frequencies" : "No values at these frequencies"
+            : "SWR above 10 at every frequency";
     canvas.haloText(note, frame.x + frame.width / 2, frame.y + frame.height / 2, TextFont{figure_fonts::legend});
     return;
   }
-  drawSeries(canvas, model, quantity, x, y, frame);
-  if (quantity == ChartQuantity::Impedance) drawImpedanceKey(canvas, frame);
+  drawSeries(canvas, model, panel, x, y, frame);
+  if (panel.rows.size() > 1) drawPartKey(canvas, panel, frame);
 }
 
 }  // namespace
@@ -238,9 +241,9 @@ double chartMarkerRadius(double closestSpacing, double unit) { return radiusForS
 
 TraceColour chartPartColour(std::size_t sourceIndex, ChartPart part) { return partColour(sourceIndex, part); }
 
-void drawChartPanel(const FigureCanvas& canvas, const ChartModel& model, ChartQuantity quantity, const AxisScale& x,
+void drawChartPanel(const FigureCanvas& canvas, const ChartModel& model, const ChartPanel& panel, const AxisScale& x,
                     const Box& frame) {
-  drawPanel(canvas, model, quantity, x, frame);
+  drawPanel(canvas, model, panel, x, frame);
 }
 
 }  // namespace qz

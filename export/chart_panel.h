@@ -25,7 +25,7 @@ inline constexpr double markerRadius = 3.2;
 std::string chartTickText(const AxisScale& scale, double value);
 
 // The marker of a value: a filled disc for a panel's main value, an open square
-// for the reactance; `radius` in units.
+// for its second (the reactance); `radius` in units.
 void drawChartMarker(const FigureCanvas& canvas, const DevicePoint& point, ChartPart part,
                      double radius = markerRadius);
 
@@ -34,13 +34,13 @@ void drawChartMarker(const FigureCanvas& canvas, const DevicePoint& point, Chart
 // frequencies), never below the smallest.
 double chartMarkerRadius(double closestSpacing, double unit);
 
-// The colour of a source's values of one part: the reactance in a hue of its
-// own, far from the resistance's, so that R and X differ in colour as well as
-// marker (the line keeps the source's dashes).
+// The colour of a source's values of one part: the second (the reactance) in a
+// hue of its own, far from the first's, so that R and X differ in colour as well
+// as marker (the line keeps the source's dashes).
 TraceColour chartPartColour(std::size_t sourceIndex, ChartPart part);
 
-// The panel of `quantity` in `frame`, its values placed on the frequency scale `x`.
-void drawChartPanel(const FigureCanvas& canvas, const ChartModel& model, ChartQuantity quantity, const AxisScale& x,
+// The panel in `frame`, its values placed on the frequency scale `x`.
+void drawChartPanel(const FigureCanvas& canvas, const ChartModel& model, const ChartPanel& panel, const AxisScale& x,
                     const Box& frame);
 
 }  // namespace qz

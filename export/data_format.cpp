@@ -9,18 +9,15 @@
 namespace qz {
 namespace {
 
-// clang-format off
-// Columns: extension, format, kind, holds a name.
 constexpr DataExportFormat formats[] = {
-    {".msi",  DataFormat::Msi,         DataKind::PlannerFile, true},
-    {".ant",  DataFormat::RadioMobile, DataKind::PlannerFile, false},
-    {".az",   DataFormat::Splat,       DataKind::PlannerFile, false},
-    {".el",   DataFormat::Splat,       DataKind::PlannerFile, false},
-    {".csv",  DataFormat::PointsCsv,   DataKind::Points,      false},
-    {".json", DataFormat::PointsJson,  DataKind::Points,      false},
-    {".s1p",  DataFormat::Touchstone,  DataKind::FeedPoint,   false},
+    {.extension = ".msi", .format = DataFormat::Msi, .kind = DataKind::PlannerFile, .named = true},
+    {.extension = ".ant", .format = DataFormat::RadioMobile, .kind = DataKind::PlannerFile},
+    {.extension = ".az", .format = DataFormat::Splat, .kind = DataKind::PlannerFile},
+    {.extension = ".el", .format = DataFormat::Splat, .kind = DataKind::PlannerFile},
+    {.extension = ".csv", .format = DataFormat::PointsCsv, .kind = DataKind::Points},
+    {.extension = ".json", .format = DataFormat::PointsJson, .kind = DataKind::Points},
+    {.extension = ".s1p", .format = DataFormat::Touchstone, .kind = DataKind::FeedPoint},
 };
-// clang-format on
 
 }  // namespace
 

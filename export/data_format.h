@@ -27,7 +27,7 @@ struct DataExportFormat {
   std::string_view extension;  // with its dot, in lower case
   DataFormat format;
   DataKind kind;
-  bool named;  // it holds the pattern's name, which --title sets
+  bool named = false;  // it holds the pattern's name, which --title sets
 };
 
 std::span<const DataExportFormat> dataExportFormats();

@@ -12,9 +12,9 @@ namespace qz {
 namespace {
 
 constexpr ExportFormat formats[] = {
-    {".svg", FigureFormat::Svg, svgSurface, false},
-    {".pdf", FigureFormat::Pdf, pdfSurface, false},
-    {".png", FigureFormat::Png, imageSurface, true},
+    {.extension = ".svg", .format = FigureFormat::Svg, .surface = svgSurface},
+    {.extension = ".pdf", .format = FigureFormat::Pdf, .surface = pdfSurface},
+    {.extension = ".png", .format = FigureFormat::Png, .surface = imageSurface, .image = true},
 };
 
 // Rows in the order of FigureFormat, one for each, so exportFormatOf finds every format.

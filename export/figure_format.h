@@ -27,7 +27,7 @@ struct ExportFormat {
   std::string_view extension;  // with its dot, in lower case
   FigureFormat format;
   FigureSurfaceMaker surface;
-  bool image;  // an image surface, encoded as PNG once drawn; else a vector surface finished into `sink`
+  bool image = false;  // an image surface, encoded as PNG once drawn; else a vector surface finished into `sink`
 };
 
 std::span<const ExportFormat> exportFormats();

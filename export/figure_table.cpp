@@ -27,6 +27,8 @@ std::string unitText(const FigureRow& row, const GainUnit& unit) {
     case FigureUnit::Dbd: return " dBd";
     case FigureUnit::Db: return " dB";
     case FigureUnit::Degree: return degree;
+    case FigureUnit::Ohm: return " \u03a9";
+    case FigureUnit::Ratio: return "";
   }
   return {};
 }
@@ -35,7 +37,7 @@ std::string unitText(const FigureRow& row, const GainUnit& unit) {
 // figure shown only where a cut has it when some trace's cut does.
 std::vector<const FigureRow*> tableColumns(const FigureModel& model) {
   std::vector<const FigureRow*> columns;
-  for (const FigureRow& row : figureCatalogue()) {
+  for (const FigureRow& row : cutFigureCatalogue()) {
     if (row.columnLabel.empty()) continue;
     const bool shown = std::any_of(model.traces.begin(), model.traces.end(),
                                    [&row](const FigureTrace& t) { return t.figures && shownFor(row, *t.figures); });

@@ -7,6 +7,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/chart_quantities.h"
 #include "analysis/file_figures.h"
 #include "export/chart_figure.h"
 #include "export/chart_model.h"
@@ -33,16 +35,20 @@ constexpr std::size_t largestPlotFile = 8192;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  std::vector<qz::ChartQuantity> panels;
-  constexpr qz::ChartQuantity all[] = {qz::ChartQuantity::Gain,        qz::ChartQuantity::FrontToBack,
-                                       qz::ChartQuantity::FrontToRear, qz::ChartQuantity::Beamwidth,
-                                       qz::ChartQuantity::Swr,         qz::ChartQuantity::Impedance,
-                                       qz::ChartQuantity::Takeoff,     qz::ChartQuantity::Smith};
+  // Every panel once, in the order of the chart's names (r and x are one),
+  // each taken or not by a bit; gain when none is.
+  std::vector<qz::ChartPanel> all;
+  const std::string names = qz::chartQuantityNames() + ", ";
+  for (std::size_t start = 0, end; (end = names.find(", ", start)) != std::string::npos; start = end + 2) {
+    const qz::ChartPanel panel = *qz::chartPanelNamed(names.substr(start, end - start));
+    if (std::find(all.begin(), all.end(), panel) == all.end()) all.push_back(panel);
+  }
+  std::vector<qz::ChartPanel> panels;
   const unsigned chosen = input.ConsumeIntegral<std::uint8_t>();
-  for (std::size_t i = 0; i < std::size(all); ++i) {
+  for (std::size_t i = 0; i < all.size(); ++i) {
     if ((chosen >> i & 1) != 0) panels.push_back(all[i]);
   }
-  if (panels.empty()) panels.push_back(qz::ChartQuantity::Gain);
+  if (panels.empty()) panels.push_back(all.front());
   const qz::PatternCut cut = input.ConsumeBool() ? qz::PatternCut::Elevation : qz::PatternCut::Azimuth;
   const qz::GainUnit unit = qz::gainUnitFor(input.ConsumeBool() ? "dbi" : "");
   const double line = input.ConsumeFloatingPointInRange<double>(0.1, 1e6);

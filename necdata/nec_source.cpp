@@ -133,9 +133,10 @@ std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewR
       run.jobs = request.jobs;
       const bool askedAlone = request.onlyAskedFrequency && request.frequencyMhz && sweep.size() > 1;
       const int count = askedAlone ? 1 : static_cast<int>(sweep.size());
-      if (watch) {
+      if (watch || request.runWatch) {
         run.watch = [&](const Nec2cProgress& progress, long elapsedMs) {
-          return watch(necProgressText(progress, count), elapsedMs);
+          const std::string text = necProgressText(progress, count);
+          return (!watch || watch(text, elapsedMs)) && (!request.runWatch || request.runWatch(text, elapsedMs));
         };
       }
       CutRequest cards;

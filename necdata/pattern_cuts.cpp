@@ -58,11 +58,11 @@ struct PolarizationNames {
   std::string_view caption;
 };
 constexpr PolarizationNames polarizationNames[] = {
-    {Polarization::Total, "total", ""},
-    {Polarization::Vertical, "vertical", "vertical"},
-    {Polarization::Horizontal, "horizontal", "horizontal"},
-    {Polarization::RightCircular, "rhcp", "RHCP"},
-    {Polarization::LeftCircular, "lhcp", "LHCP"},
+    {.polarization = Polarization::Total, .name = "total", .caption = ""},
+    {.polarization = Polarization::Vertical, .name = "vertical", .caption = "vertical"},
+    {.polarization = Polarization::Horizontal, .name = "horizontal", .caption = "horizontal"},
+    {.polarization = Polarization::RightCircular, .name = "rhcp", .caption = "RHCP"},
+    {.polarization = Polarization::LeftCircular, .name = "lhcp", .caption = "LHCP"},
 };
 
 // A circular gain as the row holds it; noRadiationDb itself where there is none.

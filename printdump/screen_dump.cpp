@@ -20,8 +20,10 @@ struct DumpVariant {
   std::uint8_t bottomInner;
 };
 
-constexpr DumpVariant egaVariant{12, 164, 674, 252, 4};
-constexpr DumpVariant herculesVariant{8, 244, 754, 240, 16};
+constexpr DumpVariant egaVariant{
+    .marginSpaces = 12, .countLow = 164, .innerFrameBytes = 674, .bottomCorner = 252, .bottomInner = 4};
+constexpr DumpVariant herculesVariant{
+    .marginSpaces = 8, .countLow = 244, .innerFrameBytes = 754, .bottomCorner = 240, .bottomInner = 16};
 
 // The dump's layout in each mode that prints; every mode has its case, so a
 // new mode must say whether and how it prints.

@@ -25,7 +25,7 @@ TEST(FiguresBox, ShowsEveryFigureOfTheCatalogueThatHasABoxLabel) {
   const std::optional<CutFigures> other = cut;
   for (const std::optional<CutFigures>* comparison : {static_cast<const std::optional<CutFigures>*>(nullptr), &other}) {
     const std::vector<std::string> lines = figuresBoxLines(cut, comparison, dbi);
-    for (const FigureRow& row : figureCatalogue()) {
+    for (const FigureRow& row : cutFigureCatalogue()) {
       if (row.boxLabel.empty()) continue;
       const std::string* line = lineOf(lines, row.boxLabel);
       ASSERT_NE(line, nullptr) << row.key;
@@ -45,6 +45,19 @@ TEST(FiguresBox, AFigureShownOnlyWhereDefinedIsLeftOutWithoutValue) {
   EXPECT_EQ(lineOf(lines, "Take-off"), nullptr);
   ASSERT_NE(lineOf(lines, "Peak, dBd"), nullptr);
   EXPECT_NE(lineOf(lines, "Peak, dBd")->find("18.08"), std::string::npos) << "the peak in the legends' unit";
+}
+
+TEST(FiguresBox, TheFeedPointRowsOfANecSource) {
+  struct Case {
+    Impedance impedance;
+    double lineOhm;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {{73.58, 5.83}, 50, {"R, \xEA              73.58", "X, \xEA               5.83", "SWR (50 \xEA)         1.49"}},
+      {{-20, 5}, 37.5, {"R, \xEA             -20.00", "X, \xEA               5.00", "SWR (37.5 \xEA)       none"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(feedPointRows(c.impedance, c.lineOhm), c.rows) << c.lineOhm;
 }
 
 // The feed point's values are shown as numbers whatever their size: with fewer

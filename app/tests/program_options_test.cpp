@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,20 @@ TEST(ProgramOptions, ParsesEveryViewerOption) {
   EXPECT_EQ(parseProgramOptions({"--", "--odd name "}).plotFile, "--odd name ");
   EXPECT_EQ(parseProgramOptions({"  lead"}).plotFile, "lead");
   EXPECT_EQ(parseProgramOptions({"dip", "--headless"}).plotFile, "dip") << "options may follow the name";
+}
+
+TEST(ProgramOptions, WatchNamesTheOneFile) {
+  const ProgramOptions viewer = parseProgramOptions({"--watch", "beam.nec"});
+  EXPECT_EQ(viewer.command, ProgramCommand::View);
+  EXPECT_EQ(viewer.plotFile, "beam.nec");
+  EXPECT_EQ(viewer.watchFile, "beam.nec");
+  const ProgramOptions report = parseProgramOptions({"--report", "--format", "json", "--watch=beam.nec"});
+  EXPECT_EQ(report.command, ProgramCommand::Report);
+  EXPECT_EQ(report.files, std::vector<std::string>{"beam.nec"});
+  const ProgramOptions picture = parseProgramOptions({"--export", "b.png", "--watch", "beam.plt"});
+  EXPECT_EQ(picture.command, ProgramCommand::Export);
+  EXPECT_EQ(picture.files, std::vector<std::string>{"beam.plt"});
+  EXPECT_FALSE(parseProgramOptions({"beam.nec"}).watchFile);
 }
 
 TEST(ProgramOptions, HelpAndVersionInBothForms) {
@@ -49,8 +64,9 @@ TEST(ProgramOptions, ReportAndExport) {
       parseProgramOptions({"--export", "c.pdf", "--chart", "swr,gain,r,x,swr,takeoff", "--sweep", "--z0", "75", "--cut",
                            "elevation", "--size", "800x600", "--dbi", "a.plt", "b.plt"});
   EXPECT_EQ(chart.command, ProgramCommand::Export);
-  EXPECT_EQ(chart.exportRequest.chart, (std::vector<ChartQuantity>{ChartQuantity::Swr, ChartQuantity::Gain,
-                                                                   ChartQuantity::Impedance, ChartQuantity::Takeoff}))
+  std::vector<std::string_view> panels;
+  for (const ChartPanel& panel : chart.exportRequest.chart) panels.push_back(panel.chart().caption);
+  EXPECT_EQ(panels, (std::vector<std::string_view>{"SWR", "Gain", "R and X", "Take-off"}))
       << "each panel once, r and x one";
   EXPECT_TRUE(chart.sweep);
   EXPECT_EQ(chart.lineImpedanceOhm, 75.0);
@@ -323,6 +339,14 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "a.svg", "--dpi", "300", "a"}, "--dpi goes with a PNG picture"},
       {{"--export", "a.png", "--dpi", "0", "a"}, "--dpi is 1 to 10000, not \"0\""},
       {{"--export", "a.png", "--font-size", "200", "a"}, "--font-size is 4 to 72, not \"200\""},
+      {{"--watch"}, "--watch needs a value"},
+      {{"--watch", ""}, "--watch needs a file name"},
+      {{"--watch", "-"}, "--watch follows a file; standard input cannot be watched"},
+      {{"--report", "--watch", "-"}, "--watch follows a file; standard input cannot be watched"},
+      {{"--watch", "a.nec", "b.nec"}, "--watch names the file to follow: no other FILE with it"},
+      {{"--report", "--watch", "a.nec", "a.nec"}, "--watch names the file to follow: no other FILE with it"},
+      {{"--headless", "--watch", "a.nec"},
+       "a key script does not wait for a save: --watch goes with the window, --report or --export"},
       {{"--export", "a.msi", "--size", "300x300", "a"},
        "--size is a picture's option; --export a.msi writes data, not a picture"},
       {{"--export", "A.EL", "--plot", "polar", "a"},

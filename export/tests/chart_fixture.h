@@ -3,12 +3,28 @@
 // and figures of its azimuth and elevation cuts that vary smoothly over the band.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "analysis/chart_quantities.h"
 #include "analysis/file_figures.h"
 
 namespace qz::testing {
+
+// The panels of a list of the chart's names, which the test knows to be good.
+inline std::vector<ChartPanel> chartPanels(std::string_view list) {
+  std::string badName;
+  return chartPanelsOf(list, badName).value();
+}
+
+// The row a chart's name stands for.
+inline const FigureRow& chartRow(std::string_view name) {
+  const std::vector<const FigureRow*> rows = chartPanelNamed(name).value().rows;
+  return **std::find_if(rows.begin(), rows.end(), [name](const FigureRow* row) { return row->chart.name == name; });
+}
 
 inline FileFigures resonantSweep(const std::string& title, int count, double lowMhz, double highMhz,
                                  double resonanceMhz, double gainDbi = 2.15) {

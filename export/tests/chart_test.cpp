@@ -79,19 +79,6 @@ TEST(ChartAxes, SwrIsLogarithmicFrom1To10) {
   EXPECT_EQ(scale.ticks, (std::vector<double>{1, 1.5, 2, 3, 5, 10}));
 }
 
-TEST(ChartQuantities, ListsOfNames) {
-  std::string bad;
-  EXPECT_EQ(chartQuantitiesOf("gain,fb,fr,beamwidth,swr,r,x,takeoff", bad),
-            (std::vector<ChartQuantity>{ChartQuantity::Gain, ChartQuantity::FrontToBack, ChartQuantity::FrontToRear,
-                                        ChartQuantity::Beamwidth, ChartQuantity::Swr, ChartQuantity::Impedance,
-                                        ChartQuantity::Takeoff}));
-  EXPECT_EQ(chartQuantitiesOf("x", bad), (std::vector<ChartQuantity>{ChartQuantity::Impedance}));
-  EXPECT_FALSE(chartQuantitiesOf("Gain", bad)) << "names are lower case";
-  EXPECT_EQ(bad, "Gain");
-  EXPECT_FALSE(chartQuantitiesOf("swr,", bad));
-  EXPECT_EQ(bad, "");
-}
-
 GainUnit dbi() {
   GainUnit unit;
   unit.gainUnit = "dBi";
@@ -103,31 +90,50 @@ TEST(ChartModel, EachPanelPlotsItsFigure) {
   const FileFigures sweep = testing::resonantSweep("D", 3, 14.0, 14.4, 14.2);
   const ChartModel byAzimuth = buildChartModel({sweep}, {}, PatternCut::Azimuth, GainUnit{}, 50);
   const FrequencyFigures& resonance = byAzimuth.sources.front().frequencies[1];
-  EXPECT_NEAR(*chartValue(byAzimuth, ChartQuantity::Gain, ChartPart::Main, resonance), 0.0, 1e-12) << "in dBd";
-  EXPECT_EQ(chartValue(byAzimuth, ChartQuantity::Impedance, ChartPart::Main, resonance), 73.0);
-  EXPECT_NEAR(*chartValue(byAzimuth, ChartQuantity::Impedance, ChartPart::Reactance, resonance), 0.0, 1e-12);
-  EXPECT_NEAR(*chartValue(byAzimuth, ChartQuantity::Swr, ChartPart::Main, resonance), 1.46, 1e-12);
-  EXPECT_EQ(chartValue(byAzimuth, ChartQuantity::FrontToRear, ChartPart::Main, resonance), 15.0);
-  EXPECT_NEAR(*chartValue(byAzimuth, ChartQuantity::Takeoff, ChartPart::Main, resonance), 30.0, 1e-12)
+  using testing::chartRow;
+  EXPECT_NEAR(*chartValue(byAzimuth, chartRow("gain"), resonance), 0.0, 1e-12) << "in dBd";
+  EXPECT_EQ(chartValue(byAzimuth, chartRow("r"), resonance), 73.0);
+  EXPECT_NEAR(*chartValue(byAzimuth, chartRow("x"), resonance), 0.0, 1e-12);
+  EXPECT_NEAR(*chartValue(byAzimuth, chartRow("swr"), resonance), 1.46, 1e-12);
+  EXPECT_EQ(chartValue(byAzimuth, chartRow("fr"), resonance), 15.0);
+  EXPECT_NEAR(*chartValue(byAzimuth, chartRow("takeoff"), resonance), 30.0, 1e-12)
       << "the take-off angle is the elevation cut's, whichever cut the chart shows";
-  EXPECT_EQ(panelCaption(byAzimuth, ChartQuantity::Swr), "SWR (50 \u03a9)");
-  EXPECT_EQ(panelCaption(buildChartModel({sweep}, {}, PatternCut::Azimuth, dbi(), 37.5), ChartQuantity::Swr),
-            "SWR (37.5 \u03a9)");
-  EXPECT_EQ(panelCaption(buildChartModel({sweep}, {}, PatternCut::Azimuth, dbi(), 50), ChartQuantity::Gain),
-            "Gain, dBi");
 
   FrequencyFigures bare;
   bare.frequencyMhz = 14.0;
-  for (const ChartQuantity q : {ChartQuantity::Gain, ChartQuantity::Swr, ChartQuantity::Impedance,
-                                ChartQuantity::Beamwidth, ChartQuantity::Takeoff}) {
-    EXPECT_FALSE(chartValue(byAzimuth, q, ChartPart::Main, bare)) << "nothing where the figure does not exist";
+  for (const std::string_view name : {"gain", "swr", "r", "x", "beamwidth", "takeoff"}) {
+    EXPECT_FALSE(chartValue(byAzimuth, chartRow(name), bare)) << name << ": nothing where the figure does not exist";
   }
+}
+
+TEST(ChartModel, EachPanelIsCaptionedWithItsUnit) {
+  const FileFigures sweep = testing::resonantSweep("D", 3, 14.0, 14.4, 14.2);
+  const ChartModel dbd = buildChartModel({sweep}, {}, PatternCut::Azimuth, GainUnit{}, 50);
+  const ChartModel line37 = buildChartModel({sweep}, {}, PatternCut::Azimuth, dbi(), 37.5);
+  const struct {
+    const ChartModel& model;
+    std::string_view name;
+    std::string caption;
+  } cases[] = {
+      {dbd, "gain", "Gain, dBd"},
+      {line37, "gain", "Gain, dBi"},
+      {dbd, "fb", "Front/back, dB"},
+      {dbd, "fr", "Front/rear, dB"},
+      {dbd, "beamwidth", "Beamwidth, \u00b0"},
+      {dbd, "swr", "SWR (50 \u03a9)"},
+      {line37, "swr", "SWR (37.5 \u03a9)"},
+      {dbd, "r", "R and X, \u03a9"},
+      {dbd, "x", "R and X, \u03a9"},
+      {dbd, "takeoff", "Take-off, \u00b0"},
+      {line37, "smith", "Smith chart (37.5 \u03a9)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(panelCaption(c.model, *chartPanelNamed(c.name)), c.caption) << c.name;
 }
 
 TEST(ChartModel, FrequenciesWithoutANumberAreLeftOut) {
   FileFigures sweep = testing::resonantSweep("D", 3, 14.0, 14.4, 14.2);
   sweep.frequencies[1].frequencyMhz.reset();
-  const ChartModel model = buildChartModel({sweep}, {ChartQuantity::Swr}, PatternCut::Azimuth, GainUnit{}, 50);
+  const ChartModel model = buildChartModel({sweep}, testing::chartPanels("swr"), PatternCut::Azimuth, GainUnit{}, 50);
   EXPECT_EQ(model.sources.front().frequencies.size(), 2u);
   EXPECT_EQ(chartFacts(model), "Feed-point impedance \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE");
 }
@@ -141,47 +147,42 @@ TEST(ChartModel, TheHeadingSaysWhatTheChartIs) {
   measured.kind = EntryKind::Measured;
   measured.file = "dipole.s1p";
   measured.ground.clear();
-  using Q = ChartQuantity;
   const struct Case {
     std::vector<FileFigures> sweeps;
-    std::vector<ChartQuantity> panels;
+    std::string_view panels;
     PatternCut cut;
     std::string title;
     std::string facts;
   } cases[] = {
+      {{model}, "gain,swr", PatternCut::Azimuth, "Dipole", "Azimuth cut \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE"},
       {{model},
-       {Q::Gain, Q::Swr},
-       PatternCut::Azimuth,
-       "Dipole",
-       "Azimuth cut \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE"},
-      {{model},
-       {Q::Beamwidth},
+       "beamwidth",
        PatternCut::Elevation,
        "Dipole",
        "Elevation cut \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE"},
       {{model},
-       {Q::Takeoff, Q::Swr},
+       "takeoff,swr",
        PatternCut::Azimuth,
        "Dipole",
        "Elevation cut \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE"},
       {{model},
-       {Q::Swr, Q::Impedance, Q::Smith},
+       "swr,r,smith",
        PatternCut::Azimuth,
        "Dipole",
        "Feed-point impedance \u00b7 14.000 to 14.400 MHz \u00b7 FREE SPACE"},
       {{model, measured},
-       {Q::Swr, Q::Smith},
+       "swr,smith",
        PatternCut::Azimuth,
        "Dipole",
        "Feed-point impedance \u00b7 14.000 to 14.500 MHz \u00b7 FREE SPACE"},
       {{measured},
-       {Q::Smith},
+       "smith",
        PatternCut::Azimuth,
        "dipole.s1p (measured)",
        "Feed-point impedance \u00b7 14.100 to 14.500 MHz"},
   };
   for (const Case& c : cases) {
-    const ChartModel chart = buildChartModel(c.sweeps, c.panels, c.cut, GainUnit{}, 50);
+    const ChartModel chart = buildChartModel(c.sweeps, testing::chartPanels(c.panels), c.cut, GainUnit{}, 50);
     EXPECT_EQ(chartTitle(chart), c.title) << c.facts;
     EXPECT_EQ(chartFacts(chart), c.facts);
   }
@@ -221,7 +222,8 @@ FileFigures flatSwr(double ratio) {
 }
 
 std::optional<Pixels> swrChart(double ratio) {
-  const ChartModel model = buildChartModel({flatSwr(ratio)}, {ChartQuantity::Swr}, PatternCut::Azimuth, dbi(), 50);
+  const ChartModel model =
+      buildChartModel({flatSwr(ratio)}, testing::chartPanels("swr"), PatternCut::Azimuth, dbi(), 50);
   return testing::decodedPng(renderChart(model, FigureFormat::Png, {800, 600}));
 }
 
@@ -266,7 +268,7 @@ TEST(ChartFigure, APanelWithoutValuesOnItsScaleSaysSo) {
   for (const auto& [name, sweep, noted] : {std::tuple{"no SWR", bare, true}, std::tuple{"SWR 40", flatSwr(40.0), true},
                                            std::tuple{"SWR 2", flatSwr(2.0), false}}) {
     SCOPED_TRACE(name);
-    const ChartModel model = buildChartModel({sweep}, {ChartQuantity::Swr}, PatternCut::Azimuth, dbi(), 50);
+    const ChartModel model = buildChartModel({sweep}, testing::chartPanels("swr"), PatternCut::Azimuth, dbi(), 50);
     const std::optional<Pixels> pixels = testing::decodedPng(renderChart(model, FigureFormat::Png, {800, 600}));
     ASSERT_TRUE(pixels);
     EXPECT_EQ(greyTextInMiddle(*pixels) > 20, noted);
@@ -287,8 +289,7 @@ TEST(ChartFigure, AnSwrBeyond10IsCutAtTheTopOfItsPanel) {
 TEST(ChartFigure, EveryFormatOpensWithEachSourceInItsColour) {
   const std::vector<FileFigures> sweeps = {testing::resonantSweep("A", 21, 13.8, 14.6, 14.2),
                                            testing::resonantSweep("B", 9, 13.9, 14.5, 14.35, 1.0)};
-  const ChartModel model = buildChartModel(sweeps, {ChartQuantity::Swr, ChartQuantity::Impedance, ChartQuantity::Gain},
-                                           PatternCut::Azimuth, dbi(), 50);
+  const ChartModel model = buildChartModel(sweeps, testing::chartPanels("swr,r,gain"), PatternCut::Azimuth, dbi(), 50);
   const FigureSize size = defaultChartSize(model);
   EXPECT_EQ(size.width, 800);
   EXPECT_EQ(size.height, 600);
@@ -317,7 +318,7 @@ TEST(ChartFigure, EveryFormatOpensWithEachSourceInItsColour) {
     for (std::size_t i = 0; i < sweeps.size(); ++i) EXPECT_GT(testing::countNear(*pixels, traceStyle(i).colour), 200);
   }
   ChartModel more = model;
-  more.panels.push_back(ChartQuantity::Takeoff);
+  more.panels.push_back(*chartPanelNamed("takeoff"));
   EXPECT_EQ(defaultChartSize(more).height, 750);
 }
 

@@ -139,7 +139,7 @@ TEST(FigureModel, TheTableHasAColumnForEveryFigureOfTheCatalogueThatNamesOne) {
   model.traces = {trace};
   const auto cells = figureTableCells(model);
   ASSERT_EQ(cells.size(), 2u);
-  for (const FigureRow& row : figureCatalogue()) {
+  for (const FigureRow& row : cutFigureCatalogue()) {
     if (row.columnLabel.empty()) continue;
     const auto column = std::find(cells[0].begin(), cells[0].end(), row.columnLabel);
     ASSERT_NE(column, cells[0].end()) << row.key;

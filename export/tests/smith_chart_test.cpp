@@ -86,7 +86,7 @@ FileFigures constantSweep(const std::string& title, Impedance z) {
 }
 
 ChartModel smithModel(const std::vector<FileFigures>& sweeps) {
-  return buildChartModel(sweeps, {ChartQuantity::Smith}, PatternCut::Azimuth, GainUnit{}, 50);
+  return buildChartModel(sweeps, testing::chartPanels("smith"), PatternCut::Azimuth, GainUnit{}, 50);
 }
 
 // The panel alone, drawn into a box of 500 x 560 at unit 1 on white.
@@ -239,26 +239,20 @@ TEST(SmithPanel, TheSwrLabelsGiveWayToALocus) {
 
 TEST(SmithPanel, ItsPlaceAmongThePanels) {
   const FileFigures sweep = testing::resonantSweep("A", 5, 13.8, 14.6, 14.2);
-  std::string bad;
-  const std::vector<ChartQuantity> smithAndSwr = *chartQuantitiesOf("smith,swr", bad);
-  EXPECT_EQ(smithAndSwr, (std::vector<ChartQuantity>{ChartQuantity::Smith, ChartQuantity::Swr}));
   struct Case {
-    std::vector<ChartQuantity> panels;
+    std::string_view panels;
     double width, height;
   };
-  const Case cases[] = {
-      {{ChartQuantity::Smith}, 700, 700},
-      {smithAndSwr, 1100, 600},
-      {{ChartQuantity::Swr, ChartQuantity::Impedance, ChartQuantity::Gain, ChartQuantity::Smith}, 1100, 600}};
+  const Case cases[] = {{"smith", 700, 700}, {"smith,swr", 1100, 600}, {"swr,r,gain,smith", 1100, 600}};
   for (const Case& c : cases) {
-    const ChartModel model = buildChartModel({sweep}, c.panels, PatternCut::Azimuth, GainUnit{}, 50);
+    SCOPED_TRACE(c.panels);
+    const ChartModel model =
+        buildChartModel({sweep}, testing::chartPanels(c.panels), PatternCut::Azimuth, GainUnit{}, 50);
     const FigureSize size = defaultChartSize(model);
     EXPECT_EQ(size.width, c.width);
     EXPECT_EQ(size.height, c.height);
     EXPECT_TRUE(testing::decodedPng(renderChart(model, FigureFormat::Png, size)));
   }
-  EXPECT_EQ(panelCaption(buildChartModel({sweep}, {}, PatternCut::Azimuth, GainUnit{}, 75), ChartQuantity::Smith),
-            "Smith chart (75 \u03a9)");
 }
 
 TEST(ChartAxes, ValueScalesEndAStepBeyondTheData) {
@@ -299,7 +293,7 @@ TEST(ChartPanel, ResistanceAndReactanceInColoursOfTheirOwn) {
   constexpr double clearlyApart = 60;
   for (std::size_t i = 0; i < 2 * paletteSize; ++i) {
     const std::array<double, 3> r = labOf(chartPartColour(i, ChartPart::Main));
-    const std::array<double, 3> x = labOf(chartPartColour(i, ChartPart::Reactance));
+    const std::array<double, 3> x = labOf(chartPartColour(i, ChartPart::Second));
     EXPECT_GT(std::hypot(r[0] - x[0], r[1] - x[1], r[2] - x[2]), clearlyApart) << "source " << i;
   }
 }

@@ -23,6 +23,8 @@ struct PixelRect {
 // after it as well.
 enum class Adapter { Ega, Hercules, Cga, None };
 
+// A row of the table. The table names every fact of a mode and, of the flags
+// (each false unless the row says otherwise), those that hold in it.
 struct DisplayModeShape {
   DisplayMode mode;
   int number;  // the mode's number: 0, 2, 3 or 9
@@ -30,21 +32,22 @@ struct DisplayModeShape {
   int height;
   int pages;
   int planes;           // bit planes of a block read
-  bool sixteenColours;  // colour numbers 0..15; else 0 and 1
   int firstForeground;  // right after the mode is set
   int cellWidth;        // pixels of a text cell
   int cellHeight;
   const GlyphFont& (*font)();
-  bool graphics;            // a graphics mode, not the text mode
-  bool cellBackgrounds;     // each text cell keeps the background colour it was printed with
-  bool backgroundNumber;    // colour number 0 shows the colour the background number chooses
-  bool textBackgroundKept;  // leaving it for text mode keeps the text background
-  // What the program offers in the mode; callers ask these, never the mode.
-  bool userColours;         // the colour keys and the colour file
-  bool comparison;          // a second antenna on the second page (key C)
-  bool printable;           // the screen dump of Shift+F10 and Shift+PrtSc
   PixelRect polarViewport;  // where the plots are drawn, in absolute pixels
   PixelRect rectangularViewport;
+  // How the adapter shows the mode.
+  bool graphics = false;            // a graphics mode, not the text mode
+  bool sixteenColours = false;      // colour numbers 0..15; else 0 and 1
+  bool cellBackgrounds = false;     // each text cell keeps the background colour it was printed with
+  bool backgroundNumber = false;    // colour number 0 shows the colour the background number chooses
+  bool textBackgroundKept = false;  // leaving it for text mode keeps the text background
+  // What the program offers in the mode; callers ask these, never the mode.
+  bool userColours = false;  // the colour keys and the colour file
+  bool comparison = false;   // a second antenna on the second page (key C)
+  bool printable = false;    // the screen dump of Shift+F10 and Shift+PrtSc
 };
 
 const DisplayModeShape& shapeOf(DisplayMode mode);

@@ -8,21 +8,21 @@ namespace {
 struct MappedKey {
   SDL_Keycode code;
   int scanCode;
-  int ctrlScanCode;  // with Ctrl held, 0 when Ctrl makes no other key
+  int ctrlScanCode = 0;  // with Ctrl held, 0 when Ctrl makes no other key
 };
 
 // The extended keys other than F1..F10, with the scan codes the PC gives them.
 constexpr MappedKey extendedKeys[] = {
-    {SDLK_UP, keys::scan::up, 0},
-    {SDLK_DOWN, keys::scan::down, 0},
-    {SDLK_LEFT, keys::scan::left, keys::scan::ctrlLeft},
-    {SDLK_RIGHT, keys::scan::right, keys::scan::ctrlRight},
-    {SDLK_HOME, keys::scan::home, 0},
-    {SDLK_END, keys::scan::end, 0},
-    {SDLK_PAGEUP, keys::scan::pageUp, 0},
-    {SDLK_PAGEDOWN, keys::scan::pageDown, 0},
-    {SDLK_F11, keys::scan::f11, 0},
-    {SDLK_F12, keys::scan::f12, 0},
+    {.code = SDLK_UP, .scanCode = keys::scan::up},
+    {.code = SDLK_DOWN, .scanCode = keys::scan::down},
+    {.code = SDLK_LEFT, .scanCode = keys::scan::left, .ctrlScanCode = keys::scan::ctrlLeft},
+    {.code = SDLK_RIGHT, .scanCode = keys::scan::right, .ctrlScanCode = keys::scan::ctrlRight},
+    {.code = SDLK_HOME, .scanCode = keys::scan::home},
+    {.code = SDLK_END, .scanCode = keys::scan::end},
+    {.code = SDLK_PAGEUP, .scanCode = keys::scan::pageUp},
+    {.code = SDLK_PAGEDOWN, .scanCode = keys::scan::pageDown},
+    {.code = SDLK_F11, .scanCode = keys::scan::f11},
+    {.code = SDLK_F12, .scanCode = keys::scan::f12},
 };
 
 }  // namespace
