@@ -58,7 +58,7 @@ class JobBoard {
     one.frequencyCount = job.frequencyCount;
     std::optional<double> at;
     one.watch = [&](const Nec2cProgress& progress, long) {
-      reached_[i] = progress.frequenciesReached();
+      reached_[i] = std::max(0, progress.frequenciesReached() - job.leadIn);
       if (progress.frequencyMhz() && progress.frequencyMhz() != at) {
         at = progress.frequencyMhz();
         const std::lock_guard<std::mutex> lock(mutex_);

@@ -18,6 +18,7 @@ struct Nec2cJob {
   std::string deck;
   int frequencyCount = 1;                   // the frequencies the deck computes
   std::optional<double> firstFrequencyMhz;  // where a failure is placed before nec2c printed a frequency
+  int leadIn = 0;                           // frequencies the deck computes first, not counted (nec_deck.h, deckLedIn)
 };
 
 // The processors online, the number of runs at once when none is asked for.

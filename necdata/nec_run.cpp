@@ -16,20 +16,51 @@ namespace {
 
 constexpr std::size_t mostFrequenciesNamed = 20;
 
-// The deck's run at the frequencies (with none, at its own), a sweep as
-// slices that run at once.
-NecOutput runFrequencies(const std::string& deck, const CutRequest& request, const std::vector<double>& frequencies,
-                         const Nec2cRun& run) {
+// The run's output without the patterns of the frequencies that led it in.
+NecOutput withoutLeadIns(NecOutput output, const std::vector<double>& leadInsMhz) {
+  std::vector<FrequencyPattern>& patterns = output.patterns;
+  std::size_t dropped = 0;
+  for (double leadIn : leadInsMhz) {
+    const auto isLeadIn = [&](double frequency) { return std::fabs(frequency - leadIn) <= frequencyTolerance(leadIn); };
+    if (dropped < patterns.size() && patterns[dropped].frequencyMhz && isLeadIn(*patterns[dropped].frequencyMhz)) {
+      ++dropped;
+    }
+    std::erase_if(output.frequenciesWithoutPattern, isLeadIn);
+  }
+  patterns.erase(patterns.begin(), patterns.begin() + static_cast<std::ptrdiff_t>(dropped));
+  return output;
+}
+
+// The deck's run at the frequencies (with none, at its own), led in by the
+// sweep's frequencies before them where nec2c's state depends on them
+// (keepsGroundTables); a sweep as slices that run at once, each led in so.
+NecOutput runFrequencies(const std::string& deck, const CutRequest& request, const std::vector<double>& sweep,
+                         const std::vector<double>& frequencies, const Nec2cRun& run) {
   Nec2cRun counted = run;
   counted.frequencyCount = static_cast<int>(frequencies.size());
   const int jobs = run.jobs > 0 ? run.jobs : onlineProcessors();
   const std::vector<std::vector<double>> slices = sweepSlices(frequencies, jobs, request.stepDeg);
-  if (slices.size() <= 1) return runNec2c(deckWithPatternCards(deck, request, frequencies), counted);
+  const bool ledIn = keepsGroundTables(deck);
+  const auto leadInsOf = [&](const std::vector<double>& slice) {
+    if (!ledIn || slice.empty()) return std::vector<double>{};
+    const auto start = std::find(sweep.begin(), sweep.end(), slice.front());
+    return std::vector<double>(sweep.begin(), start);
+  };
+  if (slices.size() <= 1) {
+    const std::vector<double> leadIns = leadInsOf(frequencies);
+    if (leadIns.empty()) return runNec2c(deckWithPatternCards(deck, request, frequencies), counted);
+    return withoutLeadIns(runNec2c(deckLedIn(deck, request, leadIns, frequencies), counted), leadIns);
+  }
   std::vector<Nec2cJob> decks;
   for (const std::vector<double>& slice : slices) {
-    decks.push_back({deckWithPatternCards(deck, request, slice), static_cast<int>(slice.size()), slice.front()});
+    const std::vector<double> leadIns = leadInsOf(slice);
+    decks.push_back({deckLedIn(deck, request, leadIns, slice), static_cast<int>(slice.size()), slice.front(),
+                     static_cast<int>(leadIns.size())});
   }
-  return joinedOutputs(runNec2cJobs(decks, counted));
+  std::vector<NecOutput> outputs = runNec2cJobs(decks, counted);
+  for (std::size_t i = 0; i < outputs.size(); ++i)
+    outputs[i] = withoutLeadIns(std::move(outputs[i]), leadInsOf(slices[i]));
+  return joinedOutputs(std::move(outputs));
 }
 
 }  // namespace
@@ -127,7 +158,7 @@ NecRun runDeck(const NamedPlainDeck& named, const CutRequest& request, std::opti
   }
   checkRowsHeld(chosen.size(), request.stepDeg);
   const std::vector<double> cards = sweep.size() > 1 ? chosen : std::vector<double>{};
-  NecRun source{runFrequencies(deck, request, cards, run), "the output of " + run.program, deckComment(deck),
+  NecRun source{runFrequencies(deck, request, sweep, cards, run), "the output of " + run.program, deckComment(deck),
                 named.deck.warnings, named.deck.lineImpedanceOhm};
   std::vector<FrequencyPattern>& patterns = source.output.patterns;
   if (patterns.size() == chosen.size()) {

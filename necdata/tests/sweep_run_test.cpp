@@ -1,6 +1,7 @@
 // A deck's sweep run as slices on several nec2c processes at once gives the
 // very numbers of one run of the whole sweep, and a source opened for the
-// frequency asked for alone runs nec2c at that frequency only.
+// frequency asked for alone runs nec2c at that frequency only (led in by the
+// one before it), with the numbers of the whole run there.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -96,7 +97,17 @@ TEST(SweepRun, OnlyTheFrequencyAskedForIsRun) {
   EXPECT_EQ(source->pattern().frequencyMhz, 26.6);
   std::ifstream in(noted);
   const std::string cards((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(cards, "FR 0 7 0 0 26.0 0.3\nFR 0 1 0 0 26.6 0\n") << "one run, of the deck's card and one of 26.6 MHz";
+  EXPECT_EQ(cards, "FR 0 7 0 0 26.0 0.3\nFR 0 1 0 0 26 0\nFR 0 1 0 0 26.3 0\nFR 0 1 0 0 26.6 0\n")
+      << "one run: the deck's card, the lead-ins at the frequencies before, and 26.6 MHz";
+  CutRequest wholeRequest;
+  wholeRequest.stepDeg = 2;
+  Nec2cRun one;
+  one.jobs = 1;
+  const NecRun whole = runDeck(deck, wholeRequest, std::nullopt, true, one);
+  const PatternRows& asked = source->pattern().rows;
+  const PatternRows& there = whole.output.patterns.at(2).rows;
+  ASSERT_EQ(asked.size(), there.size());
+  for (std::size_t i = 0; i < asked.size(); ++i) ASSERT_TRUE(sameBits(asked[i], there[i])) << i;
 }
 
 }  // namespace
