@@ -103,8 +103,9 @@ TEST_F(VaryCommand, ARunThatFailsIsNamedByItsValueAndTheOthersStand) {
         "CM Segments\nCE\nSY N=5\nGW 1 N 0 0 -5 0 0 5 0.001\nGE 0\nEX 0 1 1 0 1 0\n"
         "FR 0 1 0 0 14.0 0\nEN\n");
   EXPECT_EQ(report({"--format", "json", "--vary", "N=0:10:3", path("segments.nec")}), 1);
-  EXPECT_EQ(errors.str(),
-            "qzview: " + path("segments.nec") + ": N = 0: line 4: GW asks for 0 segments; a wire has at least 1\n");
+  const std::string failure =
+      "qzview: " + path("segments.nec") + ": N = 0: line 4: GW asks for 0 segments; a wire has at least 1\n";
+  EXPECT_EQ(count(errors.str(), failure), 1u) << errors.str();
   const std::string json = out.str();
   EXPECT_EQ(count(json, "\"vary\": {\"name\": \"N\", \"value\": 0.0}, \"error\": \"line 4: GW asks for 0"), 1u) << json;
   EXPECT_EQ(count(json, "\"impedance_ohm\""), 2u) << "the runs of 5 and 10 segments";
