@@ -12,39 +12,27 @@
 
 #include "app/export_command.h"
 #include "app/report_command.h"
-#include "testsupport/scratch_directory.h"
+#include "app/tests/report_fixture.h"
 
 namespace qz {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The deck of the tests, with its half-length H as given.
-std::string dipoleDeck(const std::string& halfLength, const std::string& symbols) {
-  return "CM Dipole of half-length H\nCE\n" + symbols + "GW 1 11 0 0 -" + halfLength + " 0 0 " + halfLength +
-         " R\nGE 0\nEX 0 1 6 0 1 0\nFR 0 2 0 0 14.0 0.2\nEN\n";
+// The deck of the tests, its half-length and radius as given.
+std::string dipoleDeck(const std::string& symbols, const std::string& halfLength, const std::string& radius) {
+  return "CM Dipole of half-length H\nCE\n" + symbols + "GW 1 11 0 0 -" + halfLength + " 0 0 " + halfLength + " " +
+         radius + "\nGE 0\nEX 0 1 6 0 1 0\nFR 0 2 0 0 14.0 0.2\nEN\n";
 }
 
-class VaryCommand : public ::testing::Test {
+class VaryCommand : public testing::ReportFixture {
  protected:
   void SetUp() override {
-    write("dipole.nec", dipoleDeck("H", "SY H=5.2, R=0.001 ' the half-length\n"));
-    write("plain.nec", dipoleDeck("5", "").replace(dipoleDeck("5", "").find(" R\n"), 3, " 0.001\n"));
+    write("dipole.nec", dipoleDeck("SY H=5.2, R=0.001 ' the half-length\n", "H", "R"));
+    write("plain.nec", dipoleDeck("", "5", "0.001"));
   }
   void write(const std::string& name, const std::string& text) const {
     std::ofstream(dir / name, std::ios::binary) << text;
-  }
-  std::string path(const std::string& name) const { return (dir / name).string(); }
-  int report(std::vector<std::string> arguments) {
-    out.str("");
-    errors.str("");
-    arguments.insert(arguments.begin(), "--report");
-    return runReport(parseProgramOptions(arguments), "", out, errors);
-  }
-  static std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
   }
   // The impedance of a deck's entry in a JSON report at 14 MHz.
   std::string impedanceOf(const std::string& json, std::size_t entry) const {
@@ -52,9 +40,6 @@ class VaryCommand : public ::testing::Test {
     for (std::size_t i = 0; i <= entry; ++i) at = json.find("\"impedance_ohm\": ", at + 1);
     return at == std::string::npos ? "" : json.substr(at, json.find('}', at) - at);
   }
-  testing::ScratchDirectory scratch;
-  const fs::path dir = scratch.path();
-  std::ostringstream out, errors;
 };
 
 TEST_F(VaryCommand, AReportHasAnEntryForEachValueWithTheFiguresOfThatDeck) {
