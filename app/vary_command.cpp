@@ -7,6 +7,7 @@
 
 #include "app/nec_report.h"
 #include "necdata/deck_variation.h"
+#include "necdata/nec_deck.h"
 #include "necdata/model_warnings.h"
 #include "platform/text/shown_text.h"
 
@@ -81,6 +82,12 @@ std::vector<FileFigures> variedFigures(const ProgramOptions& options, const Gain
   }
   nec::VariableSweep sweep = *options.vary;
   sweep.name = deckVariable(path, deck, sweep.name);
+  // A frequency the deck does not sweep is the same for every value: said once.
+  const std::vector<double> frequencies = nec::deckFrequencies(deck.text);
+  if (options.nec.frequencyMhz && !frequencies.empty() &&
+      !nec::nearestFrequency(frequencies, *options.nec.frequencyMhz)) {
+    return {failedFile(path, nec::noPatternAt(*options.nec.frequencyMhz, frequencies).what())};
+  }
   const bool chart = use == VariedUse::Chart;
   const NecViewOptions view{options.nec, !chart && !options.nec.frequencyMhz};
   const nec::VariationRuns runs{.jobs = options.jobs,

@@ -96,7 +96,7 @@ TEST_F(VaryCommand, ARunThatFailsIsNamedByItsValueAndTheOthersStand) {
   EXPECT_EQ(count(json, "\"impedance_ohm\""), 2u) << "the runs of 5 and 10 segments";
 }
 
-TEST_F(VaryCommand, ANameTheDeckLacksIsAUsageErrorBeforeAnyRun) {
+TEST_F(VaryCommand, WhatTheDeckLacksIsSaidBeforeAnyRun) {
   const std::pair<std::string, std::string> cases[] = {
       {"dipole.nec", "--vary L: " + path("dipole.nec") + " has no variable L; its variables are H, R"},
       {"plain.nec", "--vary L: " + path("plain.nec") + " has no variables to vary (a deck sets them by SY cards)"},
@@ -109,6 +109,10 @@ TEST_F(VaryCommand, ANameTheDeckLacksIsAUsageErrorBeforeAnyRun) {
       EXPECT_EQ(std::string(error.what()), reason);
     }
   }
+  EXPECT_EQ(report({"--frequency", "7", "--vary", "H=1:2:3", path("dipole.nec")}), 1);
+  EXPECT_EQ(errors.str(), "qzview: " + path("dipole.nec") +
+                              ": there is no pattern at 7 MHz; there are patterns at 14.000, 14.200 MHz\n")
+      << "said once, before any run";
   EXPECT_EQ(report({"--vary", "H=1:2:3", path("none.nec")}), 1);
   EXPECT_NE(errors.str().find("cannot read the deck"), std::string::npos) << errors.str();
 }
