@@ -7,8 +7,8 @@
 
 #include "app/nec_report.h"
 #include "necdata/deck_variation.h"
-#include "necdata/nec_deck.h"
 #include "necdata/model_warnings.h"
+#include "necdata/nec_deck.h"
 #include "platform/text/shown_text.h"
 
 namespace qz {
@@ -53,16 +53,16 @@ std::function<bool(std::size_t, long)> progressLines(const std::string& path, co
 
 // The deck reader's and the model's warnings of a run, each the first time a
 // run says it.
-void tellNewWarnings(const std::string& path, const nec::NecSource& source, std::set<std::string>& told,
-                     std::ostream& errors) {
-  for (const std::string& warning : source.run.warnings) {
+void tellNewWarnings(const std::string& path, const std::vector<std::string>& deckWarnings,
+                     const std::vector<std::string>& modelWarnings, std::set<std::string>& told, std::ostream& errors) {
+  for (const std::string& warning : deckWarnings) {
     if (told.insert("warning: " + warning).second) {
       errors << "qzview: " << escapedText(path) << ": warning: " << escapedText(warning) << "\n";
     }
   }
-  for (const nec::ModelWarning& warning : nec::runWarnings(source.run.output)) {
-    if (told.insert("model: " + warning.text).second) {
-      errors << "qzview: " << escapedText(path) << ": model: " << escapedText(warning.text) << "\n";
+  for (const std::string& warning : modelWarnings) {
+    if (told.insert("model: " + warning).second) {
+      errors << "qzview: " << escapedText(path) << ": model: " << escapedText(warning) << "\n";
     }
   }
 }
@@ -90,29 +90,31 @@ std::vector<FileFigures> variedFigures(const ProgramOptions& options, const Gain
   }
   const bool chart = use == VariedUse::Chart;
   const NecViewOptions view{options.nec, !chart && !options.nec.frequencyMhz};
-  const nec::VariationRuns runs{.jobs = options.jobs,
-                                .stopOnFailure = chart,
-                                .askedFrequencyOnly = chart || options.nec.frequencyMhz.has_value(),
-                                .watch = progressLines(path, sweep, errors)};
-  const std::string fileName = path.substr(path.rfind('/') + 1);
-  std::vector<FileFigures> entries;
-  std::set<std::string> told;
-  for (const nec::VariedRun& run : nec::runVariation(text, fileName, sweep, view.request, runs)) {
-    FileFigures entry;
-    if (run.source) {
-      tellNewWarnings(path, *run.source, told, errors);
-      try {
-        entry = necSourceFigures(path, *run.source, view, unit, options.lineImpedanceOhm);
-      } catch (const nec::ConversionError& error) {
-        entry = failedFile(path, error.what());
-      } catch (const FiguresError& error) {
-        entry = failedFile(path, error.what());
-      }
-    } else {
-      entry = failedFile(path, run.error.value_or("the run failed"));
+  const bool askedFrequencyOnly = chart || options.nec.frequencyMhz.has_value();
+  // Each run's figures are taken as it ends, in its thread, and its source let
+  // go; the warnings are told afterwards, in the order of the values.
+  std::vector<FileFigures> entries(sweep.values().size());
+  std::vector<std::vector<std::string>> modelWarnings(entries.size());
+  const auto take = [&](std::size_t index, nec::NecSource& source) {
+    for (const nec::ModelWarning& warning : nec::runWarnings(source.run.output)) {
+      modelWarnings[index].push_back(warning.text);
     }
-    entry.vary = VariedValue{sweep.name, run.value};
-    entries.push_back(std::move(entry));
+    entries[index] = necSourceFigures(path, source, view, unit, options.lineImpedanceOhm);
+  };
+  const std::size_t frequenciesEach = askedFrequencyOnly ? 1 : frequencies.size();
+  const nec::VariationRuns runs{.jobs = nec::runsHeldAtOnce(frequenciesEach, options.nec.stepDeg, options.jobs),
+                                .stopOnFailure = chart,
+                                .askedFrequencyOnly = askedFrequencyOnly,
+                                .watch = progressLines(path, sweep, errors),
+                                .take = take};
+  const std::string fileName = path.substr(path.rfind('/') + 1);
+  const std::vector<nec::VariedRun> made = nec::runVariation(text, fileName, sweep, view.request, runs);
+  std::set<std::string> told;
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    if (made[i].error) entries[i] = failedFile(path, *made[i].error);
+    entries[i].vary = VariedValue{sweep.name, made[i].value};
+    tellNewWarnings(path, entries[i].failed() ? std::vector<std::string>{} : entries[i].warnings, modelWarnings[i],
+                    told, errors);
   }
   errors.flush();
   return entries;

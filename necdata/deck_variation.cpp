@@ -56,16 +56,29 @@ class SharedRuns {
   std::mutex watchMutex_;
 };
 
-VariedRun runOne(const std::string& deckText, const std::string& fileName, const VariableSweep& sweep, double value,
-                 const NecViewRequest& request, bool askedFrequencyOnly, SharedRuns& shared) {
+// The inputs of every run.
+struct RunInputs {
+  const std::string& deckText;
+  const std::string& fileName;
+  const VariableSweep& sweep;
+  const NecViewRequest& request;
+  const VariationRuns& runs;
+};
+
+VariedRun runOne(const RunInputs& inputs, std::size_t index, double value, SharedRuns& shared) {
   VariedRun result{value, nullptr, std::nullopt};
   try {
-    const NamedPlainDeck deck{expandDeck(deckText, SymbolSetting{sweep.name, value}), fileName};
+    const NamedPlainDeck deck{expandDeck(inputs.deckText, SymbolSetting{inputs.sweep.name, value}), inputs.fileName};
     const auto watch = [&shared](const std::string&, long) { return shared.keepGoing(); };
-    result.source = openPlainDeck(deck, request, watch, askedFrequencyOnly);
+    result.source = openPlainDeck(deck, inputs.request, watch, inputs.runs.askedFrequencyOnly);
+    if (inputs.runs.take) {
+      inputs.runs.take(index, *result.source);
+      result.source.reset();
+    }
   } catch (const std::exception& error) {
     // In a thread of its own nothing may escape; a failure of the computer is
     // the run's failure as much as nec2c's refusal is.
+    result.source.reset();
     result.error = error.what();
   }
   return result;
@@ -94,6 +107,13 @@ std::string variedValueText(const std::string& name, double value) {
   return name + " = " + DeckError::numberText(value);
 }
 
+unsigned runsHeldAtOnce(std::size_t frequenciesEach, int stepDeg, unsigned jobs) {
+  const std::size_t rowsEach =
+      std::max<std::size_t>(frequenciesEach, 1) * (wholeSphereRows / static_cast<std::size_t>(stepDeg * stepDeg));
+  const std::size_t held = std::max<std::size_t>(mostPatternRows / rowsEach, 1);
+  return static_cast<unsigned>(std::clamp<std::size_t>(held, 1, std::max(jobs, 1u)));
+}
+
 unsigned onlineProcessors() {
   const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
   return online > 0 ? static_cast<unsigned>(online) : 1u;
@@ -109,10 +129,11 @@ std::vector<VariedRun> runVariation(const std::string& deckText, const std::stri
   // run has stopped and removed its scratch folder.
   const SignalForwarding signals;
   SharedRuns shared(runs, values.size());
+  const RunInputs inputs{deckText, fileName, sweep, request, runs};
   const auto work = [&] {
     while (const std::optional<std::size_t> index = shared.next()) {
       if (signals.caught()) break;
-      results[*index] = runOne(deckText, fileName, sweep, values[*index], request, runs.askedFrequencyOnly, shared);
+      results[*index] = runOne(inputs, *index, values[*index], shared);
       shared.ended(results[*index].error.has_value());
     }
   };

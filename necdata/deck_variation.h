@@ -39,9 +39,14 @@ unsigned onlineProcessors();
 
 struct VariedRun {
   double value = 0;
-  std::shared_ptr<NecSource> source;  // nothing when the run failed
+  std::shared_ptr<NecSource> source;  // nothing when the run failed, or once taken
   std::optional<std::string> error;   // why, without the value
 };
+
+// How many runs of so many frequencies each at the step may be held at once
+// (at most `jobs`, at least 1), so that they hold no more pattern rows
+// together than one run may.
+unsigned runsHeldAtOnce(std::size_t frequenciesEach, int stepDeg, unsigned jobs);
 
 struct VariationRuns {
   unsigned jobs = 1;  // nec2c processes at once, at least 1
@@ -51,6 +56,11 @@ struct VariationRuns {
   // runs have ended and the milliseconds since the first began. False stops
   // every run.
   std::function<bool(std::size_t ended, long elapsedMs)> watch = {};
+  // When set, called in the run's thread with each run made and its index in
+  // the values, as soon as it is made, to take what it needs of the source,
+  // which is then let go. Calls for different runs may come at once. An
+  // exception it throws is the run's failure.
+  std::function<void(std::size_t index, NecSource& source)> take = {};
 };
 
 // The deck's text read (readDeck) and its name; the runs in the order of the

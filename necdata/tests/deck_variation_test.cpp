@@ -57,6 +57,27 @@ TEST(DeckVariation, ASettingOfANameTheDeckLacksIsRefused) {
   }
 }
 
+TEST(DeckVariation, RunsAtOnceHoldNoMoreRowsThanOneRunMay) {
+  const struct {
+    std::size_t frequencies;
+    int stepDeg;
+    unsigned jobs;
+    unsigned held;
+  } cases[] = {
+      {1, 1, 15, 15},
+      {0, 1, 4, 4},
+      {1, 1, 0, 1},
+      {mostFrequenciesAtOneDegree, 1, 15, 1},
+      {mostFrequenciesAtOneDegree / 2, 1, 15, 2},
+      {mostFrequenciesAtOneDegree, 2, 15, 4},
+      {2 * mostFrequenciesAtOneDegree, 1, 8, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(runsHeldAtOnce(c.frequencies, c.stepDeg, c.jobs), c.held)
+        << c.frequencies << " frequencies at " << c.stepDeg << " degrees, " << c.jobs << " jobs";
+  }
+}
+
 TEST(DeckVariation, AValueIsNamedAsTheReportsNameIt) {
   EXPECT_EQ(variedValueText("L", 5.25), "L = 5.25");
   EXPECT_EQ(variedValueText("L", 0.1 + 0.2), "L = 0.3");
