@@ -16,13 +16,14 @@ using Kind = OptionRelation::Kind;
 const OptionRelation varyNeeds{
     .kind = Kind::GoesWith, .options = {"report", "chart"}, .reason = "--vary goes with --report or --export --chart"};
 const OptionRelation varyNotWith{.kind = Kind::Excludes,
-                                 .options = {"sweep", "measured"},
+                                 .options = {"sweep", "measured", "watch"},
                                  .reason = "--vary runs one deck: {given} does not go with it"};
 // The plain deck is all that --expand does.
-const OptionRelation expandAlone{.kind = Kind::Excludes,
-                                 .groups = {OptionGroup::Viewer, OptionGroup::Report, OptionGroup::Export,
-                                            OptionGroup::Figure, OptionGroup::Chart, OptionGroup::NecSource},
-                                 .reason = "--expand writes the plain deck: {given} does not go with it"};
+const OptionRelation expandAlone{
+    .kind = Kind::Excludes,
+    .groups = {OptionGroup::Viewer, OptionGroup::Watch, OptionGroup::Report, OptionGroup::Export, OptionGroup::Figure,
+               OptionGroup::Chart, OptionGroup::NecSource},
+    .reason = "--expand writes the plain deck: {given} does not go with it"};
 
 }  // namespace
 

@@ -138,8 +138,17 @@ void checkVary(const ProgramOptions& options, const std::vector<std::string>& fi
   }
 }
 
+// The file of --watch is the one file: one that can be watched, not standard input.
+std::vector<std::string> filesOf(const ProgramOptions& options, const ParsedLine& line) {
+  std::vector<std::string> files = line.operandTexts();
+  if (!options.watchFile) return files;
+  if (!files.empty()) throw UsageError("--watch names the file to follow: no other FILE with it");
+  if (*options.watchFile == "-") throw UsageError("--watch follows a file; standard input cannot be watched");
+  return {*options.watchFile};
+}
+
 void checkCommand(ProgramOptions& options, const ParsedLine& line) {
-  const std::vector<std::string> files = line.operandTexts();
+  const std::vector<std::string> files = filesOf(options, line);
   if (options.command == ProgramCommand::Expand) {
     if (!files.empty()) throw UsageError("--expand DECK writes one deck: no FILE after it");
     return;

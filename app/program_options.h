@@ -93,6 +93,9 @@ struct ProgramOptions {
   // The nec2c processes at once of --vary: the processors online.
   unsigned jobs = nec::onlineProcessors();
   std::string expandDeck;  // --expand DECK
+  // --watch FILE: the viewer's file, or the one file of --report or --export,
+  // shown (reported, drawn) anew each time it is saved.
+  std::optional<std::string> watchFile;
 };
 
 // Throws UsageError with the reason.

@@ -122,9 +122,10 @@ NecRun deckRun(const NamedPlainDeck& deck, const NecViewRequest& request, const 
   Nec2cRun run;
   run.caller = "qzview";
   const int count = static_cast<int>(sweep.size());
-  if (watch) {
+  if (watch || request.runWatch) {
     run.watch = [&](const Nec2cProgress& progress, long elapsedMs) {
-      return watch(necProgressText(progress, count), elapsedMs);
+      const std::string text = necProgressText(progress, count);
+      return (!watch || watch(text, elapsedMs)) && (!request.runWatch || request.runWatch(text, elapsedMs));
     };
   }
   CutRequest cards;
