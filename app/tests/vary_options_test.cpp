@@ -87,6 +87,8 @@ TEST(VaryOptions, RefusesBadValuesAndUsesWithTheirReason) {
        "--vary runs one deck: --measured does not go with it"},
       {{"--export", "c.png", "--chart", "gain", "--frequency", "all", "--vary", "L=1:2:3", "b.nec"},
        "a chart of --vary is drawn at one frequency: --frequency MHZ, not all"},
+      {{"--report", "--watch", "b.nec", "--vary", "L=1:2:3"}, "--vary runs one deck: --watch does not go with it"},
+      {{"--expand", "b.nec", "--watch", "b.nec"}, "--expand writes the plain deck: --watch does not go with it"},
       {{"--expand"}, "--expand needs a value"},
       {{"--expand", ""}, "--expand needs a deck"},
       {{"--expand", "b.nec", "c.nec"}, "--expand DECK writes one deck: no FILE after it"},
