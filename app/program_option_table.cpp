@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "app/nec_option_rows.h"
 #include "app/program_option_values.h"
 #include "export/data_format.h"
 #include "export/marker_angle.h"
-#include "necdata/nec_view_options.h"
 
 // The rows name only what differs from the defaults (options/option_entry.h).
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -400,26 +400,6 @@ std::vector<Row> sweepRows() {
   };
 }
 
-std::vector<Row> necRows() {
-  return {
-      {nec::frequencyOption(true,
-                            "the frequency of the run (else the first; with --report every one); all with --export "
-                            "draws a trace each"),
-       [](ProgramOptions& o, const OptionValue& v) {
-         o.frequencyGiven = true;
-         o.everyFrequency = v.isChoice();
-         if (!v.isChoice()) o.nec.frequencyMhz = v.number();
-       }},
-      {nec::elevationOption(), [](ProgramOptions& o, const OptionValue& v) { o.nec.elevationDeg = v.number(); }},
-      // 360 degrees is the azimuth 0.
-      {nec::azimuthOption(),
-       [](ProgramOptions& o, const OptionValue& v) { o.nec.azimuthDeg = std::fmod(v.number(), 360.0); }},
-      {nec::polarizationOption(),
-       [](ProgramOptions& o, const OptionValue& v) { o.nec.polarization = v.choice<nec::Polarization>(); }},
-      {nec::stepOption(), [](ProgramOptions& o, const OptionValue& v) { o.nec.stepDeg = v.choice<int>(); }},
-  };
-}
-
 std::vector<Row> generalRows() {
   return {
       {{.name = "help", .shortName = 'h', .help = "show this help and exit", .endsOptions = true},
@@ -437,7 +417,8 @@ CommandLineShape programShape() {
                     "--export OUT --geometry [OPTION]... FILE...",
                     "--export " + dataExtensionList("OUT", "|", "|", DataKind::PlannerFile) + "|" +
                         dataExtensionList("OUT", "|", "|", DataKind::Points) + " [OPTION]... FILE...",
-                    "--export OUT.s1p [OPTION]... FILE"},
+                    "--export OUT.s1p [OPTION]... FILE", "--report --vary NAME=START:STOP:COUNT [OPTION]... DECK",
+                    "--export OUT --chart QUANTITIES --vary NAME=START:STOP:COUNT [OPTION]... DECK", "--expand DECK"},
           .headings = {{OptionGroup::Viewer, "Viewing, in a window or headless:"},
                        {OptionGroup::Watch, "Following a file as it is saved:"},
                        {OptionGroup::Report, "Pattern figures, without a screen:"},
@@ -456,7 +437,7 @@ const OptionTable<ProgramOptions>& programOptionTable() {
   static const OptionTable<ProgramOptions> table = [] {
     std::vector<Row> rows;
     for (std::vector<Row> (*group)() : {viewerRows, watchRows, reportRows, exportRows, exportAdditionRows, figureRows,
-                                        sweepRows, necRows, generalRows}) {
+                                        sweepRows, necOptionRows, generalRows}) {
       for (Row& row : group()) rows.push_back(std::move(row));
     }
     return OptionTable<ProgramOptions>(programShape(), std::move(rows));
