@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/data_export.h"
+#include "app/expand_command.h"
 #include "app/export_command.h"
 #include "app/headless_run.h"
 #include "app/key_commands.h"
@@ -107,6 +108,7 @@ int runCommand(const qz::ProgramOptions& options) {
       return qz::printToStandardOutput(
           programName,
           qz::versionText(programName, "The screen glyphs, from Debian's fonts-pc: CC-BY-SA-4.0 (see NOTICE)."));
+    case qz::ProgramCommand::Expand: return qz::runExpand(options.expandDeck, std::cout, std::cerr);
     case qz::ProgramCommand::Report:
       if (environment.watch) return qz::runWatchedReport(options, environment.dbVariable, std::cout, std::cerr);
       return qz::runReport(options, environment.dbVariable, std::cout, std::cerr);

@@ -1,6 +1,8 @@
 #include "app/program_option_table.h"
 
-#include "app/program_nec_option_rows.h"
+#include <cmath>
+
+#include "app/nec_option_rows.h"
 #include "app/program_option_values.h"
 #include "export/data_format.h"
 #include "export/marker_angle.h"
@@ -415,7 +417,8 @@ CommandLineShape programShape() {
                     "--export OUT --geometry [OPTION]... FILE...",
                     "--export " + dataExtensionList("OUT", "|", "|", DataKind::PlannerFile) + "|" +
                         dataExtensionList("OUT", "|", "|", DataKind::Points) + " [OPTION]... FILE...",
-                    "--export OUT.s1p [OPTION]... FILE"},
+                    "--export OUT.s1p [OPTION]... FILE", "--report --vary NAME=START:STOP:COUNT [OPTION]... DECK",
+                    "--export OUT --chart QUANTITIES --vary NAME=START:STOP:COUNT [OPTION]... DECK", "--expand DECK"},
           .headings = {{OptionGroup::Viewer, "Viewing, in a window or headless:"},
                        {OptionGroup::Watch, "Following a file as it is saved:"},
                        {OptionGroup::Report, "Pattern figures, without a screen:"},
@@ -434,7 +437,7 @@ const OptionTable<ProgramOptions>& programOptionTable() {
   static const OptionTable<ProgramOptions> table = [] {
     std::vector<Row> rows;
     for (std::vector<Row> (*group)() : {viewerRows, watchRows, reportRows, exportRows, exportAdditionRows, figureRows,
-                                        sweepRows, necSourceRows, generalRows}) {
+                                        sweepRows, necOptionRows, generalRows}) {
       for (Row& row : group()) rows.push_back(std::move(row));
     }
     return OptionTable<ProgramOptions>(programShape(), std::move(rows));

@@ -119,7 +119,7 @@ class Workers {
 
 }  // namespace
 
-int onlineProcessors() { return static_cast<int>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN))); }
+unsigned onlineProcessors() { return static_cast<unsigned>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN))); }
 
 std::vector<NecOutput> runNec2cJobs(const std::vector<Nec2cJob>& jobs, const Nec2cRun& run) {
   if (jobs.empty()) return {};
@@ -127,7 +127,8 @@ std::vector<NecOutput> runNec2cJobs(const std::vector<Nec2cJob>& jobs, const Nec
   // every run has stopped and its scratch folder is gone.
   SignalForwarding signals;
   JobBoard board(jobs);
-  const int workers = std::min(run.jobs > 0 ? run.jobs : onlineProcessors(), static_cast<int>(jobs.size()));
+  const int workers =
+      std::min(run.jobs > 0 ? run.jobs : static_cast<int>(onlineProcessors()), static_cast<int>(jobs.size()));
   bool cancelled = false;
   {
     Workers threads(board);

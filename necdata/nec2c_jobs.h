@@ -22,7 +22,7 @@ struct Nec2cJob {
 };
 
 // The processors online, the number of runs at once when none is asked for.
-int onlineProcessors();
+unsigned onlineProcessors();
 
 // The outputs of the jobs, in the jobs' order. run.jobs (else onlineProcessors())
 // runs go on at once. run.watch, when set, is called in the calling thread every

@@ -38,7 +38,7 @@ NecOutput runFrequencies(const std::string& deck, const CutRequest& request, con
                          const std::vector<double>& frequencies, const Nec2cRun& run) {
   Nec2cRun counted = run;
   counted.frequencyCount = static_cast<int>(frequencies.size());
-  const int jobs = run.jobs > 0 ? run.jobs : onlineProcessors();
+  const int jobs = run.jobs > 0 ? run.jobs : static_cast<int>(onlineProcessors());
   const std::vector<std::vector<double>> slices = sweepSlices(frequencies, jobs, request.stepDeg);
   const bool ledIn = keepsGroundTables(deck);
   const auto leadInsOf = [&](const std::vector<double>& slice) {
@@ -135,8 +135,8 @@ void checkRowsHeld(std::size_t frequencies, int stepDeg) {
   throw ConversionError(reason);
 }
 
-NamedPlainDeck readPlainDeck(const std::string& path) {
-  return {expandDeck(readDeck(path)), path.substr(path.rfind('/') + 1)};
+NamedPlainDeck readPlainDeck(const std::string& path, const std::optional<SymbolSetting>& setting) {
+  return {expandDeck(readDeck(path), setting), path.substr(path.rfind('/') + 1)};
 }
 
 NecRun runDeck(const NamedPlainDeck& named, const CutRequest& request, std::optional<double> frequencyMhz,

@@ -91,6 +91,12 @@ class NecSource : public PatternSource {
 std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewRequest& request,
                                          const NecRunWatch& watch = {});
 
+// A deck read already (readPlainDeck), run through nec2c as openNecSource runs
+// a deck's file: at every frequency of its sweep, or with askedFrequencyOnly at
+// the one the request asks for (else the first) alone.
+std::shared_ptr<NecSource> openPlainDeck(const NamedPlainDeck& deck, const NecViewRequest& request,
+                                         const NecRunWatch& watch, bool askedFrequencyOnly);
+
 // The typed values of the source's view, and its plot; the view's shown angles
 // become those of the cuts made. A cut not asked for that the data does not
 // hold whole is left out (whole_cuts.h). Throw ConversionError when the data
