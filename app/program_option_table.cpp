@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/program_option_values.h"
-#include "export/data_format.h"
-#include "export/marker_angle.h"
+#include "exportmodel/data_format.h"
+#include "exportmodel/marker_angle.h"
 #include "necdata/nec_view_options.h"
 
 // The rows name only what differs from the defaults (options/option_entry.h).

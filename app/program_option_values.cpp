@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "export/data_format.h"
+#include "exportmodel/data_format.h"
 #include "touchstone/touchstone_reader.h"
 
 namespace qz {

@@ -4,8 +4,8 @@
 
 #include "export/cairo_library.h"
 #include "export/figure_fonts.h"
-#include "export/figure_layout.h"
 #include "export/plot_figure.h"
+#include "exportmodel/figure_layout.h"
 #include "platform/text/shown_text.h"
 
 #include <cctype>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "export/trace_style.h"
+#include "exportmodel/trace_style.h"
 
 namespace qz {
 

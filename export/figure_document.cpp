@@ -12,8 +12,8 @@
 
 #include "export/figure_canvas.h"
 #include "export/figure_table.h"
-#include "export/figure_texts.h"
 #include "export/plot_figure.h"
+#include "exportmodel/figure_texts.h"
 #include "platform/pictures/png_writer.h"
 #include "platform/runtime/host_error.h"
 

@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "export/figure_format.h"
-#include "export/figure_layout.h"
-#include "export/figure_model.h"
+#include "exportmodel/figure_format.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/figure_model.h"
 
 namespace qz {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "export/figure_canvas.h"
-#include "export/figure_layout.h"
-#include "export/figure_model.h"
-#include "export/marker_angle.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/figure_model.h"
+#include "exportmodel/marker_angle.h"
 
 namespace qz {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "export/figure_format.h"
+#include "exportmodel/figure_format.h"
 
 namespace qz {
 

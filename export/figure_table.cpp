@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "analysis/figure_catalogue.h"
-#include "export/figure_texts.h"
 #include "export/plot_figure.h"
+#include "exportmodel/figure_texts.h"
 
 namespace qz {
 namespace {

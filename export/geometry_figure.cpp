@@ -8,10 +8,10 @@
 #include <cstdio>
 
 #include "export/cairo_library.h"
-#include "export/colour_scale.h"
 #include "export/figure_canvas.h"
 #include "export/figure_document.h"
 #include "export/plot_figure.h"
+#include "exportmodel/colour_scale.h"
 #include "necdata/nec_run.h"
 
 namespace qz {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "display/structure_scene.h"
-#include "export/figure_format.h"
-#include "export/figure_layout.h"
+#include "exportmodel/figure_format.h"
+#include "exportmodel/figure_layout.h"
 #include "necdata/nec_output.h"
 
 namespace qz {

@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "export/cairo_library.h"
-#include "export/colour_scale.h"
-#include "export/contour_lines.h"
 #include "export/figure_canvas.h"
 #include "export/figure_document.h"
 #include "export/plot_figure.h"
+#include "exportmodel/colour_scale.h"
+#include "exportmodel/contour_lines.h"
 
 namespace qz {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "export/figure_format.h"
-#include "export/figure_layout.h"
+#include "exportmodel/figure_format.h"
+#include "exportmodel/figure_layout.h"
 #include "necdata/pattern_cuts.h"
 #include "plotdata/gain_unit.h"
 

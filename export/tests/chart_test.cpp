@@ -8,12 +8,12 @@
 #include <cmath>
 #include <tuple>
 
-#include "export/chart_axes.h"
 #include "export/chart_figure.h"
-#include "export/chart_model.h"
 #include "export/plot_figure.h"
-#include "export/tests/chart_fixture.h"
 #include "export/tests/figure_fixture.h"
+#include "exportmodel/chart_axes.h"
+#include "exportmodel/chart_model.h"
+#include "exportmodel/tests/chart_fixture.h"
 #include "testsupport/scratch_directory.h"
 
 namespace qz {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "export/figure_document.h"
-#include "export/trace_style.h"
+#include "exportmodel/trace_style.h"
 #include "plotdata/plot_file_loader.h"
 #include "testsupport/plot_file_builder.h"
 

@@ -8,11 +8,11 @@
 #include "analysis/figure_catalogue.h"
 #include "analysis/figure_numbers.h"
 #include "analysis/tests/figures_fixture.h"
-#include "export/figure_layout.h"
-#include "export/figure_model.h"
 #include "export/figure_table.h"
-#include "export/figure_texts.h"
 #include "export/tests/figure_fixture.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/figure_model.h"
+#include "exportmodel/figure_texts.h"
 
 namespace qz {
 namespace {

@@ -3,9 +3,9 @@
 // traces of several plots differ in colour and dashes.
 #include <gtest/gtest.h>
 
-#include "export/figure_layout.h"
-#include "export/figure_model.h"
 #include "export/tests/figure_fixture.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/figure_model.h"
 #include "testsupport/scratch_directory.h"
 
 namespace qz {

@@ -6,12 +6,12 @@
 
 #include <sstream>
 
-#include "export/colour_scale.h"
-#include "export/contour_lines.h"
 #include "export/figure_document.h"
 #include "export/geometry_figure.h"
 #include "export/sphere_map.h"
 #include "export/tests/figure_fixture.h"
+#include "exportmodel/colour_scale.h"
+#include "exportmodel/contour_lines.h"
 #include "testsupport/nec_structure_text.h"
 
 namespace qz {

@@ -1,9 +1,9 @@
-#include "export/chart_model.h"
+#include "exportmodel/chart_model.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "export/figure_texts.h"
+#include "exportmodel/figure_texts.h"
 
 namespace qz {
 namespace {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "export/figure_canvas.h"
-#include "export/trace_style.h"
+#include "exportmodel/trace_style.h"
 
 namespace qz {
 

@@ -1,4 +1,4 @@
-#include "export/colour_scale.h"
+#include "exportmodel/colour_scale.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "export/cairo_library.h"
-#include "export/figure_layout.h"
 #include "export/plot_figure.h"
+#include "exportmodel/figure_layout.h"
 
 namespace qz {
 namespace {

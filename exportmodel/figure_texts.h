@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "export/figure_canvas.h"
-#include "export/figure_layout.h"
-#include "export/figure_model.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/figure_model.h"
 
 namespace qz {
 

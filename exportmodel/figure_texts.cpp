@@ -1,6 +1,6 @@
 // The heading, the legend rows and the "0 dB = " line of a figure, and the
 // texts they are made of.
-#include "export/figure_texts.h"
+#include "exportmodel/figure_texts.h"
 
 #include "analysis/figure_numbers.h"
 #include "export/plot_figure.h"

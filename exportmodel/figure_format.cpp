@@ -1,12 +1,12 @@
 // The export formats and the cairo surfaces they are drawn on.
-#include "export/figure_format.h"
+#include "exportmodel/figure_format.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
 #include "export/figure_surfaces.h"
-#include "export/format_names.h"
+#include "exportmodel/format_names.h"
 
 namespace qz {
 namespace {
