@@ -11,10 +11,10 @@
 #include "export/chart_panel.h"
 #include "export/figure_canvas.h"
 #include "export/figure_document.h"
+#include "export/figure_legend.h"
 #include "export/plot_figure.h"
 #include "export/smith_panel.h"
 #include "exportmodel/chart_axes.h"
-#include "exportmodel/figure_texts.h"
 
 namespace qz {
 namespace {

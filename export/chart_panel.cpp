@@ -8,7 +8,7 @@
 
 #include "export/cairo_library.h"
 #include "export/plot_figure.h"
-#include "exportmodel/figure_texts.h"
+#include "exportmodel/number_texts.h"
 
 namespace qz {
 namespace {

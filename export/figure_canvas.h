@@ -62,11 +62,4 @@ class FigureCanvas {
   double textUnit_;
 };
 
-// The text with ASCII hyphens before digits written as minus signs.
-std::string withMinusSigns(const std::string& text);
-
-// The screen's numbers as a report writes them: a leading zero before a bare
-// decimal point (".50" becomes "0.50") and minus signs.
-std::string readableNumbers(const std::string& text);
-
 }  // namespace qz

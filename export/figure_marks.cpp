@@ -8,6 +8,7 @@
 #include "display/polar_plot.h"
 #include "export/cairo_library.h"
 #include "export/plot_figure.h"
+#include "exportmodel/number_texts.h"
 
 namespace qz {
 namespace {

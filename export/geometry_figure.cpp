@@ -11,6 +11,7 @@
 #include "export/figure_canvas.h"
 #include "export/figure_document.h"
 #include "export/plot_figure.h"
+#include "export/scale_bar.h"
 #include "exportmodel/colour_scale.h"
 #include "necdata/nec_run.h"
 

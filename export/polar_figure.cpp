@@ -12,7 +12,7 @@
 #include "export/cairo_library.h"
 #include "export/figure_marks.h"
 #include "export/plot_figure.h"
-#include "exportmodel/figure_texts.h"
+#include "exportmodel/number_texts.h"
 
 namespace qz {
 namespace {

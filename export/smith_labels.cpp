@@ -7,7 +7,7 @@
 
 #include "export/chart_panel.h"
 #include "exportmodel/figure_layout.h"
-#include "exportmodel/figure_texts.h"
+#include "exportmodel/number_texts.h"
 
 namespace qz {
 namespace {

@@ -9,7 +9,6 @@
 #include "export/cairo_library.h"
 #include "export/chart_panel.h"
 #include "export/plot_figure.h"
-#include "exportmodel/figure_texts.h"
 
 namespace qz {
 namespace {

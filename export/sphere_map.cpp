@@ -14,8 +14,10 @@
 #include "export/figure_canvas.h"
 #include "export/figure_document.h"
 #include "export/plot_figure.h"
+#include "export/scale_bar.h"
 #include "exportmodel/colour_scale.h"
 #include "exportmodel/contour_lines.h"
+#include "exportmodel/number_texts.h"
 
 namespace qz {
 namespace {

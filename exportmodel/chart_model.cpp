@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "exportmodel/figure_texts.h"
+#include "exportmodel/number_texts.h"
 
 namespace qz {
 namespace {
