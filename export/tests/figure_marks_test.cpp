@@ -7,7 +7,9 @@
 #include "export/figure_marks.h"
 #include "export/tests/figure_fixture.h"
 #include "exportmodel/figure_layout.h"
+#include "exportmodel/figure_markers.h"
 #include "exportmodel/figure_model.h"
+#include "exportmodel/marker_angle.h"
 
 namespace qz {
 namespace {
