@@ -25,6 +25,8 @@ constexpr std::string_view lineAndErrorColumns[] = {"z0_ohm", "warnings", "error
 // the file's own angles and what its header states of the cut.
 constexpr std::string_view makerFileColumns[] = {"file_peak_direction_deg", "file_says_beamwidth_deg",
                                                  "file_says_front_to_back_db"};
+// Last, where the entries are the runs of a deck's variable swept: its name and value.
+constexpr std::string_view varyColumns[] = {"vary_name", "vary_value"};
 
 // The cut catalogue's rows in the order of their columns.
 std::vector<const FigureRow*> figureColumns() {
@@ -118,28 +120,34 @@ Row sweepRow(const FileFigures& sweep, const FrequencyFigures& frequency, const 
 struct Columns {
   std::size_t count;
   bool makerFiles;
+  bool vary;
 };
 
 void appendFileRows(std::string& out, const FileFigures& file, const std::vector<const FigureRow*>& figures,
                     const Columns& columns, const std::vector<std::string>& more = {}) {
+  const auto append = [&](Row row) {
+    if (columns.vary) {
+      row.insert(row.end(), {file.vary ? csvCell(file.vary->name) : std::string(),
+                             file.vary ? csvNumber(file.vary->value) : std::string()});
+    }
+    appendRow(out, row);
+  };
   if (file.failed()) {
-    Row row(columns.count);
-    const std::size_t kind = columns.count - 1 - (columns.makerFiles ? std::size(makerFileColumns) : 0);
+    Row row(columns.count - (columns.vary ? std::size(varyColumns) : 0));
+    const std::size_t kind = row.size() - 1 - (columns.makerFiles ? std::size(makerFileColumns) : 0);
     row[0] = csvCell(file.file);
     row[kind - 1] = csvCell(*file.error);
     row[kind] = kindCell(file);
-    appendRow(out, row);
+    append(std::move(row));
     return;
   }
-  for (const CutFigures& cut : file.cuts) {
-    appendRow(out, cutRow(file, &cut, figures, nullptr, 0, columns.makerFiles));
-  }
+  for (const CutFigures& cut : file.cuts) append(cutRow(file, &cut, figures, nullptr, 0, columns.makerFiles));
   for (const FrequencyFigures& frequency : file.frequencies) {
     if (frequency.cuts.empty() && file.kind == EntryKind::Measured) {
-      appendRow(out, sweepRow(file, frequency, nullptr, figures, columns.makerFiles, more));
+      append(sweepRow(file, frequency, nullptr, figures, columns.makerFiles, more));
     }
     for (const CutFigures& cut : frequency.cuts) {
-      appendRow(out, sweepRow(file, frequency, &cut, figures, columns.makerFiles, more));
+      append(sweepRow(file, frequency, &cut, figures, columns.makerFiles, more));
     }
   }
 }
@@ -164,7 +172,10 @@ std::string formatCsv(const std::vector<FileFigures>& files, const std::vector<M
   header.insert(header.end(), std::begin(lineAndErrorColumns), std::end(lineAndErrorColumns));
   const bool makerFiles = std::any_of(files.begin(), files.end(), isMakerFile);
   if (makerFiles) header.insert(header.end(), std::begin(makerFileColumns), std::end(makerFileColumns));
-  const Columns columns{header.size(), makerFiles};
+  const bool vary =
+      std::any_of(files.begin(), files.end(), [](const FileFigures& file) { return file.vary.has_value(); });
+  if (vary) header.insert(header.end(), std::begin(varyColumns), std::end(varyColumns));
+  const Columns columns{header.size(), makerFiles, vary};
   appendRow(out, header);
   for (const FileFigures& file : files) appendFileRows(out, file, figures, columns);
   // The measured sweeps after the models, with the warnings of their comparisons.

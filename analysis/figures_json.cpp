@@ -166,9 +166,14 @@ std::string leastSwrObject(const std::optional<SwrSample>& least) {
   return "{\"frequency_mhz\": " + jsonNumber(least->frequencyMhz) + ", \"swr\": " + ratio + "}";
 }
 
+std::string variedObject(const VariedValue& vary) {
+  return "{\"name\": " + jsonString(vary.name) + ", \"value\": " + jsonNumber(vary.value) + "}";
+}
+
 // The members of a sweep's entry before its frequencies.
 void appendSweepFields(JsonObject& object, const FileFigures& file) {
   object.field("file", jsonString(file.file));
+  if (file.vary) object.field("vary", variedObject(*file.vary));
   if (file.kind == EntryKind::Nec) {
     // Each frequency of a NEC run has its own ground.
     object.field("title", jsonString(file.title));
@@ -211,6 +216,7 @@ void appendFile(std::string& out, const FileFigures& file) {
   }
   JsonObject object(out);
   object.field("file", jsonString(file.file));
+  if (file.vary) object.field("vary", variedObject(*file.vary));
   if (file.failed()) {
     object.field("error", jsonString(*file.error));
     object.close();

@@ -223,12 +223,16 @@ void appendNecGround(std::string& out, const FileFigures& sweep) {
   appendLine(out, indent, "Polarization", sweep.frequencies.front().polarization);
 }
 
+// "L = 5.25".
+std::string variedText(const VariedValue& vary) { return escapedText(vary.name) + " = " + plainText(vary.value); }
+
 // A sweep's texts (a measured one has no title or ground), the line, the SWR
 // ranges, the resonances and the warnings, the entry's own and those by frequency.
 void appendSweepFacts(std::string& out, const FileFigures& sweep) {
   constexpr std::string_view indent = "  ";
   const bool nec = sweep.kind == EntryKind::Nec;
   out += sweepHeadline(sweep);
+  if (sweep.vary) appendLine(out, indent, "Vary", variedText(*sweep.vary));
   if (sweep.kind != EntryKind::Measured) appendLine(out, indent, "Title", escapedText(sweep.title));
   if (!nec && sweep.kind != EntryKind::Measured) appendLine(out, indent, "Ground", escapedText(sweep.ground));
   if (nec && !sweep.frequencies.empty()) appendNecGround(out, sweep);
@@ -278,6 +282,7 @@ void appendFile(std::string& out, const FileFigures& file) {
   }
   // Texts from outside are escaped, so that each stays on its line.
   out += escapedText(file.file) + '\n';
+  if (file.vary) appendLine(out, indent, "Vary", variedText(*file.vary));
   if (file.failed()) {
     appendLine(out, indent, "Error", escapedText(*file.error));
     return;

@@ -40,8 +40,15 @@ struct FrequencyFigures {
 // which has impedances but no pattern, or a maker's pattern file (MSI/Planet).
 enum class EntryKind { PlotFile, Sweep, Nec, Measured, PatternFile };
 
+// The value of a deck's variable that a run was made with (--vary).
+struct VariedValue {
+  std::string name;
+  double value = 0;
+};
+
 struct FileFigures {
   EntryKind kind = EntryKind::PlotFile;
+  std::optional<VariedValue> vary;     // a run of a deck's variable swept
   std::string file;                    // the name as given (a sweep's: its first file)
   std::optional<std::string> error;    // the message, for a file that failed to load
   std::string title;                   // line 1, UTF-8, trailing blanks dropped

@@ -8,6 +8,7 @@
 #include "app/named_plot_file.h"
 #include "app/nec_figure_export.h"
 #include "app/nec_report.h"
+#include "app/vary_command.h"
 #include "export/chart_figure.h"
 #include "export/figure_document.h"
 #include "exportmodel/figure_markers.h"
@@ -58,7 +59,35 @@ std::optional<double> chartLineImpedance(const std::vector<FileFigures>& sources
 // with its frequencies (every one, unless --frequency names one), and so is each
 // Touchstone file; the plot files together are one, in the place of the first of
 // them. The sweeps of --measured follow, on the line of the first NEC source.
+int writeChart(const ChartModel& model, const ExportRequest& request, std::ostream& errors) {
+  const FigureSize size =
+      request.size ? FigureSize{static_cast<double>(request.size->width), static_cast<double>(request.size->height)}
+                   : defaultChartSize(model);
+  return writePicture(
+      request.outputPath, [&] { return renderChart(model, request.format, size); }, errors);
+}
+
+// --chart with --vary: the figures of the runs against the variable, at one
+// frequency. A run's failure stops the others; it is told, not the stops.
+int runVariedChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& errors) {
+  const std::vector<FileFigures> runs = variedFigures(options, unit, VariedUse::Chart, errors);
+  const auto failed = [](const FileFigures& run) { return run.failed(); };
+  auto failure = std::find_if(runs.begin(), runs.end(), [](const FileFigures& run) {
+    return run.failed() && *run.error != nec::RunCancelled().what();
+  });
+  if (failure == runs.end()) failure = std::find_if(runs.begin(), runs.end(), failed);
+  if (failure != runs.end()) {
+    tellVariedFailure(*failure, errors);
+    return 1;
+  }
+  const std::optional<double> line = chartLineImpedance(runs, options, errors);
+  if (!line) return 1;
+  const ExportRequest& request = options.exportRequest;
+  return writeChart(buildVariedChartModel(runs, request.chart, request.view.cut, unit, *line), request, errors);
+}
+
 int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& errors) {
+  if (options.vary) return runVariedChart(options, unit, errors);
   const ExportRequest& request = options.exportRequest;
   const double lineOhm = options.lineImpedanceOhm.value_or(defaultLineImpedanceOhm);
   std::vector<FileFigures> sources;
@@ -97,12 +126,7 @@ int runChart(const ProgramOptions& options, const GainUnit& unit, std::ostream& 
   }
   const std::optional<double> line = chartLineImpedance(sources, options, errors);
   if (!line) return 1;
-  const ChartModel model = buildChartModel(sources, request.chart, request.view.cut, unit, *line);
-  const FigureSize size =
-      request.size ? FigureSize{static_cast<double>(request.size->width), static_cast<double>(request.size->height)}
-                   : defaultChartSize(model);
-  return writePicture(
-      request.outputPath, [&] { return renderChart(model, request.format, size); }, errors);
+  return writeChart(buildChartModel(sources, request.chart, request.view.cut, unit, *line), request, errors);
 }
 
 }  // namespace

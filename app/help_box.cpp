@@ -11,7 +11,8 @@ constexpr std::size_t innerWidth = 26;
 }  // namespace
 
 std::vector<std::string> helpBoxLines(const HelpBoxConditions& c) {
-  const CommandConditions conditions{shapeOf(c.displayMode), c.plotKind, c.comparisonMode, c.coloursChanged};
+  // The box lists no key of the watch.
+  const CommandConditions conditions{shapeOf(c.displayMode), c.plotKind, c.comparisonMode, c.coloursChanged, false};
   std::vector<std::string> lines;
   lines.push_back(frame::rule(frame::topLeft, frame::topRight, innerWidth));
   for (const std::string_view entry : helpBoxEntries(conditions)) lines.push_back(frame::line(entry));

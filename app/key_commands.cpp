@@ -16,6 +16,7 @@ bool comparing(const CommandConditions& c) { return c.comparisonMode; }
 bool modeHasUserColours(const CommandConditions& c) { return c.shape.userColours; }
 bool coloursChanged(const CommandConditions& c) { return c.coloursChanged; }
 bool modePrints(const CommandConditions& c) { return c.shape.printable; }
+bool watchingInTwoPages(const CommandConditions& c) { return c.watching && c.shape.comparison; }
 
 // The two characters of an extended key, as the keyboard delivers them.
 template <int scanCode>
@@ -168,6 +169,14 @@ struct KeyCommandTable {
        .helpName = "G",
        .helpText = "the structure of a NEC source with its currents\n"
                    "(arrows turn it, Home, PgDn/PgUp, W the pattern round it, G back)",
+       .added = true},
+      // --watch: the run before is the comparison antenna; K holds one there.
+      {.key = "K",
+       .accepted = watchingInTwoPages,
+       .run = &Program::commandKeepBefore,
+       .helpName = "K",
+       .helpText = "with --watch: keep the newest run as the before of the next runs\n"
+                   "(K again: each run's before is the run before it)",
        .added = true},
   };
 };

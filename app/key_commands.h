@@ -23,6 +23,7 @@ struct CommandConditions {
   PlotKind plotKind;
   bool comparisonMode;
   bool coloursChanged;
+  bool watching;  // --watch follows the file shown
 };
 
 // When the help box lists a key: while the key is accepted, or always (the

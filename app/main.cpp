@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/data_export.h"
+#include "app/expand_command.h"
 #include "app/export_command.h"
 #include "app/headless_run.h"
 #include "app/key_commands.h"
@@ -16,6 +17,7 @@
 #include "app/program_options.h"
 #include "app/report_command.h"
 #include "app/touchstone_export.h"
+#include "app/watch_outputs.h"
 #include "app/window_presentation.h"
 #include "options/option_help.h"
 #include "platform/files/file_output.h"
@@ -85,6 +87,13 @@ void checkOutputsAreNotInputs(const qz::ProgramOptions& options) {
   if (options.command == qz::ProgramCommand::View) check(qz::printerPath(options.printer), "the printer");
 }
 
+// --export, by what the output's extension asks for.
+int runExportCommand(const qz::ProgramOptions& options, const std::string& dbVariable) {
+  if (options.exportRequest.touchstone) return qz::runTouchstoneExport(options, std::cerr);
+  if (options.exportRequest.data) return qz::runDataExport(options, std::cerr);
+  return qz::runExport(options, dbVariable, std::cerr);
+}
+
 int runCommand(const qz::ProgramOptions& options) {
   checkOutputsAreNotInputs(options);
   qz::ProgramEnvironment environment{environmentValue("DB"), environmentValue("PLTLIB"), options.plotFile};
@@ -92,17 +101,24 @@ int runCommand(const qz::ProgramOptions& options) {
   environment.nec = options.nec;
   environment.headless = options.headless;
   environment.lineImpedanceOhm = options.lineImpedanceOhm.value_or(qz::defaultLineImpedanceOhm);
+  environment.watch = options.watchFile.has_value();
   switch (options.command) {
     case qz::ProgramCommand::ShowHelp: return qz::printToStandardOutput(programName, helpText());
     case qz::ProgramCommand::ShowVersion:
       return qz::printToStandardOutput(
           programName,
           qz::versionText(programName, "The screen glyphs, from Debian's fonts-pc: CC-BY-SA-4.0 (see NOTICE)."));
-    case qz::ProgramCommand::Report: return qz::runReport(options, environment.dbVariable, std::cout, std::cerr);
-    case qz::ProgramCommand::Export:
-      if (options.exportRequest.touchstone) return qz::runTouchstoneExport(options, std::cerr);
-      if (options.exportRequest.data) return qz::runDataExport(options, std::cerr);
-      return qz::runExport(options, environment.dbVariable, std::cerr);
+    case qz::ProgramCommand::Expand: return qz::runExpand(options.expandDeck, std::cout, std::cerr);
+    case qz::ProgramCommand::Report:
+      if (environment.watch) return qz::runWatchedReport(options, environment.dbVariable, std::cout, std::cerr);
+      return qz::runReport(options, environment.dbVariable, std::cout, std::cerr);
+    case qz::ProgramCommand::Export: {
+      const auto exportOf = [&environment](const qz::ProgramOptions& asked) {
+        return runExportCommand(asked, environment.dbVariable);
+      };
+      if (environment.watch) return qz::runWatchedExport(options, exportOf, std::cout, std::cerr);
+      return exportOf(options);
+    }
     case qz::ProgramCommand::View: break;
   }
   if (options.headless) return qz::runHeadless(options, environment);

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "app/figures_box.h"
+#include "app/nec_report.h"
 #include "display/normalization.h"
 #include "necdata/deck_error.h"
 #include "necdata/model_warnings.h"
@@ -124,6 +126,15 @@ bool nextPolarization(PatternScreen& screen, const GainUnit& unit) {
   }
   source->view = before;
   return false;
+}
+
+std::vector<std::string> necFeedPointLines(const Antenna& antenna, std::optional<double> givenLineImpedanceOhm) {
+  const nec::NecSource* source = necSourceOf(antenna);
+  if (source == nullptr) return {};
+  const std::vector<nec::SourceParameters>& sources = source->pattern().sources;
+  if (sources.empty()) return {};
+  const std::complex<double> z = sources.front().impedance;
+  return feedPointRows(Impedance{z.real(), z.imag()}, swrLineImpedanceOhm(source->run, givenLineImpedanceOhm));
 }
 
 std::vector<std::string> necViewLines(const Antenna& antenna, PatternCut cut) {

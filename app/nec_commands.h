@@ -8,6 +8,7 @@
 // the hint.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ bool stepFrequency(PatternScreen& screen, const GainUnit& unit, int direction); 
 bool stepCutAngle(PatternScreen& screen, const GainUnit& unit, int direction);   // Up +1, Down -1
 bool resetCutAngle(PatternScreen& screen, const GainUnit& unit);                 // Home
 bool nextPolarization(PatternScreen& screen, const GainUnit& unit);              // V
+
+// The feed point of a NEC source at the frequency shown (its first source), for
+// the M box, its SWR on the line of --z0 when given (else the deck's); nothing
+// for a plot file or a run without sources.
+std::vector<std::string> necFeedPointLines(const Antenna& antenna, std::optional<double> givenLineImpedanceOhm);
 
 // What the figures box adds for a NEC source: the frequency shown of how many,
 // the options that give this view from the command line, and how many of the

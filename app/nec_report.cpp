@@ -80,38 +80,43 @@ std::vector<NecFrequencyPlot> necFrequencyPlots(nec::NecSource& source, const Ne
   return plots;
 }
 
+FileFigures necSourceFigures(const std::string& name, nec::NecSource& source, const NecViewOptions& options,
+                             const GainUnit& unit, std::optional<double> lineImpedanceOhm) {
+  FileFigures entry;
+  entry.kind = EntryKind::Nec;
+  entry.file = name;
+  entry.title = necTitle(source);
+  const LineImpedance line = lineImpedanceFor(lineImpedanceOhm, source.run.lineImpedanceOhm);
+  entry.lineImpedanceOhm = line.ohm;
+  entry.lineImpedanceOrigin = line.origin;
+  entry.warnings = source.run.warnings;
+  for (const NecFrequencyPlot& made : necFrequencyPlots(source, options, unit)) {
+    const FileFigures figures = fileFigures(name, made.plot);
+    FrequencyFigures frequency;
+    frequency.frequencyMhz = made.pattern->frequencyMhz;
+    frequency.ground = nec::groundDescription(made.pattern->environment);
+    frequency.polarization = std::string(nec::polarizationName(source.view.polarization));
+    frequency.cuts = figures.cuts;
+    frequency.warnings = figures.warnings;
+    const std::size_t index = static_cast<std::size_t>(made.pattern - source.run.output.patterns.data());
+    for (const nec::ModelWarning& warning : nec::modelWarnings(source.run.output, index)) {
+      frequency.warnings.push_back("model: " + warning.text);
+    }
+    for (const nec::SourceParameters& feed : made.pattern->sources) {
+      frequency.sources.push_back({feed.tag, feed.segment, {feed.impedance.real(), feed.impedance.imag()}});
+    }
+    if (!frequency.sources.empty()) frequency.impedance = frequency.sources.front().impedance;
+    entry.frequencies.push_back(std::move(frequency));
+  }
+  finishSweep(entry);
+  return entry;
+}
+
 FileFigures necFileFigures(const std::string& name, const NecViewOptions& options, const GainUnit& unit,
                            std::optional<double> lineImpedanceOhm, std::ostream& errors) {
   try {
     const std::shared_ptr<nec::NecSource> source = openNecForCommand(name, options, errors);
-    FileFigures entry;
-    entry.kind = EntryKind::Nec;
-    entry.file = name;
-    entry.title = necTitle(*source);
-    const LineImpedance line = lineImpedanceFor(lineImpedanceOhm, source->run.lineImpedanceOhm);
-    entry.lineImpedanceOhm = line.ohm;
-    entry.lineImpedanceOrigin = line.origin;
-    entry.warnings = source->run.warnings;
-    for (const NecFrequencyPlot& made : necFrequencyPlots(*source, options, unit)) {
-      const FileFigures figures = fileFigures(name, made.plot);
-      FrequencyFigures frequency;
-      frequency.frequencyMhz = made.pattern->frequencyMhz;
-      frequency.ground = nec::groundDescription(made.pattern->environment);
-      frequency.polarization = std::string(nec::polarizationName(source->view.polarization));
-      frequency.cuts = figures.cuts;
-      frequency.warnings = figures.warnings;
-      const std::size_t index = static_cast<std::size_t>(made.pattern - source->run.output.patterns.data());
-      for (const nec::ModelWarning& warning : nec::modelWarnings(source->run.output, index)) {
-        frequency.warnings.push_back("model: " + warning.text);
-      }
-      for (const nec::SourceParameters& feed : made.pattern->sources) {
-        frequency.sources.push_back({feed.tag, feed.segment, {feed.impedance.real(), feed.impedance.imag()}});
-      }
-      if (!frequency.sources.empty()) frequency.impedance = frequency.sources.front().impedance;
-      entry.frequencies.push_back(std::move(frequency));
-    }
-    finishSweep(entry);
-    return entry;
+    return necSourceFigures(name, *source, options, unit, lineImpedanceOhm);
   } catch (const nec::ConversionError& error) {
     return failedFile(name, error.what());
   } catch (const FiguresError& error) {

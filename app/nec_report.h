@@ -55,6 +55,11 @@ std::vector<NecFrequencyPlot> necFrequencyPlots(nec::NecSource& source, const Ne
 FileFigures necFileFigures(const std::string& name, const NecViewOptions& options, const GainUnit& unit,
                            std::optional<double> lineImpedanceOhm, std::ostream& errors);
 
+// The report's entry of a source opened already. Throws nec::ConversionError
+// and FiguresError.
+FileFigures necSourceFigures(const std::string& name, nec::NecSource& source, const NecViewOptions& options,
+                             const GainUnit& unit, std::optional<double> lineImpedanceOhm);
+
 // The comment of the run as UTF-8 text, trailing blanks dropped ("NEC-2
 // model" without one): the title of the report's entry and of the figures.
 std::string necTitle(const nec::NecSource& source);

@@ -17,12 +17,14 @@ namespace {
 
 constexpr std::size_t cellNameWidth = 8;
 
-// The bytes of the plot file a name stands for; nothing when it is not found, is
-// not a regular file or cannot be read. Opening never waits.
-std::optional<std::string> openPlotFile(const std::string& path) {
+// The bytes of the plot file a name stands for, and the file it was found as;
+// nothing when it is not found, is not a regular file or cannot be read.
+// Opening never waits.
+std::optional<std::string> openPlotFile(const std::string& path, std::string& foundPath) {
   const auto found = findPlotFile(path);
   if (!found) return std::nullopt;
   try {
+    foundPath = *found;
     return readFilePrefix(*found, plotFileReadLimit);
   } catch (const FileReadError&) {
     return std::nullopt;
@@ -137,6 +139,7 @@ std::optional<LoadedAntenna> loadNamedFile(NamedKind kind, PlotFileSelection& se
                                                                : loadPatternFile(*found, screen, refusal);
   if (loaded) {
     selection.missingFile.clear();
+    selection.openedPath = *found;
     return loaded;
   }
   if (!refusal.empty()) {
@@ -217,19 +220,21 @@ OrNoMoreKeys<LoadedAntenna> promptAndLoad(PlotFileSelection& selection, Selectio
     }
     std::optional<std::string> file;
     std::string refusal;
+    std::string foundPath;
     if (fromStandardInput) {
       selection.plotName = selection.plotAnswer;  // "-"
       file = readStandardInputPlot(refusal);
     } else {
       selection.plotName = plotFileName(selection.plotAnswer);
-      file = openPlotFile(selection.plotName);
+      file = openPlotFile(selection.plotName, foundPath);
     }
     if (!file && !fromStandardInput && !selection.plotDirectory.empty()) {
       selection.plotName = selection.plotDirectory + "/" + selection.plotName;
-      file = openPlotFile(selection.plotName);
+      file = openPlotFile(selection.plotName, foundPath);
     }
     if (file) {
       selection.missingFile.clear();
+      selection.openedPath = foundPath;
       if (screen.fileOpened) screen.fileOpened(selection.plotName);
       std::optional<LoadedAntenna> loaded = loadedBytes(*file, fromStandardInput, screen, refusal);
       if (loaded) return std::move(*loaded);

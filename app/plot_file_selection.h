@@ -23,6 +23,7 @@ struct PlotFileSelection {
   std::string plotDirectory;  // PLTLIB, as given
   std::string plotAnswer;
   std::string plotName;
+  std::string openedPath;   // the file the last plot was read from, as it was found
   std::string missingFile;  // the name last refused (not found, or not shown), until a file opens
   std::string refusal;      // why it was: empty for "File not found", else the reason
   // "-" on the command line reads standard input (headless only); "-" typed at

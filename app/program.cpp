@@ -37,17 +37,6 @@ const char* promptWords(LinePrompt prompt) {
 // The modes tried at start, best first.
 constexpr DisplayMode modeAttempts[] = {DisplayMode::Ega, DisplayMode::Hercules, DisplayMode::Cga};
 
-// The feed point of a NEC source at the frequency shown (its first source), for
-// the M box; nothing for a plot file or a run without sources.
-std::vector<std::string> feedPointLines(const Antenna& antenna, std::optional<double> givenLineImpedanceOhm) {
-  const nec::NecSource* source = necSourceOf(antenna);
-  if (source == nullptr) return {};
-  const std::vector<nec::SourceParameters>& sources = source->pattern().sources;
-  if (sources.empty()) return {};
-  const std::complex<double> z = sources.front().impedance;
-  return feedPointRows(Impedance{z.real(), z.imag()}, swrLineImpedanceOhm(source->run, givenLineImpedanceOhm));
-}
-
 }  // namespace
 
 int exitStatusFor(EndReason reason) {
@@ -79,6 +68,7 @@ int Program::run() {
   } catch (...) {
     errorTrap(std::current_exception());
   }
+  watch_.reset();  // a run under way stops, and its scratch folder goes
   const EndReason end = *ending_;
   if (end == EndReason::WindowClosed || end == EndReason::ScriptEnded) {
     // The last picture shows the screen as it stood when no key could come.
@@ -111,6 +101,7 @@ bool Program::startUp() {
   state_.selection.dashReadsStandardInput = environment_.plotFromStandardInput;
   SelectionScreen selection = selectionScreen();
   prompt_ = LinePrompt::File;
+  prepareWatch();
   OrNoMoreKeys<LoadedAntenna> answer = selectPlotFile(state_.selection, environment_.commandLine, selection);
   if (const NoMoreKeys* end = std::get_if<NoMoreKeys>(&answer)) {
     ending_ = end->reason;
@@ -121,6 +112,7 @@ bool Program::startUp() {
   storeLoadedPlot(state_.pages, std::move(loaded.plot), std::move(loaded.source));
   PatternScreen screen = patternScreen();
   showLoadedPlot(screen);
+  startWatch();
   return true;
 }
 
@@ -140,6 +132,7 @@ bool Program::selectDisplayMode() {
 
 void Program::commandLoop() {
   for (;;) {
+    if (watch_) serveWatch();
     presentation_.refresh(display_);
     std::string lastKey = keyboard_.pollKey();
     if (state_.printRequested == 1) {
@@ -225,7 +218,7 @@ void Program::dispatchOnGeometryPage(const std::string& key) {
 
 CommandConditions Program::commandConditions() const {
   return CommandConditions{shapeOf(*state_.displayMode), state_.view.plotKind, state_.pages.comparisonMode,
-                           state_.colours.coloursChanged};
+                           state_.colours.coloursChanged, watch_ != nullptr};
 }
 
 void Program::commandCut(const std::string&) {
@@ -250,6 +243,7 @@ void Program::commandCutoff(const std::string&) {
 }
 
 void Program::commandAnother(const std::string&) {
+  endWatch();
   PatternScreen screen = patternScreen();
   SelectionScreen selection = selectionScreen();
   prompt_ = LinePrompt::File;
@@ -257,6 +251,7 @@ void Program::commandAnother(const std::string&) {
 }
 
 void Program::commandComparison(const std::string&) {
+  endWatch();
   PatternScreen screen = patternScreen();
   SelectionScreen selection = selectionScreen();
   prompt_ = LinePrompt::File;
@@ -296,25 +291,28 @@ void Program::commandExit(const std::string&) {
 // the screen; again, the page as it was. A page without a plot has none.
 void Program::commandFigures(const std::string&) {
   PatternScreen screen = patternScreen();
-  AntennaPages& pages = state_.pages;
-  if (pages.shown().figuresBoxShown) {
+  if (state_.pages.shown().figuresBoxShown) {
     drawView(screen);
-    return;
-  }
-  if (!shownPlotOf(screen).hasPlot) {
+  } else if (!showFiguresBox()) {
     showHelpHint();
-    return;
   }
+}
+
+bool Program::showFiguresBox() {
+  PatternScreen screen = patternScreen();
+  AntennaPages& pages = state_.pages;
+  if (!shownPlotOf(screen).hasPlot) return false;
   const PatternCut cut = state_.view.cut;
   const CutFigures shown = cutFigures(pages.shown().plot, cut);
   std::optional<CutFigures> other;
   if (pages.comparisonMode && pages.other().plot.hasCut(cut)) other = cutFigures(pages.other().plot, cut);
-  std::vector<std::string> view = feedPointLines(pages.shown(), environment_.lineImpedanceOhm);
+  std::vector<std::string> view = necFeedPointLines(pages.shown(), environment_.lineImpedanceOhm);
   const std::vector<std::string> necView = necViewLines(pages.shown(), cut);
   view.insert(view.end(), necView.begin(), necView.end());
   pages.shown().figuresBoxShown = true;
   drawFiguresBox(display_, colourSelector(),
                  figuresBoxLines(shown, pages.comparisonMode ? &other : nullptr, state_.unit, view));
+  return true;
 }
 
 // Key O, an addition: the other antenna's trace over this page, when both have one.

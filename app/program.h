@@ -4,6 +4,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/key_commands.h"
 #include "app/plot_file_selection.h"
 #include "app/program_state.h"
+#include "app/watch_session.h"
 #include "display/pattern_screen.h"
 #include "platform/files/printer_channel.h"
 #include "platform/machine/emulated_display.h"
@@ -86,12 +88,26 @@ class Program {
   void commandCursor(const std::string& key);
   void commandBand(const std::string& key);
   void commandGeometry(const std::string& key);
+  void commandKeepBefore(const std::string& key);
 
   // The band page of key B (app/band_commands.cpp): whether it takes a key, and
   // drawing it anew on the active page.
   bool bandPageTakes(const std::string& key) const;
   void drawBand();
 
+  // The watch of --watch (app/watch_commands.cpp): made before the first plot
+  // is read, started once it is shown, served at every pass of the command
+  // loop, and ended by A, C and the end of the program.
+  void prepareWatch();
+  void startWatch();
+  void serveWatch();
+  void showWatchedFile(WatchedFile file);
+  void watchFailed(const std::string& reason);
+  void tellWatchStatus(std::string status);
+  void endWatch();
+
+  // The M box over the page shown; false, drawing nothing, where the page has no plot.
+  bool showFiguresBox();
   void showCursorLayers(bool shownOnly = false);
   void followPointer(const PointerEvent& event);
   void showHelpBox();
@@ -116,6 +132,9 @@ class Program {
   std::string fatalMessage_;
   LinePrompt prompt_ = LinePrompt::None;  // the prompt that reads a line now
   bool bandShown_ = false;                // the band page stands where the pattern page was
+  std::unique_ptr<WatchSession> watch_;   // while the file is watched
+  WatchedRuns watchedRuns_;
+  std::string watchStatus_;  // what the watch said last
 };
 
 }  // namespace qz

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "app/nec_option_rows.h"
 #include "app/program_option_values.h"
 #include "exportmodel/data_format.h"
 #include "exportmodel/marker_angle.h"
-#include "necdata/nec_view_options.h"
 
 // The rows name only what differs from the defaults (options/option_entry.h).
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -48,6 +48,10 @@ const OptionRelation rangeNotWithCutoff{
     .reason = "--range and --cutoff exclude each other: --range is the polar plot's"};
 const OptionRelation bothCutsNotWithCut{
     .kind = Kind::Excludes, .options = {"cut"}, .reason = "--both-cuts draws both cuts: no --cut with it"};
+const OptionRelation watchNotWithKeyScript{
+    .kind = Kind::Excludes,
+    .options = {"headless"},
+    .reason = "a key script does not wait for a save: --watch goes with the window, --report or --export"};
 
 // The map and the geometry figure draw no cut: the options of a view of the
 // cuts do not go with them, nor, with the structure, those of its pattern.
@@ -149,6 +153,18 @@ std::vector<Row> viewerRows() {
         .help = "where screen prints go (else $QZVIEW_PRINTER, else qzview.prn)",
         .relations = viewerRelations},
        [](ProgramOptions& o, const OptionValue& v) { o.printer = v.text(); }},
+  };
+}
+
+std::vector<Row> watchRows() {
+  return {
+      {{.name = "watch",
+        .value = nonEmptyText("FILE", "needs a file name"),
+        .group = OptionGroup::Watch,
+        .help = "show FILE anew each time it is saved (a deck run again), beside the run before it; with --report "
+                "a report, with --export its file, at each save, until interrupted",
+        .relations = {&watchNotWithKeyScript}},
+       [](ProgramOptions& o, const OptionValue& v) { o.watchFile = v.text(); }},
   };
 }
 
@@ -384,26 +400,6 @@ std::vector<Row> sweepRows() {
   };
 }
 
-std::vector<Row> necRows() {
-  return {
-      {nec::frequencyOption(true,
-                            "the frequency of the run (else the first; with --report every one); all with --export "
-                            "draws a trace each"),
-       [](ProgramOptions& o, const OptionValue& v) {
-         o.frequencyGiven = true;
-         o.everyFrequency = v.isChoice();
-         if (!v.isChoice()) o.nec.frequencyMhz = v.number();
-       }},
-      {nec::elevationOption(), [](ProgramOptions& o, const OptionValue& v) { o.nec.elevationDeg = v.number(); }},
-      // 360 degrees is the azimuth 0.
-      {nec::azimuthOption(),
-       [](ProgramOptions& o, const OptionValue& v) { o.nec.azimuthDeg = std::fmod(v.number(), 360.0); }},
-      {nec::polarizationOption(),
-       [](ProgramOptions& o, const OptionValue& v) { o.nec.polarization = v.choice<nec::Polarization>(); }},
-      {nec::stepOption(), [](ProgramOptions& o, const OptionValue& v) { o.nec.stepDeg = v.choice<int>(); }},
-  };
-}
-
 std::vector<Row> generalRows() {
   return {
       {{.name = "help", .shortName = 'h', .help = "show this help and exit", .endsOptions = true},
@@ -421,8 +417,10 @@ CommandLineShape programShape() {
                     "--export OUT --geometry [OPTION]... FILE...",
                     "--export " + dataExtensionList("OUT", "|", "|", DataKind::PlannerFile) + "|" +
                         dataExtensionList("OUT", "|", "|", DataKind::Points) + " [OPTION]... FILE...",
-                    "--export OUT.s1p [OPTION]... FILE"},
+                    "--export OUT.s1p [OPTION]... FILE", "--report --vary NAME=START:STOP:COUNT [OPTION]... DECK",
+                    "--export OUT --chart QUANTITIES --vary NAME=START:STOP:COUNT [OPTION]... DECK", "--expand DECK"},
           .headings = {{OptionGroup::Viewer, "Viewing, in a window or headless:"},
+                       {OptionGroup::Watch, "Following a file as it is saved:"},
                        {OptionGroup::Report, "Pattern figures, without a screen:"},
                        {OptionGroup::Export, "Figures for reports, without a screen:"},
                        {OptionGroup::Figure, "The figure's own options (with --export):"},
@@ -438,8 +436,8 @@ CommandLineShape programShape() {
 const OptionTable<ProgramOptions>& programOptionTable() {
   static const OptionTable<ProgramOptions> table = [] {
     std::vector<Row> rows;
-    for (std::vector<Row> (*group)() :
-         {viewerRows, reportRows, exportRows, exportAdditionRows, figureRows, sweepRows, necRows, generalRows}) {
+    for (std::vector<Row> (*group)() : {viewerRows, watchRows, reportRows, exportRows, exportAdditionRows, figureRows,
+                                        sweepRows, necOptionRows, generalRows}) {
       for (Row& row : group()) rows.push_back(std::move(row));
     }
     return OptionTable<ProgramOptions>(programShape(), std::move(rows));

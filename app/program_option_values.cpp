@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 
 #include "exportmodel/data_format.h"
 #include "touchstone/touchstone_reader.h"
@@ -25,7 +28,59 @@ std::optional<long> sideOf(const std::string& text) {
   return std::stol(text);
 }
 
+bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+// A finite number, the whole text and nothing else.
+std::optional<double> numberOf(const std::string& text) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string> colonParts(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', start)) {
+    parts.push_back(text.substr(start, colon - start));
+    start = colon + 1;
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
 }  // namespace
+
+nec::VariableSweep variableSweepOf(const std::string& value) {
+  const std::string shape = "--vary is NAME=START:STOP:COUNT, such as L=4.9:5.3:9";
+  const std::size_t equals = value.find('=');
+  if (equals == std::string::npos) throw UsageError(shape + ", not \"" + value + "\"");
+  nec::VariableSweep sweep;
+  sweep.name = value.substr(0, equals);
+  if (sweep.name.empty() || !isNameStart(sweep.name.front()) ||
+      !std::all_of(sweep.name.begin(), sweep.name.end(), isNameCharacter)) {
+    throw UsageError("--vary names an SY variable (a letter, then letters, digits or _), not \"" + sweep.name + "\"");
+  }
+  const std::vector<std::string> parts = colonParts(value.substr(equals + 1));
+  if (parts.size() != 3) throw UsageError(shape + ", not \"" + value + "\"");
+  const std::optional<double> start = numberOf(parts[0]), stop = numberOf(parts[1]);
+  if (!start || !stop) {
+    throw UsageError("--vary's START and STOP are numbers, not \"" + (start ? parts[1] : parts[0]) + "\"");
+  }
+  const std::optional<double> count = numberOf(parts[2]);
+  if (!count || *count != std::floor(*count) || *count < nec::fewestVariedValues || *count > nec::mostVariedValues) {
+    throw UsageError("--vary's COUNT is a whole number of values from " + std::to_string(nec::fewestVariedValues) +
+                     " to " + std::to_string(nec::mostVariedValues) + ", not \"" + parts[2] + "\"");
+  }
+  if (*start == *stop) throw UsageError("--vary's START and STOP are the same: " + parts[0] + "; give a range");
+  sweep.start = *start;
+  sweep.stop = *stop;
+  sweep.count = static_cast<int>(*count);
+  return sweep;
+}
 
 PictureSize pictureSizeOf(const std::string& value) {
   const std::size_t cross = value.find_first_of("xX");

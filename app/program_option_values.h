@@ -23,4 +23,8 @@ void takeExportPath(ExportRequest& request, const std::string& path);
 // --measured FILE: a Touchstone file's name, .s1p or .s2p.
 std::string measuredFileOf(const std::string& name);
 
+// --vary NAME=START:STOP:COUNT: an SY name (a letter, then letters, digits and
+// underscores), two different finite numbers and a whole count of 2 to 1000.
+nec::VariableSweep variableSweepOf(const std::string& value);
+
 }  // namespace qz

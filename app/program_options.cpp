@@ -1,6 +1,7 @@
 #include "app/program_options.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "app/program_option_table.h"
 #include "necdata/nec_source.h"
@@ -119,8 +120,39 @@ void checkDataExport(const ProgramOptions& options, const std::vector<std::strin
   if (options.everyFrequency) throw UsageError("--export " + out + " holds one frequency: --frequency MHZ, not all");
 }
 
+bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
+  if (text.size() < end.size()) return false;
+  return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                    [](char wanted, char given) { return std::tolower(static_cast<unsigned char>(given)) == wanted; });
+}
+
+// --vary runs one deck, at one frequency for a chart.
+void checkVary(const ProgramOptions& options, const std::vector<std::string>& files) {
+  if (!options.vary) return;
+  if (files.size() != 1) throw UsageError("--vary runs one deck: name one FILE.nec");
+  if (!nec::isNecName(files.front()) || endsWithIgnoringCase(files.front(), ".out")) {
+    throw UsageError("--vary runs a NEC-2 deck with SY variables (FILE.nec), not " + files.front());
+  }
+  if (options.everyFrequency && options.command == ProgramCommand::Export) {
+    throw UsageError("a chart of --vary is drawn at one frequency: --frequency MHZ, not all");
+  }
+}
+
+// The file of --watch is the one file: one that can be watched, not standard input.
+std::vector<std::string> filesOf(const ProgramOptions& options, const ParsedLine& line) {
+  std::vector<std::string> files = line.operandTexts();
+  if (!options.watchFile) return files;
+  if (!files.empty()) throw UsageError("--watch names the file to follow: no other FILE with it");
+  if (*options.watchFile == "-") throw UsageError("--watch follows a file; standard input cannot be watched");
+  return {*options.watchFile};
+}
+
 void checkCommand(ProgramOptions& options, const ParsedLine& line) {
-  const std::vector<std::string> files = line.operandTexts();
+  const std::vector<std::string> files = filesOf(options, line);
+  if (options.command == ProgramCommand::Expand) {
+    if (!files.empty()) throw UsageError("--expand DECK writes one deck: no FILE after it");
+    return;
+  }
   const bool report = line.has("report");
   if (!report && !line.has("export")) {
     checkViewer(options, files);
@@ -143,6 +175,7 @@ void checkCommand(ProgramOptions& options, const ParsedLine& line) {
   }
   options.command = report ? ProgramCommand::Report : ProgramCommand::Export;
   options.files = files;
+  checkVary(options, files);
 }
 
 }  // namespace

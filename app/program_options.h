@@ -8,6 +8,7 @@
 //   qzview --export OUT --geometry [OPTION]... FILE...  the structures of NEC-2 sources
 //   qzview --export OUT.msi|OUT.ant|... [OPTION]... FILE...    a planning tool's file, the pattern points
 //   qzview --export OUT.s1p [OPTION]... FILE   a NEC source's S11 for matching tools
+//   qzview --expand DECK                       the plain deck that nec2c is given
 #pragma once
 
 #include <cstddef>
@@ -22,13 +23,14 @@
 #include "exportmodel/data_format.h"
 #include "exportmodel/figure_format.h"
 #include "exportmodel/figure_options.h"
+#include "necdata/deck_variation.h"
 #include "necdata/nec_source.h"
 #include "platform/machine/display_mode.h"
 #include "platform/processes/command_line.h"
 
 namespace qz {
 
-enum class ProgramCommand { View, Report, Export, ShowHelp, ShowVersion };
+enum class ProgramCommand { View, Report, Export, Expand, ShowHelp, ShowVersion };
 
 enum class ReportFormat { Text, Json, Csv };
 
@@ -86,6 +88,14 @@ struct ProgramOptions {
   nec::NecViewRequest nec;
   bool everyFrequency = false;  // --frequency all
   bool frequencyGiven = false;
+  // --vary NAME=START:STOP:COUNT: the deck run once for each value of its variable.
+  std::optional<nec::VariableSweep> vary;
+  // The nec2c processes at once of --vary: the processors online.
+  unsigned jobs = nec::onlineProcessors();
+  std::string expandDeck;  // --expand DECK
+  // --watch FILE: the viewer's file, or the one file of --report or --export,
+  // shown (reported, drawn) anew each time it is saved.
+  std::optional<std::string> watchFile;
 };
 
 // Throws UsageError with the reason.

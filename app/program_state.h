@@ -37,6 +37,7 @@ struct ProgramEnvironment {
   nec::NecViewRequest nec = {};        // the first view of a NEC source named there
   bool headless = true;                // no window: the progress of a nec2c run goes to standard error
   std::optional<double> lineImpedanceOhm = std::nullopt;  // --z0: the line of the SWR the M box shows
+  bool watch = false;                                     // --watch: the file named is shown anew as it is saved
 };
 
 }  // namespace qz

@@ -9,6 +9,7 @@
 #include "app/measured_sweeps.h"
 #include "app/named_plot_file.h"
 #include "app/nec_report.h"
+#include "app/vary_command.h"
 #include "patternfiles/msi_figures.h"
 #include "platform/text/shown_text.h"
 #include "touchstone/touchstone_reader.h"
@@ -81,7 +82,16 @@ int runReport(const ProgramOptions& options, const std::string& dbVariable, std:
   std::vector<FileFigures> entries;
   entries.reserve(options.files.size());
   bool allRead = true;
-  for (const std::string& name : options.files) {
+  if (options.vary) {
+    // The runs of a deck's variable: an entry for each value.
+    entries = variedFigures(options, unit, VariedUse::Report, errors);
+    for (const FileFigures& entry : entries) {
+      if (!entry.failed()) continue;
+      tellVariedFailure(entry, errors);
+      allRead = false;
+    }
+  }
+  for (const std::string& name : options.vary ? std::vector<std::string>{} : options.files) {
     entries.push_back(reportEntry(name, unit, options, errors));
     if (entries.back().failed()) allRead = false;
   }

@@ -28,6 +28,7 @@ class WindowWithPictures : public Presentation {
   }
   void plotFileOpened(const std::string& name) override { window_.plotFileOpened(name); }
   void readoutChanged(const std::string& readout) override { window_.readoutChanged(readout); }
+  void watchStatusChanged(const std::string& status) override { window_.watchStatusChanged(status); }
 
  private:
   SdlWindow& window_;

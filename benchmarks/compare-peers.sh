@@ -4,7 +4,8 @@
 # pdfcairo) and matplotlib (Agg) drawing the same polar plot, in paired,
 # interleaved rounds; then the per-snapshot cost of a long key script, the cost of
 # --snap-aspect and, under Xvfb, the window's time to its first picture and from a
-# key to the next one, with its memory and threads.
+# key to the next one, with its memory and threads, and --watch's from a save of
+# the file to its new picture.
 # A measurement for people, never run by CTest or CI.
 # Usage: benchmarks/compare-peers.sh [--rounds N] [--window-rounds N]
 # QZVIEW=PATH times another build of the program in place of build/app/qzview.
@@ -284,6 +285,39 @@ for renderer in "${renderers[@]}"; do
   echo "$renderer $first $mapped $key $xdo $rss $threads" >> window.txt
 done
 
+# ---- --watch in the window: from a save of the watched file (a new file renamed
+# over it, as editors save) to the new picture complete on the screen, the 100 ms
+# quiet time that joins the writes of one save included; two versions of each
+# file saved in turn, so that every save changes the picture.
+
+# watch_round NAME EXTENSION FIRST SECOND: the window follows watched.EXTENSION,
+# which FIRST and SECOND are saved over in turn, window_rounds times.
+watch_round() {
+  local name=$1 extension=$2 first=$3 second=$4 line window saved
+  cp "$first" "watched.$extension"
+  line=$("$waiter" --settle 300 --timeout 60000 -- "$qzview" --watch "watched.$extension")
+  app_pid=$(field pid <<< "$line")
+  window=$(xdotool search --pid "$app_pid" 2>/dev/null | head -n1)
+  : > "$work/watch-$name.log"
+  for i in $(seq "$window_rounds"); do
+    saved=$second
+    [ $((i % 2)) -eq 0 ] && saved=$first
+    line=$("$waiter" --settle 150 --rows 64 --timeout 60000 -- \
+      sh -c "cp '$saved' watched.new && mv watched.new 'watched.$extension'")
+    field last_ms <<< "$line" >> "$work/watch-$name.log"
+  done
+  close_window "$window"
+  echo "$name $(median < "$work/watch-$name.log")" >> watch.txt
+}
+
+echo
+echo "== --watch in the window: $window_rounds saves of a plot file and of a deck, each to its new picture"
+sed 's/ 10 0 5.2 10 / 15 0 5.2 15 /' "$root/samples/nec/dipole-ground.nec" > higher.nec
+: > watch.txt
+watch_round plot-file plt "$root/samples/nec/dipole-ground.plt" "$root/samples/nec/yagi-ground.plt"
+watch_round nec-deck nec "$root/samples/nec/dipole-ground.nec" higher.nec
+cat watch.txt
+
 # ---- Summary.
 
 # value TABLE NAME COLUMN: one number of a run_paired table.
@@ -342,4 +376,7 @@ while read -r renderer first mapped key xdo rss threads; do
   printf '%-24s %10.1f %10.1f %10.1f %8s %12s %11s\n' "$renderer" "$first" "$key" "$rss" "$threads" \
     "$(met "$first" 100)" "$(met "$rss" 38.1)"
 done < window.txt
+while read -r name ms; do
+  row "QZVIEW --watch, save to picture, $name" "$ms" ms "" "" "(100 ms of it the quiet time of a save)"
+done < watch.txt
 echo "Pictures, raw times and logs: $work"

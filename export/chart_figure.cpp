@@ -86,9 +86,9 @@ ChartLayout layoutChart(const ChartModel& model, FigureSize size) {
 AxisScale frequencyScale(const ChartModel& model, double frameWidth, double u) {
   double low = INFINITY, high = -INFINITY;
   for (const ChartSource& source : model.sources) {
-    for (const FrequencyFigures& frequency : source.frequencies) {
-      low = std::min(low, *frequency.frequencyMhz);
-      high = std::max(high, *frequency.frequencyMhz);
+    for (const double position : source.positions) {
+      low = std::min(low, position);
+      high = std::max(high, position);
     }
   }
   if (!(low <= high)) low = high = 0;
@@ -96,7 +96,7 @@ AxisScale frequencyScale(const ChartModel& model, double frameWidth, double u) {
   return linearScale(low, high, ticks, true);
 }
 
-void drawFrequencyAxis(const FigureCanvas& canvas, const AxisScale& x, const Box& labels) {
+void drawFrequencyAxis(const FigureCanvas& canvas, const ChartModel& model, const AxisScale& x, const Box& labels) {
   const double u = canvas.unit();
   const TextFont font{figure_fonts::label};
   canvas.setGrey(figure_lines::labelGrey);
@@ -105,7 +105,7 @@ void drawFrequencyAxis(const FigureCanvas& canvas, const AxisScale& x, const Box
                 TextAlign::Centre);
   }
   canvas.setGrey(Grey{0.0});
-  canvas.text("Frequency, MHz", labels.x + labels.width / 2, labels.y + 34 * u,
+  canvas.text(axisCaption(model), labels.x + labels.width / 2, labels.y + 34 * u,
               TextFont{figure_fonts::label, TextWeight::Bold}, TextAlign::Centre);
 }
 
@@ -153,7 +153,7 @@ void drawChart(cairo_t* cr, const ChartModel& model, FigureSize size) {
   for (std::size_t i = 0; i < layout.stacked.size(); ++i) {
     drawChartPanel(canvas, model, *layout.stacked[i], x, layout.panels[i]);
   }
-  drawFrequencyAxis(canvas, x, layout.frequencyLabels);
+  drawFrequencyAxis(canvas, model, x, layout.frequencyLabels);
 }
 
 std::string renderChart(const ChartModel& model, FigureFormat format, FigureSize size) {

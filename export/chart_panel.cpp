@@ -25,14 +25,14 @@ std::vector<std::vector<DevicePoint>> seriesRuns(const ChartModel& model, const 
                                                  const FigureRow& row, const AxisScale& x, const AxisScale& y,
                                                  const Box& frame) {
   std::vector<std::vector<DevicePoint>> runs(1);
-  for (const FrequencyFigures& frequency : source.frequencies) {
-    const std::optional<double> value = chartValue(model, row, frequency);
+  for (std::size_t i = 0; i < source.frequencies.size(); ++i) {
+    const std::optional<double> value = chartValue(model, row, source.frequencies[i]);
     if (!value || (y.logarithmic && !(*value > 0))) {
       if (!runs.back().empty()) runs.emplace_back();
       continue;
     }
-    runs.back().push_back({frame.x + x.fraction(*frequency.frequencyMhz) * frame.width,
-                           frame.bottom() - y.fraction(*value) * frame.height});
+    runs.back().push_back(
+        {frame.x + x.fraction(source.positions[i]) * frame.width, frame.bottom() - y.fraction(*value) * frame.height});
   }
   if (runs.back().empty()) runs.pop_back();
   return runs;

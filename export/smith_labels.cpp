@@ -169,12 +169,12 @@ std::vector<PlacedText> swrLabels(const FigureCanvas& canvas, const SmithFrame& 
 
 // The label of a point, from the outward side turned either way in steps, near
 // the point first: the first place that costs nothing, else the cheapest.
-PlacedText frequencyLabel(const FigureCanvas& canvas, const SmithPoint& point, const SmithFrame& frame,
-                          const Obstacles& obstacles) {
+PlacedText frequencyLabel(const FigureCanvas& canvas, const SmithPoint& point, const ChartAxis& axis,
+                          const SmithFrame& frame, const Obstacles& obstacles) {
   const double u = canvas.unit();
   const std::complex<double> g = *point.reflection;
   const std::complex<double> outward = std::abs(g) > 0.05 ? g / std::abs(g) : std::complex<double>(0, 1);
-  const std::string text = fixedNumber(point.frequencyMhz, 3) + " MHz";
+  const std::string text = axisValueText(axis, point.frequencyMhz);
   const double halfWidth = canvas.textWidth(text, labelFont()) / 2;
   const double halfHeight = digitHeight / 2 * labelFont().size * canvas.textUnit();
   const DevicePoint p = frame.at(g);
@@ -217,7 +217,7 @@ SmithTexts placeSmithTexts(const FigureCanvas& canvas, const std::vector<SmithLo
     if (ends.size() > 1) ends = {ends.front(), ends.back()};
     std::vector<PlacedText> labels;
     for (const SmithPoint* end : ends) {
-      labels.push_back(frequencyLabel(canvas, *end, frame, obstacles));
+      labels.push_back(frequencyLabel(canvas, *end, locus.axis, frame, obstacles));
       obstacles.labels.push_back(labels.back().box);
     }
     texts.frequencyLabels.push_back(std::move(labels));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "exportmodel/number_texts.h"
 
@@ -15,33 +16,80 @@ std::string numberText(double value) {
   return text;
 }
 
-}  // namespace
+// A variable's value as the deck might write it: up to ten significant digits.
+std::string variableText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", value);
+  return text;
+}
 
-ChartModel buildChartModel(const std::vector<FileFigures>& sweeps, const std::vector<ChartPanel>& panels,
-                           PatternCut cut, const GainUnit& unit, double lineImpedanceOhm) {
+ChartModel emptyModel(const std::vector<ChartPanel>& panels, PatternCut cut, const GainUnit& unit,
+                      double lineImpedanceOhm) {
   ChartModel model;
   model.panels = panels;
   model.cut = cut;
   model.unit = unit;
   model.lineImpedanceOhm = lineImpedanceOhm;
+  return model;
+}
+
+// A NEC run names its ground at each frequency; the chart names it when it is one.
+void nameSharedGround(ChartSource& source) {
+  if (!source.ground.empty() || source.frequencies.empty()) return;
+  const std::string& first = source.frequencies.front().ground;
+  const bool shared = std::all_of(source.frequencies.begin(), source.frequencies.end(),
+                                  [&first](const FrequencyFigures& f) { return f.ground == first; });
+  if (shared) source.ground = first;
+}
+
+std::string titleOf(const FileFigures& sweep) { return sweep.title.empty() ? sweep.file : sweep.title; }
+
+}  // namespace
+
+ChartModel buildChartModel(const std::vector<FileFigures>& sweeps, const std::vector<ChartPanel>& panels,
+                           PatternCut cut, const GainUnit& unit, double lineImpedanceOhm) {
+  ChartModel model = emptyModel(panels, cut, unit, lineImpedanceOhm);
   for (const FileFigures& sweep : sweeps) {
     ChartSource source;
     source.measured = sweep.kind == EntryKind::Measured;
-    source.title = source.measured ? sweep.file + " (measured)" : sweep.title.empty() ? sweep.file : sweep.title;
+    source.title = source.measured ? sweep.file + " (measured)" : titleOf(sweep);
     source.ground = sweep.ground;
     for (const FrequencyFigures& frequency : sweep.frequencies) {
-      if (frequency.frequencyMhz) source.frequencies.push_back(frequency);
+      if (!frequency.frequencyMhz) continue;
+      source.frequencies.push_back(frequency);
+      source.positions.push_back(*frequency.frequencyMhz);
     }
-    // A NEC run names its ground at each frequency; the chart names it when it is one.
-    if (source.ground.empty() && !source.frequencies.empty()) {
-      const std::string& first = source.frequencies.front().ground;
-      const bool shared = std::all_of(source.frequencies.begin(), source.frequencies.end(),
-                                      [&first](const FrequencyFigures& f) { return f.ground == first; });
-      if (shared) source.ground = first;
-    }
+    nameSharedGround(source);
     model.sources.push_back(std::move(source));
   }
   return model;
+}
+
+ChartModel buildVariedChartModel(const std::vector<FileFigures>& runs, const std::vector<ChartPanel>& panels,
+                                 PatternCut cut, const GainUnit& unit, double lineImpedanceOhm) {
+  ChartModel model = emptyModel(panels, cut, unit, lineImpedanceOhm);
+  ChartSource source;
+  for (const FileFigures& run : runs) {
+    if (!run.vary || run.frequencies.empty() || !run.frequencies.front().frequencyMhz) continue;
+    if (source.frequencies.empty()) {
+      source.title = titleOf(run);
+      model.axis = {run.vary->name, *run.frequencies.front().frequencyMhz};
+    }
+    source.frequencies.push_back(run.frequencies.front());
+    source.positions.push_back(run.vary->value);
+  }
+  nameSharedGround(source);
+  model.sources.push_back(std::move(source));
+  return model;
+}
+
+std::string axisCaption(const ChartModel& model) {
+  return model.axis.variable ? *model.axis.variable : std::string("Frequency, MHz");
+}
+
+std::string axisValueText(const ChartAxis& axis, double position) {
+  if (axis.variable) return *axis.variable + " = " + variableText(position);
+  return fixedNumber(position, 3) + " MHz";
 }
 
 std::optional<double> chartValue(const ChartModel& model, const FigureRow& row, const FrequencyFigures& frequency) {
@@ -104,12 +152,17 @@ std::string chartFacts(const ChartModel& model) {
   std::string facts = chartSubject(model);
   double low = INFINITY, high = -INFINITY;
   for (const ChartSource& source : model.sources) {
-    for (const FrequencyFigures& frequency : source.frequencies) {
-      low = std::min(low, *frequency.frequencyMhz);
-      high = std::max(high, *frequency.frequencyMhz);
+    for (const double position : source.positions) {
+      low = std::min(low, position);
+      high = std::max(high, position);
     }
   }
-  if (low <= high) facts += " \u00b7 " + fixedNumber(low, 3) + " to " + fixedNumber(high, 3) + " MHz";
+  if (low <= high && model.axis.variable) {
+    facts += " \u00b7 " + *model.axis.variable + " from " + variableText(low) + " to " + variableText(high) +
+             " \u00b7 " + fixedNumber(model.axis.frequencyMhz, 3) + " MHz";
+  } else if (low <= high) {
+    facts += " \u00b7 " + fixedNumber(low, 3) + " to " + fixedNumber(high, 3) + " MHz";
+  }
   const std::vector<const ChartSource*> naming = namingSources(model);
   if (naming.size() == 1 && !naming.front()->ground.empty()) facts += " \u00b7 " + naming.front()->ground;
   return facts;

@@ -19,10 +19,18 @@ struct ChartSource {
   bool measured = false;  // an analyser's sweep, laid over the models
   std::string ground;
   std::vector<FrequencyFigures> frequencies;  // rising frequency; those without a frequency are left out
+  std::vector<double> positions;              // of each frequency on the horizontal axis
+};
+
+// The horizontal axis: the frequency, or a deck's variable swept at one frequency.
+struct ChartAxis {
+  std::optional<std::string> variable;  // its name, as the deck writes it
+  double frequencyMhz = 0;              // of a variable's chart
 };
 
 struct ChartModel {
   std::vector<ChartPanel> panels;
+  ChartAxis axis;
   std::vector<ChartSource> sources;
   PatternCut cut = PatternCut::Azimuth;
   GainUnit unit;
@@ -31,6 +39,16 @@ struct ChartModel {
 
 ChartModel buildChartModel(const std::vector<FileFigures>& sweeps, const std::vector<ChartPanel>& panels,
                            PatternCut cut, const GainUnit& unit, double lineImpedanceOhm);
+
+// The chart of a deck's variable swept (--vary): the runs in the order of their
+// values, each at its one frequency, as one source.
+ChartModel buildVariedChartModel(const std::vector<FileFigures>& runs, const std::vector<ChartPanel>& panels,
+                                 PatternCut cut, const GainUnit& unit, double lineImpedanceOhm);
+
+// The caption under the horizontal axis ("Frequency, MHz", or the variable's
+// name), and a point's place on it as a label says it ("14.150 MHz", "L = 5.1").
+std::string axisCaption(const ChartModel& model);
+std::string axisValueText(const ChartAxis& axis, double position);
 
 // Which of a panel's rows: the first, or the second of a panel that draws two
 // (X beside R).

@@ -5,9 +5,10 @@ namespace qz {
 std::vector<SmithLocus> smithLoci(const ChartModel& model) {
   std::vector<SmithLocus> loci;
   for (std::size_t i = 0; i < model.sources.size(); ++i) {
-    SmithLocus locus{model.sources[i].title, i, {}};
-    for (const FrequencyFigures& frequency : model.sources[i].frequencies) {
-      locus.points.push_back(smithPoint(*frequency.frequencyMhz, frequency.impedance, model.lineImpedanceOhm));
+    const ChartSource& source = model.sources[i];
+    SmithLocus locus{source.title, i, {}, model.axis};
+    for (std::size_t j = 0; j < source.frequencies.size(); ++j) {
+      locus.points.push_back(smithPoint(source.positions[j], source.frequencies[j].impedance, model.lineImpedanceOhm));
     }
     loci.push_back(std::move(locus));
   }

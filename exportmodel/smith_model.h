@@ -14,9 +14,10 @@
 namespace qz {
 
 struct SmithLocus {
-  std::string title;       // as the legend names it
-  std::size_t styleIndex;  // the colour and dashes of the export's trace of that index
-  std::vector<SmithPoint> points;
+  std::string title;               // as the legend names it
+  std::size_t styleIndex;          // the colour and dashes of the export's trace of that index
+  std::vector<SmithPoint> points;  // each at its place on the chart's axis (its frequency, or a variable's value)
+  ChartAxis axis;                  // what the places are, for the labels of the ends
 };
 
 // A locus for each source of the chart, in its order and style, on the chart's line.

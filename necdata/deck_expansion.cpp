@@ -27,7 +27,8 @@ std::string numberText(double value) { return DeckError::numberText(value); }
 
 class DeckExpander {
  public:
-  PlainDeck expand(std::string_view deck) {
+  PlainDeck expand(std::string_view deck, const std::optional<SymbolSetting>& setting) {
+    if (setting) symbols_.fixFirst(setting->name, setting->value);
     const DeckCards read = readDeckCards(deck);
     if (read.decimalCommaLine) {
       warn(*read.decimalCommaLine, 0, "decimal commas are read as decimal points, here and on every later card");
@@ -35,6 +36,10 @@ class DeckExpander {
     for (const DeckCard& card : read.cards) take(card);
     finish(read.cards);
     for (const PlainCard& card : cards_) result_.text += cardLine(card) + "\n";
+    result_.symbols = symbols_.names();
+    if (setting && !symbols_.defines(setting->name)) {
+      throw ConversionError("the deck defines no name " + setting->name + " by an SY card");
+    }
     return std::move(result_);
   }
 
@@ -247,6 +252,8 @@ class DeckExpander {
 
 }  // namespace
 
-PlainDeck expandDeck(std::string_view deck) { return DeckExpander().expand(deck); }
+PlainDeck expandDeck(std::string_view deck, const std::optional<SymbolSetting>& setting) {
+  return DeckExpander().expand(deck, setting);
+}
 
 }  // namespace qz::nec

@@ -60,6 +60,11 @@ std::vector<SymbolWarning> readSymbolCard(const DeckCard& card, DeckSymbols& sym
     ++pos;
     const ExpressionRules rules{.wireGauge = false, .definedName = name};
     const double value = evaluateExpression(text.substr(pos), symbols, {card.line, columnAt(pos)}, rules);
+    if (symbols.fixedAlready(name)) {
+      warnings.push_back(
+          {columnAt(nameStart),
+           "the name " + std::string(name) + " is set again here; the value swept replaces only its first setting"});
+    }
     if (symbols.define(name, value)) {
       warnings.push_back({columnAt(nameStart), "the name " + std::string(name) + " hides the constant of that name"});
     }

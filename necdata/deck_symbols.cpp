@@ -72,10 +72,24 @@ std::optional<double> DeckSymbols::find(std::string_view name) const {
 
 bool DeckSymbols::define(std::string_view name, double value) {
   std::string upper = upperCase(name);
-  const bool hidesConstant = !values_.contains(upper) && deckConstant(upper).has_value();
+  const bool first = !values_.contains(upper);
+  const bool hidesConstant = first && deckConstant(upper).has_value();
+  if (first) names_.emplace_back(name);
+  if (first && upper == fixedName_) {
+    value = fixedValue_;
+    fixedGiven_ = true;
+  }
   values_.insert_or_assign(std::move(upper), value);
   return hidesConstant;
 }
+
+void DeckSymbols::fixFirst(std::string_view name, double value) {
+  fixedName_ = upperCase(name);
+  fixedValue_ = value;
+  fixedGiven_ = false;
+}
+
+bool DeckSymbols::fixedAlready(std::string_view name) const { return fixedGiven_ && upperCase(name) == fixedName_; }
 
 bool DeckSymbols::defines(std::string_view name) const { return values_.contains(upperCase(name)); }
 

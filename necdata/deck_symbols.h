@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace qz::nec {
 
@@ -26,13 +27,26 @@ class DeckSymbols {
   // The symbol's value, else the constant's; nothing for an unknown name.
   std::optional<double> find(std::string_view name) const;
 
-  // Gives name its value from here on; true when it hides a constant.
+  // Gives name its value from here on; true when it hides a constant. The
+  // first definition of the name fixed by fixFirst takes the fixed value.
   bool define(std::string_view name, double value);
 
   bool defines(std::string_view name) const;
 
+  // A variable swept: its first definition gives it value, whatever the deck says.
+  void fixFirst(std::string_view name, double value);
+  // Whether name is the fixed one and its fixed value has been given.
+  bool fixedAlready(std::string_view name) const;
+
+  // The names defined, as first written, in the order of their first definition.
+  const std::vector<std::string>& names() const { return names_; }
+
  private:
   std::unordered_map<std::string, double> values_;
+  std::vector<std::string> names_;
+  std::optional<std::string> fixedName_;  // upper case
+  double fixedValue_ = 0;
+  bool fixedGiven_ = false;
 };
 
 }  // namespace qz::nec

@@ -86,8 +86,8 @@ void checkRowsHeld(std::size_t frequencies, int stepDeg) {
   throw ConversionError(reason);
 }
 
-NamedPlainDeck readPlainDeck(const std::string& path) {
-  return {expandDeck(readDeck(path)), path.substr(path.rfind('/') + 1)};
+NamedPlainDeck readPlainDeck(const std::string& path, const std::optional<SymbolSetting>& setting) {
+  return {expandDeck(readDeck(path), setting), path.substr(path.rfind('/') + 1)};
 }
 
 NecRun runDeck(const NamedPlainDeck& named, const CutRequest& request, std::optional<double> frequencyMhz,

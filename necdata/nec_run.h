@@ -56,7 +56,8 @@ struct NamedPlainDeck {
   PlainDeck deck;
   std::string fileName;  // the path's last part, the title of a deck without one
 };
-NamedPlainDeck readPlainDeck(const std::string& path);
+// With a setting, the deck's SY name takes its value (deck_expansion.h).
+NamedPlainDeck readPlainDeck(const std::string& path, const std::optional<SymbolSetting>& setting = std::nullopt);
 
 // Runs the deck at the frequency asked for (else at the first, or with
 // everyFrequency at all of its sweep): with a sweep, each frequency by an FR card

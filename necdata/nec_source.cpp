@@ -114,6 +114,48 @@ std::string necProgressText(const Nec2cProgress& progress, int frequencyCount) {
   return text;
 }
 
+namespace {
+
+NecRun deckRun(const NamedPlainDeck& deck, const NecViewRequest& request, const NecRunWatch& watch,
+               bool askedFrequencyOnly) {
+  const std::vector<double> sweep = deckFrequencies(deck.deck.text);
+  Nec2cRun run;
+  run.caller = "qzview";
+  const int count = static_cast<int>(sweep.size());
+  if (watch || request.runWatch) {
+    run.watch = [&](const Nec2cProgress& progress, long elapsedMs) {
+      const std::string text = necProgressText(progress, count);
+      return (!watch || watch(text, elapsedMs)) && (!request.runWatch || request.runWatch(text, elapsedMs));
+    };
+  }
+  CutRequest cards;
+  cards.stepDeg = request.stepDeg;
+  if (askedFrequencyOnly) return runDeck(deck, cards, request.frequencyMhz, false, run);
+  return runDeck(deck, cards, std::nullopt, true, run);
+}
+
+// The view asked for of a run read or made: its frequency, step, title and cuts.
+void takeView(NecSource& source, const NecViewRequest& request, bool output) {
+  const std::vector<double> frequencies = patternFrequencies(source.run);
+  if (!source.run.output.frequenciesWithoutPattern.empty()) {
+    throw ConversionError("there is no radiation pattern at " +
+                          frequencyText(source.run.output.frequenciesWithoutPattern.front()) + " MHz in " +
+                          source.run.name);
+  }
+  if (request.frequencyMhz) {
+    const std::optional<std::size_t> found = nearestFrequency(frequencies, *request.frequencyMhz);
+    if (!found) throw noPatternAt(*request.frequencyMhz, frequencies);
+    source.view.frequency = *found;
+  }
+  if (output) source.stepDeg = gridStepDeg(source.table(), frequencies[source.view.frequency]);
+  source.title = plotTitle(source.run.comment.empty() ? "NEC-2 model" : source.run.comment);
+  source.view.elevationDeg = request.elevationDeg;
+  source.view.azimuthDeg = request.azimuthDeg;
+  source.view.polarization = request.polarization;
+}
+
+}  // namespace
+
 std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewRequest& request,
                                          const NecRunWatch& watch) {
   std::string start;
@@ -122,46 +164,25 @@ std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewR
   } catch (const FileReadError& error) {
     throw ConversionError("File not found (" + error.message() + ")");
   }
-  auto source = std::make_shared<NecSource>();
   switch (kindOf(start)) {
-    case NecKind::Output: source->run = readNecRun(path); break;
-    case NecKind::Deck: {
-      const NamedPlainDeck deck = readPlainDeck(path);
-      const std::vector<double> sweep = deckFrequencies(deck.deck.text);
-      Nec2cRun run;
-      run.caller = "qzview";
-      const int count = static_cast<int>(sweep.size());
-      if (watch) {
-        run.watch = [&](const Nec2cProgress& progress, long elapsedMs) {
-          return watch(necProgressText(progress, count), elapsedMs);
-        };
-      }
-      CutRequest cards;
-      cards.stepDeg = request.stepDeg;
-      source->run = runDeck(deck, cards, std::nullopt, true, run);
-      source->stepDeg = request.stepDeg;
-      break;
+    case NecKind::Output: {
+      auto source = std::make_shared<NecSource>();
+      source->run = readNecRun(path);
+      takeView(*source, request, true);
+      return source;
     }
-    case NecKind::Neither: throw ConversionError("neither a NEC-2 deck nor a nec2c output");
+    case NecKind::Deck: return openPlainDeck(readPlainDeck(path), request, watch, false);
+    case NecKind::Neither: break;
   }
-  const std::vector<double> frequencies = patternFrequencies(source->run);
-  if (!source->run.output.frequenciesWithoutPattern.empty()) {
-    throw ConversionError("there is no radiation pattern at " +
-                          frequencyText(source->run.output.frequenciesWithoutPattern.front()) + " MHz in " +
-                          source->run.name);
-  }
-  if (request.frequencyMhz) {
-    const std::optional<std::size_t> found = nearestFrequency(frequencies, *request.frequencyMhz);
-    if (!found) throw noPatternAt(*request.frequencyMhz, frequencies);
-    source->view.frequency = *found;
-  }
-  if (kindOf(start) == NecKind::Output) {
-    source->stepDeg = gridStepDeg(source->table(), frequencies[source->view.frequency]);
-  }
-  source->title = plotTitle(source->run.comment.empty() ? "NEC-2 model" : source->run.comment);
-  source->view.elevationDeg = request.elevationDeg;
-  source->view.azimuthDeg = request.azimuthDeg;
-  source->view.polarization = request.polarization;
+  throw ConversionError("neither a NEC-2 deck nor a nec2c output");
+}
+
+std::shared_ptr<NecSource> openPlainDeck(const NamedPlainDeck& deck, const NecViewRequest& request,
+                                         const NecRunWatch& watch, bool askedFrequencyOnly) {
+  auto source = std::make_shared<NecSource>();
+  source->run = deckRun(deck, request, watch, askedFrequencyOnly);
+  source->stepDeg = request.stepDeg;
+  takeView(*source, request, false);
   return source;
 }
 

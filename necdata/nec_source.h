@@ -25,19 +25,21 @@ namespace qz::nec {
 // letter case.
 bool isNecName(const std::string& name);
 
+// How a run of nec2c is watched: told how far it is and how long it has run
+// (milliseconds); false cancels it.
+using NecRunWatch = std::function<bool(const std::string& progress, long elapsedMs)>;
+
 // The view asked for on the command line (--frequency, --elevation, --azimuth,
-// --polarization, --step for a deck).
+// --polarization, --step for a deck), and what else watches a deck's run: with
+// --watch, a run stops when the file changes under it.
 struct NecViewRequest {
   std::optional<double> frequencyMhz;
   std::optional<double> elevationDeg;
   std::optional<double> azimuthDeg;
   Polarization polarization = Polarization::Total;
   int stepDeg = 1;  // of a deck's run
+  NecRunWatch runWatch = {};
 };
-
-// How a run of nec2c is watched: told how far it is and how long it has run
-// (milliseconds); false cancels it.
-using NecRunWatch = std::function<bool(const std::string& progress, long elapsedMs)>;
 
 // The view of a source: what is asked of it, and the cut angles it gave.
 struct SourceView {
@@ -79,10 +81,17 @@ class NecSource : public PatternSource {
 };
 
 // Opens the NEC file at path: its content decides whether it is a deck (run
-// through nec2c) or a nec2c output. Throws ConversionError with a line for the
-// user (RunCancelled when the watch cancelled the run).
+// through nec2c) or a nec2c output; a deck's run is told to `watch` and to the
+// request's runWatch. Throws ConversionError with a line for the user
+// (RunCancelled when a watch cancelled the run).
 std::shared_ptr<NecSource> openNecSource(const std::string& path, const NecViewRequest& request,
                                          const NecRunWatch& watch = {});
+
+// A deck read already (readPlainDeck), run through nec2c as openNecSource runs
+// a deck's file: at every frequency of its sweep, or with askedFrequencyOnly at
+// the one the request asks for (else the first) alone.
+std::shared_ptr<NecSource> openPlainDeck(const NamedPlainDeck& deck, const NecViewRequest& request,
+                                         const NecRunWatch& watch, bool askedFrequencyOnly);
 
 // The typed values of the source's view, and its plot; the view's shown angles
 // become those of the cuts made. A cut not asked for that the data does not

@@ -17,7 +17,7 @@ namespace qz {
 
 // What the user wants to do with an option; --help lists the options group by
 // group, under the headings the program gives them.
-enum class OptionGroup { Viewer, Report, Export, Figure, Chart, NecSource, Conversion, General };
+enum class OptionGroup { Viewer, Watch, Report, Export, Figure, Chart, NecSource, Conversion, General };
 
 // One of the words a value may be, and the code the program reads it as.
 struct OptionChoice {

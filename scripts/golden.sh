@@ -113,6 +113,11 @@ export-planner-ant | qzview | --export out.ant panel.msi
 export-planner-splat | qzview | --export out.az --frequency 14.15 @S/nec/dipole-sweep.nec
 export-points-csv | qzview | --export out.csv panel.msi nec/yagi-ground.plt
 export-points-json | qzview | --export out.json --frequency 14.15 nec/dipole-sweep.nec
+expand-deck      | qzview | --expand decks/dipole-length.nec
+vary-report      | qzview | --report --frequency 14.15 --vary L=4.9:5.5:4 decks/dipole-length.nec
+vary-report-json | qzview | --report --format json --vary l=5:5.4:3 decks/dipole-length.nec
+vary-report-csv  | qzview | --report --format csv --frequency 14 --vary L=5.4:5:2 decks/dipole-length.nec
+vary-chart       | qzview | --export out.png --chart gain,swr,r,smith --vary L=4.9:5.5:13 --frequency 14.15 decks/dipole-length.nec
 EOF
 }
 

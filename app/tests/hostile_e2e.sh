@@ -212,6 +212,26 @@ if command -v nec2c >/dev/null; then
   check "  leaving no scratch folder" test -z "$(ls -A scratch)"
   check "  nor nec2c running" sh -c "! ps -eo args | grep -q '[n]ec2c -i$PWD/scratch'"
 
+  # A variable swept, several runs at once: SIGTERM stops every run, removes
+  # every scratch folder and ends qzview by the signal.
+  printf 'CM slow dipole\nCE\nSY N=1601\nGW 1 N 0 -5.2 10 0 5.2 10 0.001\nGE 0\nEX 0 1 801 0 1 0\nFR 0 1 0 0 14 0\nEN\n' >slow-vary.nec
+  mkdir vary-scratch
+  set -m
+  TMPDIR=$PWD/vary-scratch "$qzview" --report --vary N=1601:1801:3 slow-vary.nec >out.txt 2>err.txt &
+  runner=$!
+  set +m
+  for _ in $(seq 50); do
+    [ "$(ls vary-scratch | wc -l)" -ge 2 ] && break
+    sleep 0.1
+  done
+  check "runs of a variable go side by side" test "$(ls vary-scratch | wc -l)" -ge 2
+  kill -s TERM "$runner"
+  { wait "$runner"; } 2>/dev/null
+  check "  SIGTERM ends them all as the signal does" test $? -eq 143
+  check "  saying interrupted" grep -qx 'qzview: interrupted' err.txt
+  check "  leaving no scratch folder" test -z "$(ls -A vary-scratch)"
+  check "  nor nec2c running" sh -c "! ps -eo args | grep -q '[n]ec2c -i$PWD/vary-scratch'"
+
   # A run whose output cannot be written whole fails with the reason.
   expect "a deck's run under a file size limit" 1 bash -c \
     "trap '' XFSZ; ulimit -f 200; TMPDIR=$PWD/scratch exec \"$qzview\" --report \"$samples/nec/dipole-sweep.nec\""

@@ -79,6 +79,7 @@ struct AcceptCase {
   DisplayMode mode;
   bool polarPlot, comparisonMode, coloursChanged;
   bool accepted;
+  bool watching = false;
 };
 
 TEST(KeyCommands, WhichKeysEachModeAndStateAccept) {
@@ -107,12 +108,16 @@ TEST(KeyCommands, WhichKeysEachModeAndStateAccept) {
       {"O", DisplayMode::Ega, true, true, false, true},
       {"M", DisplayMode::Cga, true, false, false, true},
       {keys::extended(134), DisplayMode::Ega, true, true, true, false},  // F12 is the window's
+      {"K", DisplayMode::Ega, true, false, false, false},
+      {"K", DisplayMode::Ega, true, false, false, true, true},
+      {"K", DisplayMode::Hercules, true, true, false, true, true},
+      {"K", DisplayMode::Cga, true, false, false, false, true},  // one page: no before
   };
   for (const AcceptCase& c : cases) {
     const KeyCommand* command = keyCommandFor(c.key);
     ASSERT_NE(command, nullptr) << c.key;
     const CommandConditions conditions{shapeOf(c.mode), c.polarPlot ? PlotKind::Polar : PlotKind::Rectangular,
-                                       c.comparisonMode, c.coloursChanged};
+                                       c.comparisonMode, c.coloursChanged, c.watching};
     EXPECT_EQ(command->accepted(conditions), c.accepted) << c.key << " in mode " << shapeOf(c.mode).number;
   }
 }
@@ -141,7 +146,9 @@ TEST(KeyCommands, TheHelpListsTheKeysInTheOrderOfTheTable) {
             "V polarisation,\n"
             "B the band page of a NEC source (SWR, R and X, Smith chart; B again: back),\n"
             "G the structure of a NEC source with its currents\n"
-            "(arrows turn it, Home, PgDn/PgUp, W the pattern round it, G back).\n");
+            "(arrows turn it, Home, PgDn/PgUp, W the pattern round it, G back),\n"
+            "K with --watch: keep the newest run as the before of the next runs\n"
+            "(K again: each run's before is the run before it).\n");
 }
 
 }  // namespace

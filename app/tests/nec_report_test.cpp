@@ -13,6 +13,7 @@
 #include "app/export_command.h"
 #include "app/report_command.h"
 #include "app/tests/nec_output_maker.h"
+#include "app/tests/report_fixture.h"
 #include "app/touchstone_export.h"
 #include "testsupport/nec_structure_text.h"
 #include "testsupport/plot_file_builder.h"
@@ -23,27 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NecReport : public ::testing::Test {
+class NecReport : public testing::ReportFixture {
  protected:
   void SetUp() override {
     std::ofstream(dir / "beam.out", std::ios::binary) << testing::syntheticOutput(testing::twoFrequencies);
     std::ofstream(dir / "round.plt", std::ios::binary) << testing::plotFileText("Round", "FREE SPACE", 750, 360);
   }
-  std::string path(const std::string& name) const { return (dir / name).string(); }
-  int report(std::vector<std::string> arguments) {
-    out.str("");
-    errors.str("");
-    arguments.insert(arguments.begin(), "--report");
-    return runReport(parseProgramOptions(arguments), "", out, errors);
-  }
-  static std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-  }
-  testing::ScratchDirectory scratch;
-  const fs::path dir = scratch.path();
-  std::ostringstream out, errors;
 };
 
 TEST_F(NecReport, ARunIsOneEntryWithItsFrequencies) {

@@ -58,6 +58,7 @@ int ProgramRun::run(const std::string& script, const std::string& commandLine, A
   keyboard_ = std::move(keyboard);
   ProgramEnvironment environment{db, pltlib, commandLine};
   environment.lineImpedanceOhm = lineImpedanceOhm;
+  environment.watch = watch;
   program_ = std::make_unique<Program>(*display_, *keyboard_, presentation, printer, std::move(environment));
   return program_->run();
 }
@@ -65,8 +66,9 @@ int ProgramRun::run(const std::string& script, const std::string& commandLine, A
 int ProgramRun::runWith(std::unique_ptr<Keyboard> keyboard, const std::string& commandLine, Adapter adapter) {
   display_ = std::make_unique<EmulatedDisplay>(adapter);
   keyboard_ = std::move(keyboard);
-  program_ =
-      std::make_unique<Program>(*display_, *keyboard_, presentation, printer, ProgramEnvironment{"", "", commandLine});
+  ProgramEnvironment environment{"", "", commandLine};
+  environment.watch = watch;
+  program_ = std::make_unique<Program>(*display_, *keyboard_, presentation, printer, std::move(environment));
   return program_->run();
 }
 

@@ -33,7 +33,9 @@ class RecordingPresentation : public Presentation {
   void snapshot(const EmulatedDisplay& display) override;
   void finish(const EmulatedDisplay& display) override;
   void readoutChanged(const std::string& readout) override { readouts.push_back(readout); }
+  void watchStatusChanged(const std::string& status) override { watchStatuses.push_back(status); }
   std::vector<std::string> readouts;
+  std::vector<std::string> watchStatuses;
   std::vector<std::string> snapTexts;
   std::vector<RenderedFrame> snapFrames;
   std::string finalText;
@@ -52,6 +54,7 @@ class ProgramRun {
   void writeFile(const std::string& name, const std::string& text);
   // Runs the program to its end; returns the exit code.
   std::optional<double> lineImpedanceOhm;  // --z0
+  bool watch = false;                      // --watch: the file named is followed
 
   int run(const std::string& script, const std::string& commandLine = "", Adapter adapter = Adapter::Ega,
           const std::string& db = "", const std::string& pltlib = "");

@@ -27,6 +27,20 @@ TEST(ProgramOptions, ParsesEveryViewerOption) {
   EXPECT_EQ(parseProgramOptions({"dip", "--headless"}).plotFile, "dip") << "options may follow the name";
 }
 
+TEST(ProgramOptions, WatchNamesTheOneFile) {
+  const ProgramOptions viewer = parseProgramOptions({"--watch", "beam.nec"});
+  EXPECT_EQ(viewer.command, ProgramCommand::View);
+  EXPECT_EQ(viewer.plotFile, "beam.nec");
+  EXPECT_EQ(viewer.watchFile, "beam.nec");
+  const ProgramOptions report = parseProgramOptions({"--report", "--format", "json", "--watch=beam.nec"});
+  EXPECT_EQ(report.command, ProgramCommand::Report);
+  EXPECT_EQ(report.files, std::vector<std::string>{"beam.nec"});
+  const ProgramOptions picture = parseProgramOptions({"--export", "b.png", "--watch", "beam.plt"});
+  EXPECT_EQ(picture.command, ProgramCommand::Export);
+  EXPECT_EQ(picture.files, std::vector<std::string>{"beam.plt"});
+  EXPECT_FALSE(parseProgramOptions({"beam.nec"}).watchFile);
+}
+
 TEST(ProgramOptions, HelpAndVersionInBothForms) {
   for (const char* help : {"-h", "--help"}) EXPECT_EQ(parseProgramOptions({help}).command, ProgramCommand::ShowHelp);
   for (const char* version : {"-V", "--version"}) {
@@ -325,6 +339,14 @@ TEST(ProgramOptions, RejectsBadUseWithItsReason) {
       {{"--export", "a.svg", "--dpi", "300", "a"}, "--dpi goes with a PNG picture"},
       {{"--export", "a.png", "--dpi", "0", "a"}, "--dpi is 1 to 10000, not \"0\""},
       {{"--export", "a.png", "--font-size", "200", "a"}, "--font-size is 4 to 72, not \"200\""},
+      {{"--watch"}, "--watch needs a value"},
+      {{"--watch", ""}, "--watch needs a file name"},
+      {{"--watch", "-"}, "--watch follows a file; standard input cannot be watched"},
+      {{"--report", "--watch", "-"}, "--watch follows a file; standard input cannot be watched"},
+      {{"--watch", "a.nec", "b.nec"}, "--watch names the file to follow: no other FILE with it"},
+      {{"--report", "--watch", "a.nec", "a.nec"}, "--watch names the file to follow: no other FILE with it"},
+      {{"--headless", "--watch", "a.nec"},
+       "a key script does not wait for a save: --watch goes with the window, --report or --export"},
       {{"--export", "a.msi", "--size", "300x300", "a"},
        "--size is a picture's option; --export a.msi writes data, not a picture"},
       {{"--export", "A.EL", "--plot", "polar", "a"},

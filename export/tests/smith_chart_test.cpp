@@ -166,7 +166,7 @@ TEST(SmithPanel, EachLocusInItsSourcesColour) {
 
 // A locus of two points from `from` to `to`, as reflections on the chart.
 SmithLocus twoPointLocus(std::size_t style, Complex from, Complex to) {
-  SmithLocus locus{"L", style, {}};
+  SmithLocus locus{"L", style, {}, {}};
   for (const Complex g : {from, to}) {
     const Complex z = 50.0 * normalisedImpedance(g);
     locus.points.push_back(

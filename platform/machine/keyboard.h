@@ -91,6 +91,9 @@ class Keyboard {
   // Blocks until something may have arrived (a key, the print key); the command
   // loop calls it when a poll found nothing, so it does not spin while it waits.
   virtual void waitForInput() {}
+  // Ends the waitForInput under way, or makes the next one return at once: for
+  // news from another thread. Safe to call from any thread.
+  virtual void wakeWaiting() {}
 
   void setPrintTrap(std::function<void()> handler) { printTrap_ = std::move(handler); }
 

@@ -24,6 +24,10 @@ class Presentation {
   // The pattern cursor's readout changed, in one line of UTF-8; empty when the
   // cursor is hidden.
   virtual void readoutChanged(const std::string& /*readout*/) {}
+  // What the watch of the file shown says now, in one line of UTF-8: that it
+  // runs, why the last change could not be shown, that the file is gone; empty
+  // once the newest change is shown.
+  virtual void watchStatusChanged(const std::string& /*status*/) {}
 };
 
 }  // namespace qz

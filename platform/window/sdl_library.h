@@ -35,7 +35,8 @@ using SdlUnavailable = LibraryUnavailable;
   X(UpperBlitScaled)            \
   X(StartTextInput)             \
   X(PollEvent)                  \
-  X(WaitEvent)
+  X(WaitEvent)                  \
+  X(PushEvent)
 
 // The table of those functions, typed from SDL's own declarations, so a call
 // through the table is checked as a direct call would be.

@@ -142,9 +142,15 @@ void SdlWindow::readoutChanged(const std::string& readout) {
   showTitle();
 }
 
+void SdlWindow::watchStatusChanged(const std::string& status) {
+  watchStatus_ = status;
+  showTitle();
+}
+
 void SdlWindow::showTitle() {
   std::string title = "QZVIEW";
   if (!plotName_.empty()) title += " - " + plotName_;
+  if (!watchStatus_.empty()) title += " - " + watchStatus_;
   if (!readout_.empty()) title += " - " + readout_;
   sdl_.SetWindowTitle(window_, title.c_str());
 }
@@ -303,6 +309,14 @@ void SdlWindow::waitForInput() {
   present(false);
   SDL_Event event;
   if (keys_.empty() && pointers_.empty() && sdl_.WaitEvent(&event)) handle(event);
+}
+
+// SDL queues events from any thread: an event of the program's own ends the
+// wait, and handle() passes it over.
+void SdlWindow::wakeWaiting() {
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  sdl_.PushEvent(&event);
 }
 
 OrNoMoreKeys<std::string> SdlWindow::waitKey() {

@@ -45,14 +45,17 @@ class SdlWindow : public Presentation, public Keyboard {
   void snapshot(const EmulatedDisplay&) override {}
   void finish(const EmulatedDisplay& display) override;
   void plotFileOpened(const std::string& name) override;
-  // The title bar shows the file's name and the cursor's readout.
+  // The title bar shows the file's name, what the watch of it says and the
+  // cursor's readout.
   void readoutChanged(const std::string& readout) override;
+  void watchStatusChanged(const std::string& status) override;
 
   // Keyboard
   std::string pollKey() override;
   OrNoMoreKeys<std::string> waitKey() override;
   bool exhausted() const override { return false; }
   void waitForInput() override;
+  void wakeWaiting() override;
   std::optional<PointerEvent> pollPointer() override;
 
   // Called when F12 asks for a picture of the window; F12 is no key of the program.
@@ -87,6 +90,7 @@ class SdlWindow : public Presentation, public Keyboard {
   WindowRect shownArea_{};  // where the page was last drawn in the window
   std::string plotName_;
   std::string readout_;
+  std::string watchStatus_;
   std::function<void()> pictureHandler_;
 };
 
