@@ -172,6 +172,11 @@ class DeckExpander {
     if (value(wire, 0) < 0) {
       throw DeckError(wire.line, wire.name + " gives the tag " + numberText(value(wire, 0)) + "; a tag is 0 or more");
     }
+    // nec2c computes without end on a wire of no length.
+    if (wire.name == "GW" && value(wire, 2) == value(wire, 5) && value(wire, 3) == value(wire, 6) &&
+        value(wire, 4) == value(wire, 7)) {
+      throw DeckError(wire.line, "GW's two ends are the same point, so the wire has no length");
+    }
   }
 
   static void checkExcitation(const PlainCard& ex) {

@@ -193,6 +193,7 @@ TEST(DeckExpansion, ADeckAtFaultIsRefusedWithItsLineAndReason) {
       {"GW 1 10001 0 0 0 0 0 1 .001\nGE\n",
        "line 1: GW asks for 10001 segments; QZVIEW takes at most 10000 for one wire"},
       {"GA -1 5 1 0 90 .001\nGE\n", "line 1: GA gives the tag -1; a tag is 0 or more"},
+      {"SY h=0\nGW 1 5 0 0 h 0 0 0 .001\nGE\n", "line 2: GW's two ends are the same point, so the wire has no length"},
       {std::string(wire) + "GE\nEX 0 1 0 0 1 0\n",
        "line 3: EX puts its voltage source on no segment (its third field is 0); give the segment's number"},
       {std::string(wire) + "GE\nFR 0 1 0 0 0 0\n",
