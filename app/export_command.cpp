@@ -11,7 +11,7 @@
 #include "app/vary_command.h"
 #include "export/chart_figure.h"
 #include "export/figure_document.h"
-#include "export/figure_marks.h"
+#include "exportmodel/figure_markers.h"
 #include "necdata/plot_file_writer.h"
 #include "patternfiles/msi_figures.h"
 #include "platform/files/file_output.h"

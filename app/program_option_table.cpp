@@ -4,8 +4,8 @@
 
 #include "app/nec_option_rows.h"
 #include "app/program_option_values.h"
-#include "export/data_format.h"
-#include "export/marker_angle.h"
+#include "exportmodel/data_format.h"
+#include "exportmodel/marker_angle.h"
 
 // The rows name only what differs from the defaults (options/option_entry.h).
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

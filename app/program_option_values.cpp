@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "export/data_format.h"
+#include "exportmodel/data_format.h"
 #include "touchstone/touchstone_reader.h"
 
 namespace qz {

@@ -8,7 +8,7 @@
 #include "benchmarks/beam_plot.h"
 #include "export/chart_figure.h"
 #include "export/figure_document.h"
-#include "export/tests/chart_fixture.h"
+#include "exportmodel/tests/chart_fixture.h"
 #include "plotdata/plot_file_loader.h"
 
 namespace qz {

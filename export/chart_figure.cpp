@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "export/cairo_library.h"
-#include "export/chart_axes.h"
 #include "export/chart_panel.h"
 #include "export/figure_canvas.h"
 #include "export/figure_document.h"
-#include "export/figure_texts.h"
+#include "export/figure_legend.h"
 #include "export/plot_figure.h"
 #include "export/smith_panel.h"
+#include "exportmodel/chart_axes.h"
 
 namespace qz {
 namespace {

@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "export/chart_model.h"
-#include "export/figure_format.h"
-#include "export/figure_layout.h"
+#include "exportmodel/chart_model.h"
+#include "exportmodel/figure_format.h"
+#include "exportmodel/figure_layout.h"
 
 namespace qz {
 

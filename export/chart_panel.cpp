@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "export/cairo_library.h"
-#include "export/figure_texts.h"
 #include "export/plot_figure.h"
+#include "exportmodel/number_texts.h"
 
 namespace qz {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "export/chart_axes.h"
-#include "export/chart_model.h"
 #include "export/figure_canvas.h"
-#include "export/figure_layout.h"
 #include "export/plot_figure.h"
+#include "exportmodel/chart_axes.h"
+#include "exportmodel/chart_model.h"
+#include "exportmodel/figure_layout.h"
 
 namespace qz {
 

@@ -1,28 +1,17 @@
-// Colours, lines and DejaVu Sans texts on a figure's cairo context, and the
-// small text rules of figures: minus signs, leading zeros, ellipses.
+// Colours, lines and DejaVu Sans texts on a figure's cairo context, texts
+// fitted to a width with an ellipsis.
 #include "export/figure_canvas.h"
 
 #include "export/cairo_library.h"
 #include "export/figure_fonts.h"
-#include "export/figure_layout.h"
 #include "export/plot_figure.h"
+#include "exportmodel/figure_layout.h"
 #include "platform/text/shown_text.h"
-
-#include <cctype>
 
 namespace qz {
 namespace {
 
-constexpr const char* minusSign = "\u2212";
 constexpr const char* ellipsis = "\u2026";
-
-// The length of the UTF-8 character that starts with `lead`.
-std::size_t utf8Length(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
 
 // The text's first `length` bytes without trailing blanks, with an ellipsis.
 std::string cutText(const std::string& text, std::size_t length) {
@@ -119,26 +108,6 @@ void FigureCanvas::heading(const std::string& title, const std::string& facts, d
   text(fitted(title, width, titleFont), x, y + 19 * unit_, titleFont, TextAlign::Left);
   setGrey(figure_lines::labelGrey);
   text(fitted(facts, width, factsFont), x, y + 40 * unit_, factsFont, TextAlign::Left);
-}
-
-std::string readableNumbers(const std::string& text) {
-  std::string zeroed;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool bare = text[i] == '.' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
-                      (i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1])));
-    if (bare) zeroed += '0';
-    zeroed += text[i];
-  }
-  return withMinusSigns(zeroed);
-}
-
-std::string withMinusSigns(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); i += utf8Length(static_cast<unsigned char>(text[i]))) {
-    const bool minus = text[i] == '-' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
-    out += minus ? std::string(minusSign) : text.substr(i, utf8Length(static_cast<unsigned char>(text[i])));
-  }
-  return out;
 }
 
 }  // namespace qz

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "export/trace_style.h"
+#include "exportmodel/trace_style.h"
 
 namespace qz {
 
@@ -61,12 +61,5 @@ class FigureCanvas {
   double unit_;
   double textUnit_;
 };
-
-// The text with ASCII hyphens before digits written as minus signs.
-std::string withMinusSigns(const std::string& text);
-
-// The screen's numbers as a report writes them: a leading zero before a bare
-// decimal point (".50" becomes "0.50") and minus signs.
-std::string readableNumbers(const std::string& text);
 
 }  // namespace qz

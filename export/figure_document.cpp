@@ -11,8 +11,9 @@
 #include <memory>
 
 #include "export/figure_canvas.h"
+#include "export/figure_legend.h"
+#include "export/figure_surfaces.h"
 #include "export/figure_table.h"
-#include "export/figure_texts.h"
 #include "export/plot_figure.h"
 #include "platform/pictures/png_writer.h"
 #include "platform/runtime/host_error.h"
@@ -89,7 +90,7 @@ std::string renderPages(FigureFormat format, FigureSize size, std::size_t pages,
   const ExportFormat& row = exportFormatOf(format);
   if (pages != 1 && format != FigureFormat::Pdf) throw FigureError("only a PDF holds several pages");
   std::string bytes;
-  Surface surface(row.surface(bytes, size.width, size.height));
+  Surface surface(figureSurface(format, bytes, size.width, size.height));
   check(cairo().surface_status(surface.get()));
   {
     Context cr(cairo().create(surface.get()));

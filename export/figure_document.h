@@ -7,20 +7,14 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
-#include "export/figure_format.h"
-#include "export/figure_layout.h"
-#include "export/figure_model.h"
+#include "exportmodel/figure_error.h"
+#include "exportmodel/figure_format.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/figure_model.h"
 
 namespace qz {
-
-// Cairo could not draw or encode the picture.
-class FigureError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The picture of width x height (pixels for PNG, points for SVG and PDF).
 std::string renderFigure(const FigureModel& model, FigureFormat format, FigureSize size);

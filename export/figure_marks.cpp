@@ -8,6 +8,7 @@
 #include "display/polar_plot.h"
 #include "export/cairo_library.h"
 #include "export/plot_figure.h"
+#include "exportmodel/number_texts.h"
 
 namespace qz {
 namespace {
@@ -30,27 +31,6 @@ std::string gainText(std::optional<double> gain, const GainUnit& unit) {
   char text[48];
   std::snprintf(text, sizeof text, "%.2f %s", std::fabs(*gain) < 0.005 ? 0.0 : *gain, unit.gainUnit.c_str());
   return withMinusSigns(text);
-}
-
-// The plot file's gain at a data angle of the cut, in hundredths of a dB.
-double storedHundredths(const PlotCut& cut, int angleDeg) {
-  return hundredthsOf(cut[static_cast<std::size_t>(angleDeg)]);
-}
-
-std::optional<double> gainAt(const AntennaPlot& plot, const FigureTrace& trace, PatternCut which, double angleDeg,
-                             const GainUnit& unit) {
-  if (!trace.plot.hasPlot || angleDeg > trace.plot.angleSpan) return std::nullopt;
-  const CutData& data = *plot.cut(which);
-  const PlotCut& cut = data.gains;
-  const int step = trace.plot.angleStep;
-  const int below = static_cast<int>(std::floor(angleDeg / step)) * step;
-  double relative = storedHundredths(cut, below);
-  if (angleDeg > below) {
-    const double t = (angleDeg - below) / step;
-    relative += t * (storedHundredths(cut, below + step) - relative);
-  }
-  const double reference = hundredthsOf(data.referenceGain);
-  return withoutBinaryNoise((reference + relative - hundredthsOf(unit.gainUnitOffset)) / 100.0);
 }
 
 // The point of the unit circle towards an angle of a cut, as the screen's polar
@@ -124,19 +104,6 @@ void tickLine(const FigureCanvas& canvas, std::size_t trace, DevicePoint from, D
 }
 
 }  // namespace
-
-std::vector<FigureMarker> figureMarkers(const std::vector<NamedPlot>& plots, const FigureModel& model,
-                                        const std::vector<double>& anglesDeg) {
-  std::vector<FigureMarker> markers;
-  for (double angle : anglesDeg) {
-    FigureMarker marker{angle, {}};
-    for (std::size_t i = 0; i < plots.size() && i < model.traces.size(); ++i) {
-      marker.gains.push_back(gainAt(plots[i].plot, model.traces[i], model.view.cut, angle, model.unit));
-    }
-    markers.push_back(std::move(marker));
-  }
-  return markers;
-}
 
 // The ticks are drawn first: a marker's label, over its patch of background,
 // stays legible where the two meet.

@@ -22,8 +22,6 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
   }
 }
 
-}  // namespace
-
 cairo_surface_t* svgSurface(std::string& sink, double width, double height) {
   return cairo().svg_surface_create_for_stream(appendToString, &sink, width, height);
 }
@@ -34,9 +32,20 @@ cairo_surface_t* pdfSurface(std::string& sink, double width, double height) {
   return surface;
 }
 
-cairo_surface_t* imageSurface(std::string&, double width, double height) {
+cairo_surface_t* imageSurface(double width, double height) {
   return cairo().image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(width)),
                                       static_cast<int>(std::lround(height)));
+}
+
+}  // namespace
+
+cairo_surface_t* figureSurface(FigureFormat format, std::string& sink, double width, double height) {
+  switch (format) {
+    case FigureFormat::Svg: return svgSurface(sink, width, height);
+    case FigureFormat::Pdf: return pdfSurface(sink, width, height);
+    case FigureFormat::Png: return imageSurface(width, height);
+  }
+  return nullptr;
 }
 
 }  // namespace qz

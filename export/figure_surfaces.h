@@ -1,16 +1,18 @@
-// The surfaces the export formats are drawn on (figure_format.h's table): a
-// vector surface writes its file's bytes into `sink` as it is drawn, an image
-// surface keeps its pixels. A build without --export has none of them.
+// The cairo surface each export format is drawn on: a vector surface writes its
+// file's bytes into `sink` as it is drawn, an image surface keeps its pixels for
+// the PNG encoder.
 #pragma once
+
+#include <cairo.h>
 
 #include <string>
 
-#include "export/figure_format.h"
+#include "exportmodel/figure_format.h"
 
 namespace qz {
 
-cairo_surface_t* svgSurface(std::string& sink, double width, double height);
-cairo_surface_t* pdfSurface(std::string& sink, double width, double height);
-cairo_surface_t* imageSurface(std::string& sink, double width, double height);
+// The surface of a picture of width x height (pixels for an image, points for
+// a vector format).
+cairo_surface_t* figureSurface(FigureFormat format, std::string& sink, double width, double height);
 
 }  // namespace qz

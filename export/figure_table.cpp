@@ -1,74 +1,23 @@
-// The cells of the table of figures and their drawing: the antenna's cut and
-// frequency and the right-aligned figure columns, the antenna's title in what
-// width is left.
+// The table of figures drawn: the antenna's cut and frequency and the
+// right-aligned figure columns, the antenna's title in what width is left.
 #include "export/figure_table.h"
 
 #include "export/cairo_library.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "analysis/figure_catalogue.h"
-#include "export/figure_texts.h"
+#include "export/figure_legend.h"
 #include "export/plot_figure.h"
 
 namespace qz {
 namespace {
 
-constexpr const char* none = "\u2013";
-constexpr const char* degree = "\u00b0";
+constexpr const char* none = figureTableEmptyCell;
 constexpr double sampleLength = 30;
 constexpr double columnGap = 14;
-constexpr std::size_t leadingColumns = 3;  // the antenna, its cut and its frequency
-
-std::string unitText(const FigureRow& row, const GainUnit& unit) {
-  switch (row.unit) {
-    case FigureUnit::Dbi: return " " + unit.gainUnit;
-    case FigureUnit::Dbd: return " dBd";
-    case FigureUnit::Db: return " dB";
-    case FigureUnit::Degree: return degree;
-    case FigureUnit::Ohm: return " \u03a9";
-    case FigureUnit::Ratio: return "";
-  }
-  return {};
-}
-
-// The catalogue's rows that are columns of the table: those it names, and a
-// figure shown only where a cut has it when some trace's cut does.
-std::vector<const FigureRow*> tableColumns(const FigureModel& model) {
-  std::vector<const FigureRow*> columns;
-  for (const FigureRow& row : cutFigureCatalogue()) {
-    if (row.columnLabel.empty()) continue;
-    const bool shown = std::any_of(model.traces.begin(), model.traces.end(),
-                                   [&row](const FigureTrace& t) { return t.figures && shownFor(row, *t.figures); });
-    if (row.shown == FigureShown::Always || shown) columns.push_back(&row);
-  }
-  return columns;
-}
-
-std::vector<std::string> rowOf(const FigureModel& model, const FigureTrace& trace,
-                               const std::vector<const FigureRow*>& columns) {
-  std::vector<std::string> row{trace.label(), trace.cutCaption, trace.megahertz()};
-  if (!trace.figures) {
-    row.push_back(trace.plot.hasPlot ? none : std::string(cutNames(trace.plot.view.cut).noDataText));
-    return row;
-  }
-  for (const FigureRow* column : columns) {
-    const std::optional<double> value = valueInUnit(*column, *trace.figures, model.unit);
-    row.push_back(value ? fixedNumber(*value, column->decimals) + unitText(*column, model.unit) : none);
-  }
-  return row;
-}
+constexpr std::size_t leadingColumns = figureTableLeadingColumns;
 
 }  // namespace
-
-std::vector<std::vector<std::string>> figureTableCells(const FigureModel& model) {
-  const std::vector<const FigureRow*> columns = tableColumns(model);
-  std::vector<std::vector<std::string>> cells{{"Antenna", "Cut", "MHz"}};
-  for (const FigureRow* column : columns) cells.front().emplace_back(column->columnLabel);
-  for (const FigureTrace& trace : model.traces) cells.push_back(rowOf(model, trace, columns));
-  return cells;
-}
 
 // Each trace takes two lines: its line sample and title across the whole
 // width, so that no title is cut short for the columns, and under them its

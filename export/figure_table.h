@@ -3,18 +3,12 @@
 // pattern figures library computes them.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "export/figure_canvas.h"
-#include "export/figure_layout.h"
-#include "export/figure_model.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/figure_model.h"
+#include "exportmodel/figure_table_cells.h"
 
 namespace qz {
-
-// The header and the rows of texts, a column for each figure; the take-off
-// angle only when some trace has one.
-std::vector<std::vector<std::string>> figureTableCells(const FigureModel& model);
 
 void drawFigureTable(const FigureCanvas& canvas, const FigureModel& model, const Box& box);
 

@@ -1,40 +1,19 @@
-// The structure of a NEC model as a figure for reports: its wires in a
-// parallel projection coloured by the current along them (with a colour bar
-// in amperes), its patches, the ground, the axes and the marks of sources,
-// loads and warned segments, from the same scene as the screen's geometry
-// page. Several models into one PDF give a page each: a booklet of a folder.
+// The structure of a NEC model drawn as a figure for reports, from its model
+// (exportmodel/geometry_figure_model.h). Several models into one PDF give a
+// page each: a booklet of a folder.
 #pragma once
 
 #include <cairo.h>
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "display/structure_scene.h"
-#include "export/figure_format.h"
-#include "export/figure_layout.h"
-#include "necdata/nec_output.h"
+#include "exportmodel/figure_format.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/geometry_figure_model.h"
 
 namespace qz {
-
-struct GeometryFigureModel {
-  std::string title;
-  std::string facts;  // the frequency, the ground, the view
-  StructureScene scene;
-  bool currentsPrinted = true;
-  std::size_t warnings = 0;
-};
-
-// The figure of a run at one of its frequencies (an index of output.patterns),
-// seen from `view`. Throws FigureError naming `source` when the output has no
-// segmentation data.
-GeometryFigureModel geometryFigureModel(const nec::NecOutput& output, std::size_t frequency, const std::string& title,
-                                        ViewAngles view, const std::string& source);
-
-// 800 x 700.
-FigureSize defaultGeometryFigureSize();
 
 void drawGeometryFigure(cairo_t* cr, const GeometryFigureModel& model, FigureSize size);
 

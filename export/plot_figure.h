@@ -7,8 +7,8 @@
 #pragma once
 
 #include "export/figure_canvas.h"
-#include "export/figure_layout.h"
-#include "export/figure_model.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/figure_model.h"
 
 namespace qz {
 

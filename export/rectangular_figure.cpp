@@ -9,8 +9,8 @@
 #include "display/scales_and_labels.h"
 #include "export/cairo_library.h"
 #include "export/figure_marks.h"
-#include "export/figure_texts.h"
 #include "export/plot_figure.h"
+#include "exportmodel/number_texts.h"
 
 namespace qz {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "export/chart_panel.h"
-#include "export/figure_layout.h"
-#include "export/figure_texts.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/number_texts.h"
 
 namespace qz {
 namespace {

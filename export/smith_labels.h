@@ -12,7 +12,7 @@
 
 #include "export/figure_canvas.h"
 #include "export/plot_figure.h"
-#include "export/smith_model.h"
+#include "exportmodel/smith_model.h"
 
 namespace qz {
 

@@ -8,7 +8,6 @@
 
 #include "export/cairo_library.h"
 #include "export/chart_panel.h"
-#include "export/figure_texts.h"
 #include "export/plot_figure.h"
 
 namespace qz {

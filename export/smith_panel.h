@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "export/figure_canvas.h"
-#include "export/figure_layout.h"
 #include "export/smith_labels.h"
-#include "export/smith_model.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/smith_model.h"
 
 namespace qz {
 

@@ -11,11 +11,13 @@
 #include <memory>
 
 #include "export/cairo_library.h"
-#include "export/colour_scale.h"
-#include "export/contour_lines.h"
 #include "export/figure_canvas.h"
 #include "export/figure_document.h"
 #include "export/plot_figure.h"
+#include "export/scale_bar.h"
+#include "exportmodel/colour_scale.h"
+#include "exportmodel/contour_lines.h"
+#include "exportmodel/number_texts.h"
 
 namespace qz {
 namespace {
@@ -190,29 +192,6 @@ void drawBar(const FigureCanvas& canvas, const SphereMapModel& model, const MapF
 }
 
 }  // namespace
-
-SphereMapModel sphereMapModel(const nec::PatternTable& table, nec::Polarization polarization, int stepDeg,
-                              const GainUnit& unit) {
-  SphereMapModel model;
-  model.unit = unit;
-  model.stepDeg = std::max(stepDeg, 1);
-  model.lowestElevationDeg = table.freeSpace() ? -90 : 0;
-  for (int elevation = 90; elevation >= model.lowestElevationDeg; elevation -= model.stepDeg) {
-    std::vector<std::optional<double>>& row = model.gains.emplace_back();
-    for (int azimuth = 0; azimuth <= 360; azimuth += model.stepDeg) {
-      const std::optional<nec::PatternRow> found = table.row(elevation, azimuth % 360);
-      row.push_back(found ? std::optional(nec::rowGain(*found, polarization)) : std::nullopt);
-      if (!row.back() || azimuth == 360) continue;
-      if (!model.peak || *row.back() > model.peak->gainDbi)
-        model.peak = SpherePeak{double(azimuth), double(elevation), *row.back()};
-    }
-  }
-  return model;
-}
-
-FigureSize defaultSphereMapSize(const SphereMapModel& model) {
-  return {1000, model.lowestElevationDeg < 0 ? 640.0 : 420.0};
-}
 
 void drawSphereMap(cairo_t* cr, const SphereMapModel& model, FigureSize size) {
   const double u = figureUnit(size);

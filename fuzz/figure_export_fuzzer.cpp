@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "export/figure_document.h"
-#include "export/figure_model.h"
+#include "exportmodel/figure_model.h"
 #include "fuzz/svg_check.h"
 #include "platform/runtime/qz_error.h"
 #include "plotdata/gain_unit.h"

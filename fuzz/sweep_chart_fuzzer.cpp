@@ -19,7 +19,7 @@
 #include "analysis/chart_quantities.h"
 #include "analysis/file_figures.h"
 #include "export/chart_figure.h"
-#include "export/chart_model.h"
+#include "exportmodel/chart_model.h"
 #include "fuzz/svg_check.h"
 #include "platform/runtime/qz_error.h"
 #include "plotdata/gain_unit.h"

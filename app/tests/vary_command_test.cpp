@@ -118,6 +118,9 @@ TEST_F(VaryCommand, WhatTheDeckLacksIsSaidBeforeAnyRun) {
 }
 
 TEST_F(VaryCommand, TheChartRunsAgainstTheVariableAtOneFrequency) {
+#ifndef QZVIEW_EXPORT_BUILT
+  GTEST_SKIP() << "built without --export";
+#endif
   const std::string chart = path("chart.svg");
   std::ostringstream told;
   ASSERT_EQ(runExport(parseProgramOptions({"--export", chart, "--chart", "gain,swr,smith", "--frequency", "14.2",

@@ -4,8 +4,8 @@
 # to install; with it, configure says what it leaves out, and a tree without
 # the window installs no desktop entry. SDL2 is hidden from find_package,
 # cairo from pkg-config (a pkg-config that knows no cairo). With BUILD, a tree
-# without either is also built, and its qzview runs headless and refuses
-# --export with a message.
+# without either is also built, and its qzview runs headless, refuses a figure
+# of --export with a message and writes the data formats.
 # Usage: configure_test.sh SOURCE_DIR CMAKE [BUILD]
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/check-lib.sh"
@@ -71,6 +71,8 @@ if [ "$build" = BUILD ]; then
     "$tree/app/qzview" --export "$work/figure.png" "$source_dir/samples/yagi.plt" 2>"$work/export.txt"
     check "  and refuses --export, saying why" sh -c \
       "test $? -eq 1 && grep -q -x -F 'qzview: $work/figure.png: this qzview was built without --export' '$work/export.txt'"
+    "$tree/app/qzview" --export "$work/points.csv" "$source_dir/samples/yagi.plt" 2>"$work/data.txt"
+    check "  but writes the data formats" sh -c "test $? -eq 0 && test -s '$work/points.csv' && test ! -s '$work/data.txt'"
   else
     tail -n 20 "$work/build.txt"
     check "a tree without SDL2 and cairo builds qzview" false

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "display/polar_plot.h"
-#include "export/figure_layout.h"
 #include "export/figure_marks.h"
-#include "export/figure_model.h"
 #include "export/tests/figure_fixture.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/figure_markers.h"
+#include "exportmodel/figure_model.h"
+#include "exportmodel/marker_angle.h"
 
 namespace qz {
 namespace {

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "display/polar_plot.h"
-#include "export/figure_layout.h"
-#include "export/figure_model.h"
 #include "export/tests/figure_fixture.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/figure_model.h"
 
 namespace qz {
 namespace {

@@ -3,9 +3,9 @@
 // traces of several plots differ in colour and dashes.
 #include <gtest/gtest.h>
 
-#include "export/figure_layout.h"
-#include "export/figure_model.h"
 #include "export/tests/figure_fixture.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/figure_model.h"
 #include "testsupport/scratch_directory.h"
 
 namespace qz {
@@ -143,11 +143,15 @@ TEST(FigureFiles, EachFormatHasItsSignature) {
   EXPECT_EQ(renderFigure(model, FigureFormat::Png, {64, 64}).substr(1, 3), "PNG");
   EXPECT_EQ(renderFigure(model, FigureFormat::Pdf, {64, 64}).substr(0, 5), "%PDF-");
   EXPECT_NE(renderFigure(model, FigureFormat::Svg, {64, 64}).find("<svg"), std::string::npos);
-  EXPECT_EQ(figureFormatFor("a.b/Plot.SVG"), FigureFormat::Svg);
-  EXPECT_EQ(figureFormatFor("plot.pdf"), FigureFormat::Pdf);
-  EXPECT_EQ(figureFormatFor("plot.png"), FigureFormat::Png);
-  for (const char* unknown : {"plot.eps", "plot", "plot.svg.bak", "svg", "a.png/plot"}) {
-    EXPECT_EQ(figureFormatFor(unknown), std::nullopt) << unknown;
+}
+
+// cairo draws only UTF-8: a file name that is not, shown well formed, does not
+// fail the figure in any format.
+TEST(FigureFiles, AFileNameThatIsNotUtf8IsDrawnInEveryFormat) {
+  const FigureModel model =
+      buildFigureModel({{"\xff\xc3.plt", testing::lobePlot("", 750)}}, ViewState{}, GainUnit{}, true);
+  for (FigureFormat format : {FigureFormat::Svg, FigureFormat::Pdf, FigureFormat::Png}) {
+    EXPECT_NO_THROW(renderFigure(model, format, defaultFigureSize(model)));
   }
 }
 

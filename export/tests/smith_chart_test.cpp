@@ -9,13 +9,13 @@
 #include <numbers>
 
 #include "analysis/reflection.h"
-#include "export/chart_axes.h"
 #include "export/chart_figure.h"
 #include "export/chart_panel.h"
-#include "export/smith_model.h"
 #include "export/smith_panel.h"
-#include "export/tests/chart_fixture.h"
 #include "export/tests/figure_fixture.h"
+#include "exportmodel/chart_axes.h"
+#include "exportmodel/smith_model.h"
+#include "exportmodel/tests/chart_fixture.h"
 
 namespace qz {
 namespace {

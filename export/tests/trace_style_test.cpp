@@ -8,7 +8,7 @@
 
 #include "export/figure_canvas.h"
 #include "export/plot_figure.h"
-#include "export/trace_style.h"
+#include "exportmodel/trace_style.h"
 
 namespace qz {
 namespace {

@@ -1,4 +1,4 @@
-#include "export/smith_model.h"
+#include "exportmodel/smith_model.h"
 
 namespace qz {
 

@@ -1,10 +1,10 @@
 // The data formats of --export.
-#include "export/data_format.h"
+#include "exportmodel/data_format.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "export/format_names.h"
+#include "exportmodel/format_names.h"
 
 namespace qz {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/smith_geometry.h"
-#include "export/chart_model.h"
+#include "exportmodel/chart_model.h"
 
 namespace qz {
 

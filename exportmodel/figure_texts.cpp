@@ -1,16 +1,12 @@
-// The heading, the legend rows and the "0 dB = " line of a figure, and the
-// texts they are made of.
-#include "export/figure_texts.h"
+// The texts of a figure's heading, legend rows and "0 dB = " line.
+#include "exportmodel/figure_texts.h"
 
-#include "analysis/figure_numbers.h"
-#include "export/plot_figure.h"
+#include "exportmodel/number_texts.h"
 
 namespace qz {
 namespace {
 
 constexpr const char* separator = "  \u00b7  ";
-constexpr double sampleLength = 40;
-constexpr double subtitleDrop = 21;  // the facts' line under a subtitle
 constexpr const char* normalisedNote = "Normalised to the strongest reference gain";
 constexpr const char* ownReferenceNote = "Not normalised: each trace on its own reference gain";
 
@@ -67,8 +63,6 @@ std::string legendFacts(const FigureModel& model, const FigureTrace& trace) {
 
 std::string traceFacts(const FigureTrace& trace) { return joined({trace.cutCaption, trace.frequency, trace.ground}); }
 
-std::string fixedNumber(double value, int decimals) { return withMinusSigns(fixedDecimals(value, decimals)); }
-
 SharedFacts sharedFacts(const FigureModel& model) {
   SharedFacts facts;
   if (model.traces.empty()) return facts;
@@ -108,57 +102,18 @@ std::string peakText(const FigureModel& model, const FigureTrace& trace) {
   return trace.plot.hasPlot && trace.figures ? "Peak " + peakValue(model, trace) : peakValue(model, trace);
 }
 
-void drawHeading(const FigureCanvas& canvas, const FigureModel& model, const Box& box) {
-  const double u = canvas.textUnit();
-  const TextFont titleFont{figure_fonts::title, TextWeight::Bold};
-  const TextFont factsFont{figure_fonts::subtitle};
-  canvas.setGrey(Grey{0.0});
-  canvas.text(canvas.fitted(headingTitle(model), box.width, titleFont), box.x, box.y + 19 * u, titleFont,
-              TextAlign::Left);
-  double y = box.y + 41 * u;
-  if (model.options.subtitle) {
-    canvas.text(canvas.fitted(*model.options.subtitle, box.width, factsFont), box.x, y, factsFont, TextAlign::Left);
-    y += subtitleDrop * u;
-  }
-  canvas.setGrey(figure_lines::labelGrey);
-  canvas.text(canvas.fitted(headingFacts(model), box.width, factsFont), box.x, y, factsFont, TextAlign::Left);
+std::string legendPeak(const FigureModel& model, const FigureTrace& trace) {
+  if (const FigureTrace* twin = elevationTwin(model, trace)) return bothPeaks(model, trace, *twin);
+  return peakText(model, trace);
 }
 
-void drawLineSample(const FigureCanvas& canvas, std::size_t index, double x, double y, double length) {
-  strokeTrace(canvas, {{x, y}, {x + length, y}}, index);
-}
-
-// One row of the legend: the trace's line, its title (numbered when another
-// row would read the same) and at the right its peak gain; under them the
-// trace's cut, frequency and ground, whole, as they tell traces apart.
-void drawTraceRow(const FigureCanvas& canvas, const FigureModel& model, std::size_t index, const Box& row) {
-  const double u = canvas.textUnit();
-  const TextFont font{figure_fonts::legend}, bold{figure_fonts::legend, TextWeight::Bold};
-  const FigureTrace& trace = model.traces[index];
-  const double baseline = row.y + 14 * u;
-  drawLineSample(canvas, index, row.x + 2 * u, baseline - 0.36 * font.size * u, sampleLength * u);
-  std::string peak = peakText(model, trace);
-  if (const FigureTrace* twin = elevationTwin(model, trace)) peak = bothPeaks(model, trace, *twin);
-  const double textX = row.x + (sampleLength + 12) * u;
-  const double textRight = row.right() - canvas.textWidth(peak, font) - 16 * u;
-  const double suffixWidth = canvas.textWidth(trace.suffix, bold);
-  const std::string title = canvas.fitted(trace.title, textRight - textX - suffixWidth, bold) + trace.suffix;
-  canvas.setGrey(Grey{0.0});
-  canvas.text(title, textX, baseline, bold, TextAlign::Left);
-  canvas.setGrey(figure_lines::labelGrey);
-  canvas.text(peak, row.right(), baseline, font, TextAlign::Right);
-  const TextFont factsFont{figure_fonts::legendFacts};
+std::string legendRowFacts(const FigureModel& model, const FigureTrace& trace) {
   std::string facts = legendFacts(model, trace);
   if (ownReferences(model)) facts += separator + readableNumbers(trace.plot.legend);
-  canvas.text(canvas.fitted(facts, row.right() - textX, factsFont), textX, baseline + legendFactsDrop * u, factsFont,
-              TextAlign::Left);
+  return facts;
 }
 
-// The "0 dB = " line, naming the reference when there are several traces, and
-// the peak gain of a single one.
-void drawReferenceRow(const FigureCanvas& canvas, const FigureModel& model, const Box& row) {
-  const double u = canvas.textUnit();
-  const TextFont font{figure_fonts::legend};
+ReferenceLine referenceLine(const FigureModel& model) {
   std::string reference = readableNumbers(model.referenceLegend());
   if (ownReferences(model)) {
     reference = "0 dB = each trace's own reference gain, under its title";
@@ -174,21 +129,7 @@ void drawReferenceRow(const FigureCanvas& canvas, const FigureModel& model, cons
     reference = "Azimuth " + reference + (elevation.empty() ? "" : ";  elevation " + elevation);
     if (single) peak = bothPeaks(model, model.traces.front(), model.elevationCut->traces.front());
   }
-  const double baseline = row.y + 14 * u;
-  canvas.setGrey(Grey{0.0});
-  canvas.text(canvas.fitted(reference, row.width - canvas.textWidth(peak, font) - 16 * u, font), row.x, baseline, font,
-              TextAlign::Left);
-  canvas.text(peak, row.right(), baseline, font, TextAlign::Right);
-}
-
-void drawLegend(const FigureCanvas& canvas, const FigureModel& model, const Box& box) {
-  const double rowHeight = legendRowHeight * canvas.textUnit();
-  Box row{box.x, box.y, box.width, legendTraceRowHeight * canvas.textUnit()};
-  if (model.traces.size() > 1) {
-    for (std::size_t i = 0; i < model.traces.size(); ++i, row.y += row.height) drawTraceRow(canvas, model, i, row);
-  }
-  row.height = rowHeight;
-  drawReferenceRow(canvas, model, row);
+  return {reference, peak};
 }
 
 }  // namespace qz

@@ -1,20 +1,19 @@
-// The export formats and the cairo surfaces they are drawn on.
-#include "export/figure_format.h"
+// The export formats of pictures.
+#include "exportmodel/figure_format.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
-#include "export/figure_surfaces.h"
-#include "export/format_names.h"
+#include "exportmodel/format_names.h"
 
 namespace qz {
 namespace {
 
 constexpr ExportFormat formats[] = {
-    {.extension = ".svg", .format = FigureFormat::Svg, .surface = svgSurface},
-    {.extension = ".pdf", .format = FigureFormat::Pdf, .surface = pdfSurface},
-    {.extension = ".png", .format = FigureFormat::Png, .surface = imageSurface, .image = true},
+    {.extension = ".svg", .format = FigureFormat::Svg},
+    {.extension = ".pdf", .format = FigureFormat::Pdf},
+    {.extension = ".png", .format = FigureFormat::Png, .image = true},
 };
 
 // Rows in the order of FigureFormat, one for each, so exportFormatOf finds every format.

@@ -1,10 +1,10 @@
-#include "export/chart_model.h"
+#include "exportmodel/chart_model.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "export/figure_texts.h"
+#include "exportmodel/number_texts.h"
 
 namespace qz {
 namespace {

@@ -1,6 +1,6 @@
 // Builds what a figure shows from loaded plots: offsets to the strongest
 // reference, each plot's view as the screen prepares it, the page's span.
-#include "export/figure_model.h"
+#include "exportmodel/figure_model.h"
 
 #include <algorithm>
 

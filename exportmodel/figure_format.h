@@ -1,7 +1,7 @@
 // The formats a figure can be exported in, one row each: the extension of the
-// output name that asks for it, and the cairo surface it is drawn on. The
+// output name that asks for it, and whether it is an image or a page. The
 // command line takes its accepted extensions and its message from this table;
-// a new format is one row and its surface.
+// a new format is one row here and its surface in export/figure_surfaces.cpp.
 #pragma once
 
 #include <optional>
@@ -9,25 +9,15 @@
 #include <string>
 #include <string_view>
 
-// cairo's own declaration: the table names surfaces without cairo's headers,
-// so the command line also builds where --export is left out.
-typedef struct _cairo_surface cairo_surface_t;
-
 namespace qz {
 
 // The last one is Png; the table checks that it has a row for each.
 enum class FigureFormat { Svg, Pdf, Png };
 
-// Makes the surface of a picture of width x height (pixels for an image,
-// points for a vector format). A vector surface writes its file's bytes into
-// `sink` as it is drawn; an image surface keeps its pixels for the PNG encoder.
-using FigureSurfaceMaker = cairo_surface_t* (*)(std::string& sink, double width, double height);
-
 struct ExportFormat {
   std::string_view extension;  // with its dot, in lower case
   FigureFormat format;
-  FigureSurfaceMaker surface;
-  bool image = false;  // an image surface, encoded as PNG once drawn; else a vector surface finished into `sink`
+  bool image = false;  // an image, sized in pixels and encoded as PNG once drawn; else a page, sized in points
 };
 
 std::span<const ExportFormat> exportFormats();

@@ -1,25 +1,15 @@
 // The texts of a figure around its plot: the heading (the title and the facts
 // all traces share), the legend (a row per trace when there are several, each
-// with its line, its title, the facts it does not share and its peak gain;
-// then the "0 dB = " line) and the table of pattern figures. Every legend row
-// names the trace's cut and angle, frequency and ground, so that no two rows
-// read the same.
+// with its title, the facts it does not share and its peak gain; then the
+// "0 dB = " line). Every legend row names the trace's cut and angle, frequency
+// and ground, so that no two rows read the same.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "export/figure_canvas.h"
-#include "export/figure_layout.h"
-#include "export/figure_model.h"
+#include "exportmodel/figure_model.h"
 
 namespace qz {
-
-void drawHeading(const FigureCanvas& canvas, const FigureModel& model, const Box& box);
-void drawLegend(const FigureCanvas& canvas, const FigureModel& model, const Box& box);
-
-// A short sample of a trace's line in its style, from x over `length` at y.
-void drawLineSample(const FigureCanvas& canvas, std::size_t index, double x, double y, double length);
 
 // The facts the heading names: a fact shared by every trace, or else nothing.
 struct SharedFacts {
@@ -38,7 +28,16 @@ std::string headingFacts(const FigureModel& model);
 // "Peak 9.87 dBi at 0.0°", or what stands in its place.
 std::string peakText(const FigureModel& model, const FigureTrace& trace);
 
-// A number to `decimals` places, with a minus sign and no negative zero.
-std::string fixedNumber(double value, int decimals);
+// A legend row's peak (with both cuts, the peaks of both) and the facts under
+// its title (with each trace on its own reference, that reference too).
+std::string legendPeak(const FigureModel& model, const FigureTrace& trace);
+std::string legendRowFacts(const FigureModel& model, const FigureTrace& trace);
+
+// The "0 dB = " line and, for a single trace, its peak at the right.
+struct ReferenceLine {
+  std::string reference;
+  std::string peak;
+};
+ReferenceLine referenceLine(const FigureModel& model);
 
 }  // namespace qz

@@ -1,6 +1,6 @@
 // The boxes of a figure's heading, plot, legend and table for a picture size,
 // and the frames of the polar and rectangular plots within the plot's box.
-#include "export/figure_layout.h"
+#include "exportmodel/figure_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "export/chart_axes.h"
+#include "exportmodel/chart_axes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "analysis/cut_figures.h"
 #include "display/shown_plot.h"
 #include "display/view_state.h"
-#include "export/figure_options.h"
+#include "exportmodel/figure_options.h"
 #include "plotdata/antenna_plot.h"
 #include "plotdata/gain_unit.h"
 

@@ -1,4 +1,4 @@
-#include "export/marker_angle.h"
+#include "exportmodel/marker_angle.h"
 
 namespace qz {
 

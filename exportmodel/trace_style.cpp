@@ -1,5 +1,5 @@
 // The Okabe-Ito colours and the dash patterns of a figure's traces.
-#include "export/trace_style.h"
+#include "exportmodel/trace_style.h"
 
 #include <array>
 

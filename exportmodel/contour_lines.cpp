@@ -1,4 +1,4 @@
-#include "export/contour_lines.h"
+#include "exportmodel/contour_lines.h"
 
 #include <array>
 

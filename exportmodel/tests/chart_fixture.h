@@ -11,8 +11,17 @@
 
 #include "analysis/chart_quantities.h"
 #include "analysis/file_figures.h"
+#include "plotdata/gain_unit.h"
 
 namespace qz::testing {
+
+// Gains in dBi.
+inline GainUnit dbi() {
+  GainUnit unit;
+  unit.gainUnit = "dBi";
+  unit.gainUnitOffset = 0;
+  return unit;
+}
 
 // The panels of a list of the chart's names, which the test knows to be good.
 inline std::vector<ChartPanel> chartPanels(std::string_view list) {

@@ -7,7 +7,7 @@
 // (at the PNG's resolution), or is set by the font size asked for.
 #pragma once
 
-#include "export/figure_model.h"
+#include "exportmodel/figure_model.h"
 
 namespace qz {
 

@@ -8,11 +8,12 @@
 #include "analysis/figure_catalogue.h"
 #include "analysis/figure_numbers.h"
 #include "analysis/tests/figures_fixture.h"
-#include "export/figure_layout.h"
-#include "export/figure_model.h"
-#include "export/figure_table.h"
-#include "export/figure_texts.h"
-#include "export/tests/figure_fixture.h"
+#include "exportmodel/figure_layout.h"
+#include "exportmodel/figure_model.h"
+#include "exportmodel/figure_table_cells.h"
+#include "exportmodel/figure_texts.h"
+#include "exportmodel/number_texts.h"
+#include "exportmodel/tests/model_fixture.h"
 
 namespace qz {
 namespace {
@@ -162,9 +163,6 @@ TEST(FigureModel, AFileNameThatIsNotUtf8IsShownWellFormed) {
   const AntennaPlot untitled = testing::lobePlot("", 750);
   const FigureModel model = buildFigureModel({{"\xff\xc3.plt", untitled}}, ViewState{}, GainUnit{}, true);
   EXPECT_EQ(model.traces[0].title, "\xEF\xBF\xBD\xEF\xBF\xBD.plt");
-  for (FigureFormat format : {FigureFormat::Svg, FigureFormat::Pdf, FigureFormat::Png}) {
-    EXPECT_NO_THROW(renderFigure(model, format, defaultFigureSize(model)));
-  }
 }
 
 TEST(FigureLayout, DefaultSizesAndTheirParts) {
