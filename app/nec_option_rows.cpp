@@ -44,6 +44,12 @@ std::vector<OptionRow<ProgramOptions>> necOptionRows() {
       {nec::polarizationOption(),
        [](ProgramOptions& o, const OptionValue& v) { o.nec.polarization = v.choice<nec::Polarization>(); }},
       {nec::stepOption(), [](ProgramOptions& o, const OptionValue& v) { o.nec.stepDeg = v.choice<int>(); }},
+      // The runs of --vary at once too.
+      {nec::jobsOption(),
+       [](ProgramOptions& o, const OptionValue& v) {
+         o.nec.jobs = static_cast<int>(v.number());
+         o.jobs = static_cast<unsigned>(v.number());
+       }},
       {{.name = "vary",
         .value = textValue("NAME=START:STOP:COUNT"),
         .group = OptionGroup::NecSource,

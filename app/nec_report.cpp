@@ -56,7 +56,10 @@ void tellDeckWarnings(const std::string& name, const nec::NecRun& run, std::ostr
 
 std::shared_ptr<nec::NecSource> openNecForCommand(const std::string& name, const NecViewOptions& options,
                                                   std::ostream& errors) {
-  std::shared_ptr<nec::NecSource> source = nec::openNecSource(name, options.request, progressOnStandardError(errors));
+  // A command shows the frequency asked for alone: only that one is run.
+  nec::NecViewRequest request = options.request;
+  request.onlyAskedFrequency = true;
+  std::shared_ptr<nec::NecSource> source = nec::openNecSource(name, request, progressOnStandardError(errors));
   tellDeckWarnings(name, source->run, errors);
   reportModelWarnings(errors, name, *source);
   return source;

@@ -149,6 +149,7 @@ std::optional<LoadedAntenna> loadNamedFile(NamedKind kind, PlotFileSelection& se
   if (kind == NamedKind::Nec) {
     necRequest = nec::NecViewRequest{};
     necRequest.stepDeg = screen.necRequest.stepDeg;
+    necRequest.jobs = screen.necRequest.jobs;
   }
   return std::nullopt;
 }
@@ -301,6 +302,7 @@ OrNoMoreKeys<LoadedAntenna> askPlotFile(PlotFileSelection& selection, SelectionS
   SelectionScreen later = screen;
   later.necRequest = nec::NecViewRequest{};
   later.necRequest.stepDeg = screen.necRequest.stepDeg;
+  later.necRequest.jobs = screen.necRequest.jobs;
   return promptAndLoad(selection, later, true);
 }
 

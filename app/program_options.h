@@ -90,7 +90,7 @@ struct ProgramOptions {
   bool frequencyGiven = false;
   // --vary NAME=START:STOP:COUNT: the deck run once for each value of its variable.
   std::optional<nec::VariableSweep> vary;
-  // The nec2c processes at once of --vary: the processors online.
+  // --jobs: the runs at once of --vary (each then one nec2c process), else the processors online.
   unsigned jobs = nec::onlineProcessors();
   std::string expandDeck;  // --expand DECK
   // --watch FILE: the viewer's file, or the one file of --report or --export,

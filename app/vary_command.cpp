@@ -108,7 +108,10 @@ std::vector<FileFigures> variedFigures(const ProgramOptions& options, const Gain
                                 .watch = progressLines(path, sweep, errors),
                                 .take = take};
   const std::string fileName = path.substr(path.rfind('/') + 1);
-  const std::vector<nec::VariedRun> made = nec::runVariation(text, fileName, sweep, view.request, runs);
+  // Several runs at once are one nec2c process each; one alone takes --jobs for its sweep.
+  nec::NecViewRequest each = view.request;
+  if (runs.jobs > 1) each.jobs = 1;
+  const std::vector<nec::VariedRun> made = nec::runVariation(text, fileName, sweep, each, runs);
   std::set<std::string> told;
   for (std::size_t i = 0; i < made.size(); ++i) {
     if (made[i].error) entries[i] = failedFile(path, *made[i].error);

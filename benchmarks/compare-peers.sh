@@ -5,9 +5,10 @@
 # interleaved rounds; then the per-snapshot cost of a long key script, the cost of
 # --snap-aspect and, under Xvfb, the window's time to its first picture and from a
 # key to the next one, with its memory and threads, and --watch's from a save of
-# the file to its new picture.
+# the file to its new picture; first of all, a deck's sweep opened on every core
+# against one nec2c run of it.
 # A measurement for people, never run by CTest or CI.
-# Usage: benchmarks/compare-peers.sh [--rounds N] [--window-rounds N]
+# Usage: benchmarks/compare-peers.sh [--rounds N] [--window-rounds N] [--sweep-only]
 # QZVIEW=PATH times another build of the program in place of build/app/qzview.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,11 +16,13 @@ rounds=40
 window_rounds=10
 snapshot_rounds=5
 copies=1000
+sweep_only=false
 while [ $# -gt 0 ]; do
   case "$1" in
     --rounds) rounds=$2; shift 2 ;;
     --window-rounds) window_rounds=$2; shift 2 ;;
-    *) echo "usage: compare-peers.sh [--rounds N] [--window-rounds N]" >&2; exit 2 ;;
+    --sweep-only) sweep_only=true; shift ;;
+    *) echo "usage: compare-peers.sh [--rounds N] [--window-rounds N] [--sweep-only]" >&2; exit 2 ;;
   esac
 done
 
@@ -52,6 +55,36 @@ cleanup() {
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
+
+command_line() {
+  local IFS=$'\t'
+  echo "$*"
+}
+
+# ---- A deck's sweep: a 3-element Yagi over real ground with FR 0 64 0 0 27.0
+# 0.05, opened by --report (its slices on every core, and with --jobs 1 on one)
+# against one nec2c run of the same deck with the same whole-sphere RP card, in
+# paired rounds; the load of the machine is recorded with the rows (other
+# engineers' builds slow the slices more than the one run).
+sweep_rounds=5
+sed 's/^FR .*/FR 0 64 0 0 27.0 0.05/' "$root/samples/nec/yagi-ground.nec" > yagi64.nec
+sed 's/^EN/RP 0 181 360 1000 0 0 1 1\nEN/' yagi64.nec > yagi64-rp.nec
+{
+  command_line nec2c-one-run nec2c -iyagi64-rp.nec -oyagi64-rp.out
+  command_line qzview-sweep "$qzview" --report yagi64.nec
+  command_line qzview-sweep-jobs-1 "$qzview" --report --jobs 1 yagi64.nec
+} > sweep.tsv
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+echo "== A 64-frequency sweep of a Yagi over ground against one nec2c run: $sweep_rounds paired rounds"
+"$paired" --rounds "$sweep_rounds" --raw sweep-raw.tsv --ratio-to nec2c-one-run sweep.tsv | tee sweep.txt
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+sweep_ratio=$(awk '$1 == "qzview-sweep" { print $NF }' sweep.txt)
+sweep_speedup=$(awk -v r="$sweep_ratio" 'BEGIN { printf "%.2f", 1 / r }')
+echo "qzview-sweep: ${sweep_speedup}x faster than one nec2c run ($(nproc) processors online; load average" \
+  "1/5/15 min before $load_before, after $load_after; target at least 6x on 15 idle processors:" \
+  "$(awk -v s="$sweep_speedup" 'BEGIN { print (s >= 6) ? "met" : "not_met" }'))" | tee -a sweep.txt
+echo
+if $sweep_only; then exit 0; fi
 
 # The azimuth cut of a plot file as "angle dB radius" lines over the full circle,
 # a half pattern mirrored, the radius on QZVIEW's logarithmic polar scale.
@@ -95,11 +128,6 @@ if $has_chart; then
 fi
 
 # One command a line for run_paired: NAME, then the program and its arguments.
-command_line() {
-  local IFS=$'\t'
-  echo "$*"
-}
-
 # The limit program writes QZVIEW's final picture (its pixels unpacked from a run
 # made beforehand) and a text file of the size of final.txt, as QZVIEW does for a
 # run that ends at once.

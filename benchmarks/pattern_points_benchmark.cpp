@@ -11,6 +11,7 @@
 #include <numbers>
 #include <vector>
 
+#include "necdata/pattern_row_text.h"
 #include "patternfiles/pattern_points.h"
 #include "platform/files/file_output.h"
 
@@ -32,16 +33,16 @@ std::vector<nec::PatternRow> sphereRows() {
     for (int theta = 0; theta < thetaCount; ++theta) {
       const double t = theta * std::numbers::pi / 180, p = phi * std::numbers::pi / 180;
       const double a = 0.05 + std::fabs(std::sin(t) * std::cos(p)), b = 0.02 + std::fabs(std::cos(t));
-      nec::PatternRow row{static_cast<float>(theta), static_cast<float>(phi),
-                          std::round(static_cast<float>(10 * std::log10(a * a + b * b)) * 100) / 100,
-                          std::round(static_cast<float>(20 * std::log10(a)) * 100) / 100,
-                          std::round(static_cast<float>(20 * std::log10(b)) * 100) / 100};
+      nec::PrintedPatternRow row{static_cast<float>(theta), static_cast<float>(phi),
+                                 std::round(static_cast<float>(20 * std::log10(a)) * 100) / 100,
+                                 std::round(static_cast<float>(20 * std::log10(b)) * 100) / 100,
+                                 std::round(static_cast<float>(10 * std::log10(a * a + b * b)) * 100) / 100};
       row.axialRatio = static_cast<float>(std::round(std::min(a, b) / std::max(a, b) * 1e5) / 1e5);
       row.eThetaMagnitude = static_cast<float>(a);
       row.eThetaPhaseDeg = 10;
       row.ePhiMagnitude = static_cast<float>(b);
       row.ePhiPhaseDeg = -80;
-      rows.push_back(row);
+      rows.push_back(nec::keptRow(row, false));
     }
   }
   return rows;

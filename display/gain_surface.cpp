@@ -21,8 +21,8 @@ struct Sampled {
 std::optional<double> gainAt(const nec::PatternTable& table, nec::Polarization polarization, double thetaDeg,
                              double phiDeg) {
   const double phi = std::fmod(phiDeg, 360.0);
-  const nec::PatternRow* row = table.row(90 - thetaDeg, phi);
-  if (row == nullptr) return std::nullopt;
+  const std::optional<nec::PatternRow> row = table.row(90 - thetaDeg, phi);
+  if (!row) return std::nullopt;
   return nec::rowGain(*row, polarization);
 }
 

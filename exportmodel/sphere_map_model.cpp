@@ -13,7 +13,7 @@ SphereMapModel sphereMapModel(const nec::PatternTable& table, nec::Polarization 
   for (int elevation = 90; elevation >= model.lowestElevationDeg; elevation -= model.stepDeg) {
     std::vector<std::optional<double>>& row = model.gains.emplace_back();
     for (int azimuth = 0; azimuth <= 360; azimuth += model.stepDeg) {
-      const nec::PatternRow* found = table.row(elevation, azimuth % 360);
+      const std::optional<nec::PatternRow> found = table.row(elevation, azimuth % 360);
       row.push_back(found ? std::optional(nec::rowGain(*found, polarization)) : std::nullopt);
       if (!row.back() || azimuth == 360) continue;
       if (!model.peak || *row.back() > model.peak->gainDbi)

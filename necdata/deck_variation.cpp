@@ -1,7 +1,5 @@
 #include "necdata/deck_variation.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -112,11 +110,6 @@ unsigned runsHeldAtOnce(std::size_t frequenciesEach, int stepDeg, unsigned jobs)
       std::max<std::size_t>(frequenciesEach, 1) * (wholeSphereRows / static_cast<std::size_t>(stepDeg * stepDeg));
   const std::size_t held = std::max<std::size_t>(mostPatternRows / rowsEach, 1);
   return static_cast<unsigned>(std::clamp<std::size_t>(held, 1, std::max(jobs, 1u)));
-}
-
-unsigned onlineProcessors() {
-  const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
-  return online > 0 ? static_cast<unsigned>(online) : 1u;
 }
 
 std::vector<VariedRun> runVariation(const std::string& deckText, const std::string& fileName,

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "necdata/nec2c_jobs.h"
 #include "necdata/nec_source.h"
 
 namespace qz::nec {
@@ -33,9 +34,6 @@ struct VariableSweep {
 
 // "L = 5.25": a value as the reports and messages name it, to ten significant digits.
 std::string variedValueText(const std::string& name, double value);
-
-// The runs at once when nothing else is asked: the processors online.
-unsigned onlineProcessors();
 
 struct VariedRun {
   double value = 0;

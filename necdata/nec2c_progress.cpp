@@ -38,6 +38,14 @@ std::string squeezed(const std::string& line) {
 
 Nec2cProgress::Nec2cProgress(std::filesystem::path output) : output_(std::move(output)), lines_(longestLine) {}
 
+Nec2cProgress Nec2cProgress::together(std::optional<double> frequencyMhz, int frequenciesReached) {
+  Nec2cProgress progress({});
+  progress.readable_ = false;
+  progress.frequencyMhz_ = frequencyMhz;
+  progress.frequenciesReached_ = frequenciesReached;
+  return progress;
+}
+
 void Nec2cProgress::look() {
   if (!readable_) return;
   std::ifstream in(output_, std::ios::binary);

@@ -16,6 +16,9 @@ namespace qz::nec {
 class Nec2cProgress {
  public:
   explicit Nec2cProgress(std::filesystem::path output);
+  // How far several runs have come together: the frequency one of them reached
+  // last, and how many they have reached in all.
+  static Nec2cProgress together(std::optional<double> frequencyMhz, int frequenciesReached);
 
   // Reads what nec2c has added to its output since the last look.
   void look();

@@ -172,8 +172,12 @@ void pause(std::chrono::nanoseconds length) {
 
 // Waits until nec2c has ended, saying every progressInterval that it still runs.
 // It is waited for without reaping, so that no signal goes to a reused process
-// number; then forwarding stops and the status is taken.
-int waitForNec2c(RunningChild& child, const RunFiles& files, const Nec2cRun& run, SignalForwarding& signals) {
+// number; then forwarding stops and the status is taken. Without signals (one
+// run of several), the caller watches for them.
+int waitForNec2c(RunningChild& child, const RunFiles& files, const Nec2cRun& run, SignalForwarding* signals) {
+  const auto stopForwarding = [signals] {
+    if (signals != nullptr) signals->stopForwarding();
+  };
   const pid_t pid = child.pid();
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
@@ -191,7 +195,7 @@ int waitForNec2c(RunningChild& child, const RunFiles& files, const Nec2cRun& run
       progress.look();
       nextLook = now + watchInterval;
       if (progress.notANumber()) {
-        signals.stopForwarding();
+        stopForwarding();
         throw notANumber(run.program, *progress.notANumber());
       }
     }
@@ -206,7 +210,7 @@ int waitForNec2c(RunningChild& child, const RunFiles& files, const Nec2cRun& run
     }
     pause(pollInterval);
   }
-  signals.stopForwarding();
+  stopForwarding();
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) throw ConversionError("lost track of " + run.program);
@@ -214,7 +218,8 @@ int waitForNec2c(RunningChild& child, const RunFiles& files, const Nec2cRun& run
   child.reaped();
   // What came after the last look, as the run ended.
   progress.look();
-  if (progress.notANumber() && !signals.caught()) throw notANumber(run.program, *progress.notANumber());
+  if (progress.notANumber() && !(signals != nullptr && signals->caught()))
+    throw notANumber(run.program, *progress.notANumber());
   return status;
 }
 
@@ -281,24 +286,32 @@ void checkComplete(const NecOutput& output, const std::string& program, const Ru
   throw ConversionError(reason);
 }
 
+// The run, its signals forwarded to nec2c when given.
+NecOutput runInScratch(const std::string& deck, const Nec2cRun& run, SignalForwarding* signals) {
+  ScratchDirectory scratch(run.caller);
+  const RunFiles files{scratch.path() / "deck.nec", scratch.path() / "deck.out", scratch.path() / "messages.txt"};
+  writeDeck(files, deck);
+  const auto interrupted = [signals] { return signals != nullptr && signals->caught(); };
+  if (interrupted()) throw ConversionError("interrupted");
+  RunningChild child(startNec2c(run.program, files));
+  if (signals != nullptr) signals->forwardTo(child.pid());
+  const int status = waitForNec2c(child, files, run, signals);
+  if (interrupted()) throw ConversionError("interrupted");
+  checkStatus(status, run.program, files);
+  NecOutput output = readNecOutputFile(files.output.string(), "the output of " + run.program);
+  checkComplete(output, run.program, files);
+  return output;
+}
+
 }  // namespace
 
 NecOutput runNec2c(const std::string& deck, const Nec2cRun& run) {
   // Declared first, so that it ends the program by a caught signal only after
   // the scratch directory has been removed.
   SignalForwarding signals;
-  ScratchDirectory scratch(run.caller);
-  const RunFiles files{scratch.path() / "deck.nec", scratch.path() / "deck.out", scratch.path() / "messages.txt"};
-  writeDeck(files, deck);
-  if (signals.caught()) throw ConversionError("interrupted");
-  RunningChild child(startNec2c(run.program, files));
-  signals.forwardTo(child.pid());
-  const int status = waitForNec2c(child, files, run, signals);
-  if (signals.caught()) throw ConversionError("interrupted");
-  checkStatus(status, run.program, files);
-  NecOutput output = readNecOutputFile(files.output.string(), "the output of " + run.program);
-  checkComplete(output, run.program, files);
-  return output;
+  return runInScratch(deck, run, &signals);
 }
+
+NecOutput runNec2cOfSeveral(const std::string& deck, const Nec2cRun& run) { return runInScratch(deck, run, nullptr); }
 
 }  // namespace qz::nec

@@ -19,6 +19,7 @@ struct Nec2cRun {
   std::ostream* progress = nullptr;  // where the progress lines go; standard error if none
   int frequencyCount = 0;            // the frequencies the deck computes, when known
   std::string caller = "nec2plt";    // names the scratch directory and begins the progress lines
+  int jobs = 0;                      // nec2c processes a sweep runs as at most; 0: one an online processor
   // When set, called every few milliseconds while nec2c runs, with how far it
   // has come (looked at every tenth of a second) and the milliseconds since it
   // started, in place of the progress lines; false stops the run: nec2c is
@@ -34,5 +35,9 @@ class RunCancelled : public ConversionError {
 // Throws ConversionError with nec2c's own reason when it rejects the deck (or the
 // signal that killed it), and names the package to install when nec2c is missing.
 NecOutput runNec2c(const std::string& deck, const Nec2cRun& run = {});
+
+// One of several runs going on at once (nec2c_jobs.h): as runNec2c, but the
+// caller takes the signals, and stops the run through run.watch.
+NecOutput runNec2cOfSeveral(const std::string& deck, const Nec2cRun& run);
 
 }  // namespace qz::nec

@@ -161,8 +161,10 @@ std::string deckComment(const std::string& deck) {
   return titleOfComments(comments);
 }
 
-std::string deckWithPatternCards(const std::string& deck, const CutRequest& request,
-                                 const std::vector<double>& frequencies) {
+namespace {
+
+std::string deckWithCards(const std::string& deck, const CutRequest& request, const std::vector<double>& leadInsMhz,
+                          const std::vector<double>& frequencies) {
   std::istringstream in(deck);
   std::string out;
   std::string line;
@@ -176,10 +178,31 @@ std::string deckWithPatternCards(const std::string& deck, const CutRequest& requ
     out += line + "\n";
   }
   const std::string cards = patternCards(request);
+  for (double leadIn : leadInsMhz) out += frequencyCard(leadIn) + patternCard(1, 1, 0, 0, 0, 0);
   if (frequencies.empty()) out += cards;
   for (double frequency : frequencies) out += frequencyCard(frequency) + cards;
   out += "EN\n";
   return out;
+}
+
+}  // namespace
+
+std::string deckWithPatternCards(const std::string& deck, const CutRequest& request,
+                                 const std::vector<double>& frequencies) {
+  return deckWithCards(deck, request, {}, frequencies);
+}
+
+std::string deckLedIn(const std::string& deck, const CutRequest& request, const std::vector<double>& leadInsMhz,
+                      const std::vector<double>& frequencies) {
+  return deckWithCards(deck, request, leadInsMhz, frequencies);
+}
+
+bool keepsGroundTables(const std::string& deck) {
+  std::istringstream in(deck);
+  for (std::string line; std::getline(in, line);) {
+    if (cardName(line) == "GN" && std::atof(cardFields(line, 1)[0].c_str()) == 2) return true;
+  }
+  return false;
 }
 
 }  // namespace qz::nec

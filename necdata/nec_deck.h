@@ -36,4 +36,17 @@ std::vector<double> deckFrequencies(const std::string& deck);
 std::string deckWithPatternCards(const std::string& deck, const CutRequest& request,
                                  const std::vector<double>& frequencies = {});
 
+// Whether the deck's ground is the Sommerfeld-Norton one (a GN card of type
+// 2): over it, the last digits nec2c gives at a frequency depend on the
+// frequencies it computed before it in the same run (what it keeps of the
+// ground's tables from one to the next).
+bool keepsGroundTables(const std::string& deck);
+
+// As deckWithPatternCards, the frequencies led in by others, each with a
+// pattern of one direction (the frequencies of a sweep before them, so that
+// nec2c comes to them in the state the whole run comes to them in); the
+// output's first patterns are the lead-ins'.
+std::string deckLedIn(const std::string& deck, const CutRequest& request, const std::vector<double>& leadInsMhz,
+                      const std::vector<double>& frequencies);
+
 }  // namespace qz::nec

@@ -1,6 +1,6 @@
 // Reads nec2c's output: a parser that takes it line by line, fed through the
 // bounds on line length and size from a stream or a regular file. Pattern rows
-// are most of an output, so they are read first and with from_chars.
+// are most of an output, so they are read first (pattern_row_text.h).
 #include "necdata/nec_output.h"
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "necdata/line_splitter.h"
+#include "necdata/number_cursor.h"
+#include "necdata/pattern_row_text.h"
 #include "platform/files/file_input.h"
 
 namespace qz::nec {
@@ -33,99 +35,6 @@ constexpr const char* necHeading = "NUMERICAL ELECTROMAGNETICS CODE";
 // an environment block of nec2c has a few lines of its 132-column page.
 constexpr std::size_t mostEnvironmentLines = 16;
 constexpr std::size_t longestEnvironmentLine = 132;
-
-// No angle or gain of a real table comes near this; larger numbers (or infinite
-// ones) would overflow the integer arithmetic of the cuts and the plot file.
-constexpr double largestRowValue = 1e5;
-
-// Reads the numbers of a line one after another, each after blanks or tabs (a
-// leading plus sign allowed, as the stream reading of numbers allows it).
-class NumberCursor {
- public:
-  explicit NumberCursor(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
-
-  std::optional<double> next() {
-    skipBlanks();
-    if (at_ != end_ && *at_ == '+') ++at_;
-    double value = 0;
-    const auto [stop, error] = std::from_chars(at_, end_, value);
-    if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
-    at_ = stop;
-    return value;
-  }
-
-  // The word that comes next when it starts with a letter (nec2c's SENSE).
-  std::string_view word() {
-    skipBlanks();
-    const char* start = at_;
-    while (at_ != end_ && std::isalpha(static_cast<unsigned char>(*at_))) ++at_;
-    return {start, static_cast<std::size_t>(at_ - start)};
-  }
-
- private:
-  void skipBlanks() {
-    while (at_ != end_ && (*at_ == ' ' || *at_ == '\t')) ++at_;
-  }
-  const char* at_;
-  const char* end_;
-};
-
-// A number a float holds, else NaN.
-float fieldValue(std::optional<double> value) {
-  if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) return PatternRow::notGiven;
-  return static_cast<float>(*value);
-}
-
-Sense senseOf(std::string_view word) {
-  if (word == "LINEAR") return Sense::Linear;
-  if (word == "RIGHT") return Sense::Right;
-  if (word == "LEFT") return Sense::Left;
-  return Sense::None;
-}
-
-// theta, phi, vertical, horizontal and total gain, when the line starts with
-// them; then, when nec2c printed them, axial ratio, tilt, sense and the fields.
-std::optional<PatternRow> patternRow(const std::string& line) {
-  NumberCursor in(line);
-  double values[5];
-  for (double& value : values) {
-    const std::optional<double> number = in.next();
-    if (!number || std::fabs(*number) > largestRowValue) return std::nullopt;
-    value = *number;
-  }
-  PatternRow row{static_cast<float>(values[0]), static_cast<float>(values[1]), static_cast<float>(values[4])};
-  row.verticalGainDbi = static_cast<float>(values[2]);
-  row.horizontalGainDbi = static_cast<float>(values[3]);
-  row.axialRatio = fieldValue(in.next());
-  row.tiltDeg = fieldValue(in.next());
-  if (std::isnan(row.tiltDeg)) return row;
-  row.sense = senseOf(in.word());
-  row.eThetaMagnitude = fieldValue(in.next());
-  row.eThetaPhaseDeg = fieldValue(in.next());
-  row.ePhiMagnitude = fieldValue(in.next());
-  row.ePhiPhaseDeg = fieldValue(in.next());
-  return row;
-}
-
-// The vertical (theta) and horizontal (phi) gains of a row of a table that
-// gives major and minor axis gains: the total gain shared as the powers of the
-// row's two fields; not given where the row has no fields.
-void takeLinearGainsFromFields(PatternRow& row) {
-  if (!row.hasFields()) {
-    row.verticalGainDbi = PatternRow::notGiven;
-    row.horizontalGainDbi = PatternRow::notGiven;
-    return;
-  }
-  const double thetaPower = static_cast<double>(row.eThetaMagnitude) * row.eThetaMagnitude;
-  const double phiPower = static_cast<double>(row.ePhiMagnitude) * row.ePhiMagnitude;
-  const double whole = thetaPower + phiPower;
-  const auto share = [&](double power) {
-    if (!(whole > 0) || !(power > 0) || row.totalGainDbi <= noRadiationDb) return static_cast<float>(noRadiationDb);
-    return static_cast<float>(std::max(noRadiationDb, row.totalGainDbi + 10 * std::log10(power / whole)));
-  };
-  row.verticalGainDbi = share(thetaPower);
-  row.horizontalGainDbi = share(phiPower);
-}
 
 // nec2c's closing line; other NEC-2 programs end with a line of the same words.
 bool isClosingLine(const std::string& line) { return contains(line, "RUN TIME"); }
@@ -182,48 +91,6 @@ std::string radialsKind(const std::string& count) {
 }
 
 }  // namespace
-
-std::optional<RegularTable> PatternRows::gridOf(std::size_t first, std::size_t end) const {
-  const auto hundredths = [](float angle) { return std::lround(static_cast<double>(angle) * 100); };
-  const std::size_t count = end - first;
-  const PatternRow& start = (*this)[first];
-  RegularTable table{first, hundredths(start.theta), 0, 1, hundredths(start.phi), 0, 1};
-  // Theta varies fastest: as many rows as share the first row's phi.
-  std::size_t thetas = 1;
-  while (first + thetas < end && hundredths((*this)[first + thetas].phi) == table.phi0) ++thetas;
-  if (count % thetas != 0) return std::nullopt;
-  table.thetaCount = static_cast<long>(thetas);
-  table.phiCount = static_cast<long>(count / thetas);
-  if (thetas > 1) table.thetaStep = hundredths((*this)[first + 1].theta) - table.theta0;
-  if (table.phiCount > 1) table.phiStep = hundredths((*this)[first + thetas].phi) - table.phi0;
-  if ((thetas > 1 && table.thetaStep == 0) || (table.phiCount > 1 && table.phiStep == 0)) return std::nullopt;
-  for (std::size_t i = 0; i < count; ++i) {
-    const PatternRow& row = (*this)[first + i];
-    const long t = static_cast<long>(i % thetas), k = static_cast<long>(i / thetas);
-    if (hundredths(row.theta) != table.theta0 + t * table.thetaStep ||
-        hundredths(row.phi) != table.phi0 + k * table.phiStep) {
-      return std::nullopt;
-    }
-  }
-  return table;
-}
-
-void PatternRows::close() {
-  if (!blocks_.empty()) blocks_.back().shrink_to_fit();
-  regular_.clear();
-  std::vector<std::size_t> starts = tableStarts_;
-  if (starts.empty() || starts.front() != 0) starts.insert(starts.begin(), 0);
-  for (std::size_t i = 0; i < starts.size(); ++i) {
-    const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : size_;
-    if (starts[i] >= end) continue;
-    const std::optional<RegularTable> table = gridOf(starts[i], end);
-    if (!table) {
-      regular_.clear();
-      return;
-    }
-    regular_.push_back(*table);
-  }
-}
 
 void NecOutputParser::addLine(const std::string& line) {
   if (!headingSeen_) {
@@ -295,7 +162,7 @@ void NecOutputParser::closeBlock() {
 }
 
 bool NecOutputParser::addPatternRow(const std::string& line) {
-  std::optional<PatternRow> row = patternRow(line);
+  const std::optional<PrintedPatternRow> row = readPatternRow(line);
   if (!row) return false;
   section_ = Section::Pattern;
   if (columns_.directive) {
@@ -307,8 +174,7 @@ bool NecOutputParser::addPatternRow(const std::string& line) {
                           " pattern rows, the most that are held (" + std::to_string(mostFrequenciesAtOneDegree) +
                           " frequencies over the whole sphere at 1 degree)");
   }
-  if (columns_.majorMinor) takeLinearGainsFromFields(*row);
-  current().rows.push_back(*row);
+  current().rows.push_back(keptRow(*row, columns_.majorMinor));
   return true;
 }
 

@@ -16,118 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "necdata/pattern_rows.h"
 #include "necdata/structure.h"
 #include "necdata/structure_reader.h"
 
 namespace qz::nec {
-
-// The hand of a polarisation ellipse, as nec2c's SENSE column names it (blank
-// where there is no radiation).
-enum class Sense : std::uint8_t { None, Linear, Right, Left };
-
-// One row of a radiation pattern table: direction in NEC's angles (theta from
-// the zenith, phi from the x axis), the vertical (theta), horizontal (phi) and
-// total power gains in dBi, the polarisation ellipse and the far fields. A row
-// of only the first five numbers has NaN for the rest. Floats keep every digit
-// nec2c prints (two decimals, or four of a mantissa) in 48 bytes a row. A
-// table of major and minor axis gains (an RP card with X=0) has its vertical
-// and horizontal gains taken from its fields, NaN where it has none.
-struct PatternRow {
-  float theta;
-  float phi;
-  float totalGainDbi;
-  float verticalGainDbi = 0;
-  float horizontalGainDbi = 0;
-  float axialRatio = notGiven;
-  float tiltDeg = notGiven;
-  float eThetaMagnitude = notGiven;  // volts/metre
-  float eThetaPhaseDeg = notGiven;
-  float ePhiMagnitude = notGiven;
-  float ePhiPhaseDeg = notGiven;
-  Sense sense = Sense::None;
-
-  static constexpr float notGiven = std::numeric_limits<float>::quiet_NaN();
-  // Whether the row holds the far fields (nec2c's full table does).
-  bool hasFields() const {
-    return !std::isnan(eThetaMagnitude) && !std::isnan(eThetaPhaseDeg) && !std::isnan(ePhiMagnitude) &&
-           !std::isnan(ePhiPhaseDeg);
-  }
-};
-static_assert(sizeof(PatternRow) <= 48, "a row of a large output stays within 48 bytes");
-
-// NEC's value for a direction without radiation.
-inline constexpr double noRadiationDb = -999.99;
-
-// A table of rows on a regular grid, as one RP card makes it: theta varies
-// fastest, from theta0 by thetaStep (thetaCount values), then phi from phi0 by
-// phiStep; angles in hundredths of a degree, as printed.
-struct RegularTable {
-  std::size_t firstRow;
-  long theta0, thetaStep, thetaCount;
-  long phi0, phiStep, phiCount;
-};
-
-// The rows of one frequency, held in blocks of a fixed size so that a table of
-// millions of rows never needs a copy of itself to grow, and closed to its size
-// when the frequency ends. Closing also finds whether each of its tables (one
-// an RP card) lies on a regular grid, so that a direction is found by
-// arithmetic instead of an index of every row.
-class PatternRows {
- public:
-  static constexpr std::size_t blockShift = 14;
-  static constexpr std::size_t blockRows = std::size_t{1} << blockShift;
-
-  PatternRows() = default;
-  PatternRows(std::initializer_list<PatternRow> rows) {
-    for (const PatternRow& row : rows) push_back(row);
-    close();
-  }
-
-  void push_back(const PatternRow& row) {
-    if (blocks_.empty() || blocks_.back().size() == blockRows) {
-      blocks_.emplace_back().reserve(blockRows);
-    }
-    blocks_.back().push_back(row);
-    ++size_;
-  }
-  // The rows from here on are a table of their own.
-  void startTable() {
-    if (tableStarts_.empty() || tableStarts_.back() != size_) tableStarts_.push_back(size_);
-  }
-  // Gives back the unused end of the last block, and finds the grids.
-  void close();
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  const PatternRow& operator[](std::size_t i) const { return blocks_[i >> blockShift][i & (blockRows - 1)]; }
-  // The tables in row order when every one lies on a grid; else empty.
-  const std::vector<RegularTable>& regularTables() const { return regular_; }
-
-  class const_iterator {
-   public:
-    const_iterator(const PatternRows* rows, std::size_t i) : rows_(rows), i_(i) {}
-    const PatternRow& operator*() const { return (*rows_)[i_]; }
-    const PatternRow* operator->() const { return &(*rows_)[i_]; }
-    const_iterator& operator++() {
-      ++i_;
-      return *this;
-    }
-    bool operator==(const const_iterator& other) const { return i_ == other.i_; }
-
-   private:
-    const PatternRows* rows_;
-    std::size_t i_;
-  };
-  const_iterator begin() const { return {this, 0}; }
-  const_iterator end() const { return {this, size_}; }
-
- private:
-  std::optional<RegularTable> gridOf(std::size_t first, std::size_t end) const;
-
-  std::vector<std::vector<PatternRow>> blocks_;
-  std::size_t size_ = 0;
-  std::vector<std::size_t> tableStarts_;
-  std::vector<RegularTable> regular_;
-};
 
 // One line of nec2c's ANTENNA INPUT PARAMETERS table: a source (a voltage
 // source, or the segment of a current source) and what it feeds in.
@@ -188,11 +81,11 @@ inline constexpr std::size_t largestNecOutputBytes = std::size_t{1} << 30;
 inline constexpr std::size_t longestNecOutputLine = 4096;
 // nec2c's heading comes first; a text without it this early is something else.
 inline constexpr int headingWithinLines = 100;
-// The most pattern rows (128 frequencies over the whole sphere at 1 degree,
-// 181 x 360 directions each, about 1.02 GB of nec2c's rows of 122 bytes, so
-// that a run the rows allow fits within the size limit), frequencies with
-// patterns and source lines kept.
-inline constexpr std::size_t mostFrequenciesAtOneDegree = 128;
+// The most pattern rows held (1000 frequencies over the whole sphere at 1
+// degree, 181 x 360 directions each, in under a gigabyte as PatternRows holds
+// them; a deck's run takes them from several outputs, each within the size
+// limit), frequencies with patterns and source lines kept.
+inline constexpr std::size_t mostFrequenciesAtOneDegree = 1000;
 inline constexpr std::size_t wholeSphereRows = 181 * 360;
 inline constexpr std::size_t mostPatternRows = mostFrequenciesAtOneDegree * wholeSphereRows;
 inline constexpr std::size_t mostFrequencyPatterns = 10'000;

@@ -5,14 +5,63 @@
 #include <cstdio>
 
 #include "necdata/deck_title.h"
+#include "necdata/nec2c_jobs.h"
 #include "necdata/nec_deck.h"
 #include "necdata/plot_file_writer.h"
+#include "necdata/sweep_slices.h"
 #include "platform/files/file_input.h"
 
 namespace qz::nec {
 namespace {
 
 constexpr std::size_t mostFrequenciesNamed = 20;
+
+// The run's output without the patterns of the frequencies that led it in.
+NecOutput withoutLeadIns(NecOutput output, const std::vector<double>& leadInsMhz) {
+  std::vector<FrequencyPattern>& patterns = output.patterns;
+  std::size_t dropped = 0;
+  for (double leadIn : leadInsMhz) {
+    const auto isLeadIn = [&](double frequency) { return std::fabs(frequency - leadIn) <= frequencyTolerance(leadIn); };
+    if (dropped < patterns.size() && patterns[dropped].frequencyMhz && isLeadIn(*patterns[dropped].frequencyMhz)) {
+      ++dropped;
+    }
+    std::erase_if(output.frequenciesWithoutPattern, isLeadIn);
+  }
+  patterns.erase(patterns.begin(), patterns.begin() + static_cast<std::ptrdiff_t>(dropped));
+  return output;
+}
+
+// The deck's run at the frequencies (with none, at its own), led in by the
+// sweep's frequencies before them where nec2c's state depends on them
+// (keepsGroundTables); a sweep as slices that run at once, each led in so.
+NecOutput runFrequencies(const std::string& deck, const CutRequest& request, const std::vector<double>& sweep,
+                         const std::vector<double>& frequencies, const Nec2cRun& run) {
+  Nec2cRun counted = run;
+  counted.frequencyCount = static_cast<int>(frequencies.size());
+  const int jobs = run.jobs > 0 ? run.jobs : static_cast<int>(onlineProcessors());
+  const std::vector<std::vector<double>> slices = sweepSlices(frequencies, jobs, request.stepDeg);
+  const bool ledIn = keepsGroundTables(deck);
+  const auto leadInsOf = [&](const std::vector<double>& slice) {
+    if (!ledIn || slice.empty()) return std::vector<double>{};
+    const auto start = std::find(sweep.begin(), sweep.end(), slice.front());
+    return std::vector<double>(sweep.begin(), start);
+  };
+  if (slices.size() <= 1) {
+    const std::vector<double> leadIns = leadInsOf(frequencies);
+    if (leadIns.empty()) return runNec2c(deckWithPatternCards(deck, request, frequencies), counted);
+    return withoutLeadIns(runNec2c(deckLedIn(deck, request, leadIns, frequencies), counted), leadIns);
+  }
+  std::vector<Nec2cJob> decks;
+  for (const std::vector<double>& slice : slices) {
+    const std::vector<double> leadIns = leadInsOf(slice);
+    decks.push_back({deckLedIn(deck, request, leadIns, slice), static_cast<int>(slice.size()), slice.front(),
+                     static_cast<int>(leadIns.size())});
+  }
+  std::vector<NecOutput> outputs = runNec2cJobs(decks, counted);
+  for (std::size_t i = 0; i < outputs.size(); ++i)
+    outputs[i] = withoutLeadIns(std::move(outputs[i]), leadInsOf(slices[i]));
+  return joinedOutputs(std::move(outputs));
+}
 
 }  // namespace
 
@@ -109,10 +158,8 @@ NecRun runDeck(const NamedPlainDeck& named, const CutRequest& request, std::opti
   }
   checkRowsHeld(chosen.size(), request.stepDeg);
   const std::vector<double> cards = sweep.size() > 1 ? chosen : std::vector<double>{};
-  Nec2cRun counted = run;
-  counted.frequencyCount = static_cast<int>(cards.size());
-  NecRun source{runNec2c(deckWithPatternCards(deck, request, cards), counted), "the output of " + run.program,
-                deckComment(deck), named.deck.warnings, named.deck.lineImpedanceOhm};
+  NecRun source{runFrequencies(deck, request, sweep, cards, run), "the output of " + run.program, deckComment(deck),
+                named.deck.warnings, named.deck.lineImpedanceOhm};
   std::vector<FrequencyPattern>& patterns = source.output.patterns;
   if (patterns.size() == chosen.size()) {
     for (std::size_t i = 0; i < chosen.size(); ++i) {

@@ -121,7 +121,9 @@ NecRun deckRun(const NamedPlainDeck& deck, const NecViewRequest& request, const 
   const std::vector<double> sweep = deckFrequencies(deck.deck.text);
   Nec2cRun run;
   run.caller = "qzview";
-  const int count = static_cast<int>(sweep.size());
+  run.jobs = request.jobs;
+  const bool asked = askedFrequencyOnly || (request.onlyAskedFrequency && request.frequencyMhz && sweep.size() > 1);
+  const int count = asked ? 1 : static_cast<int>(sweep.size());
   if (watch || request.runWatch) {
     run.watch = [&](const Nec2cProgress& progress, long elapsedMs) {
       const std::string text = necProgressText(progress, count);
@@ -130,7 +132,7 @@ NecRun deckRun(const NamedPlainDeck& deck, const NecViewRequest& request, const 
   }
   CutRequest cards;
   cards.stepDeg = request.stepDeg;
-  if (askedFrequencyOnly) return runDeck(deck, cards, request.frequencyMhz, false, run);
+  if (asked) return runDeck(deck, cards, request.frequencyMhz, false, run);
   return runDeck(deck, cards, std::nullopt, true, run);
 }
 

@@ -30,7 +30,7 @@ bool isNecName(const std::string& name);
 using NecRunWatch = std::function<bool(const std::string& progress, long elapsedMs)>;
 
 // The view asked for on the command line (--frequency, --elevation, --azimuth,
-// --polarization, --step for a deck), and what else watches a deck's run: with
+// --polarization, --step and --jobs for a deck), and what else watches a deck's run: with
 // --watch, a run stops when the file changes under it.
 struct NecViewRequest {
   std::optional<double> frequencyMhz;
@@ -38,6 +38,10 @@ struct NecViewRequest {
   std::optional<double> azimuthDeg;
   Polarization polarization = Polarization::Total;
   int stepDeg = 1;  // of a deck's run
+  int jobs = 0;     // nec2c processes a deck's sweep runs as at most; 0: one an online processor
+  // A deck is run at the frequency asked for alone (a command that shows only
+  // that one), else at every frequency of its sweep.
+  bool onlyAskedFrequency = false;
   NecRunWatch runWatch = {};
 };
 

@@ -50,4 +50,14 @@ OptionEntry stepOption() {
           .help = "degrees between the points of the cuts (default 1); a deck is run at that step"};
 }
 
+OptionEntry jobsOption() {
+  return {.name = "jobs",
+          .value = numberValue("N", {.lowest = 1, .highest = 1e6, .wholeNumber = true}, {},
+                               "a count of nec2c processes, from 1 to 1000000"),
+          .group = OptionGroup::NecSource,
+          .help =
+              "nec2c processes that run a deck's sweep at once, a slice of its frequencies each (default: one "
+              "for each online processor; never more than the frequencies)"};
+}
+
 }  // namespace qz::nec

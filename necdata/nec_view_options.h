@@ -18,5 +18,6 @@ OptionEntry elevationOption();     // --elevation DEG, -90 to 90
 OptionEntry azimuthOption();       // --azimuth DEG, 0 to 360
 OptionEntry polarizationOption();  // --polarization, a Polarization by its name
 OptionEntry stepOption();          // --step 1|2, degrees
+OptionEntry jobsOption();          // --jobs N, nec2c processes at once, 1 or more
 
 }  // namespace qz::nec

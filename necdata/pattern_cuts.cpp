@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstdio>
 #include <cstdlib>
-#include <numbers>
 #include <string>
 
 namespace qz::nec {
@@ -67,30 +65,9 @@ constexpr PolarizationNames polarizationNames[] = {
     {.polarization = Polarization::LeftCircular, .name = "lhcp", .caption = "LHCP"},
 };
 
-// The shares of the field's power in the two hands of circular polarisation.
-// With NEC's time factor exp(jwt), a field Et theta + Ep phi turns from theta
-// towards phi (nec2c's RIGHT, for a wave going outwards) when Ep lags Et by 90
-// degrees: its right-hand part is (Et + j Ep) / sqrt 2, its left-hand part
-// (Et - j Ep) / sqrt 2.
-struct CircularShares {
-  double right;
-  double left;
-};
-
-CircularShares circularShares(const PatternRow& row) {
-  constexpr double degree = std::numbers::pi / 180;
-  // |Et +- j Ep|^2 = |Et|^2 + |Ep|^2 +- 2 |Et| |Ep| sin(phase of Et - phase of Ep).
-  const double theta = row.eThetaMagnitude, phi = row.ePhiMagnitude;
-  const double whole = theta * theta + phi * phi;
-  if (!(whole > 0)) return {0, 0};
-  const double cross = 2 * theta * phi * std::sin((row.eThetaPhaseDeg - row.ePhiPhaseDeg) * degree);
-  return {std::max(0.0, (whole + cross) / (2 * whole)), std::max(0.0, (whole - cross) / (2 * whole))};
-}
-
-// The gain of the hand whose share of the power is `share`.
-double circularGain(const PatternRow& row, double share) {
-  if (!(share > 0)) return noRadiationDb;
-  return std::max(noRadiationDb, row.totalGainDbi + 10 * std::log10(share));
+// A circular gain as the row holds it; noRadiationDb itself where there is none.
+double circularGainOf(float gain) {
+  return gain <= static_cast<float>(noRadiationDb) ? noRadiationDb : static_cast<double>(gain);
 }
 
 void requireFields(const PatternRow& row, Polarization polarization) {
@@ -141,16 +118,12 @@ double rowGain(const PatternRow& row, Polarization polarization) {
     case Polarization::LeftCircular: break;
   }
   requireFields(row, polarization);
-  if (!radiates(row.totalGainDbi)) return noRadiationDb;
-  const CircularShares shares = circularShares(row);
-  return circularGain(row, polarization == Polarization::RightCircular ? shares.right : shares.left);
+  return circularGainOf(polarization == Polarization::RightCircular ? row.rightCircularDbi : row.leftCircularDbi);
 }
 
 CircularGains circularGains(const PatternRow& row) {
   requireFields(row, Polarization::RightCircular);
-  if (!radiates(row.totalGainDbi)) return {noRadiationDb, noRadiationDb};
-  const CircularShares shares = circularShares(row);
-  return {circularGain(row, shares.right), circularGain(row, shares.left)};
+  return {circularGainOf(row.rightCircularDbi), circularGainOf(row.leftCircularDbi)};
 }
 
 PatternTable::PatternTable(const PatternRows& rows, bool freeSpace)
@@ -282,19 +255,20 @@ void PatternTable::eachRow(Visit visit) const {
     return;
   }
   for (std::size_t i = 0; i < rows_->size(); ++i) {
-    const PatternRow& row = (*rows_)[i];
+    const PatternRow row = (*rows_)[i];
     const DirectionKey key = canonical(row.theta, row.phi);
     if (!freeSpace_ && key.theta > quarterTurn) continue;
     visit(row, key.theta, key.phi);
   }
 }
 
-const PatternRow* PatternTable::row(double elevation, double azimuth) const {
+std::optional<PatternRow> PatternTable::row(double elevation, double azimuth) const {
   const DirectionKey key =
       onGrids_ ? canonicalKeepingPolePhi(90 - elevation, azimuth) : canonical(90 - elevation, azimuth);
-  if (!freeSpace_ && key.theta > quarterTurn) return nullptr;
+  if (!freeSpace_ && key.theta > quarterTurn) return std::nullopt;
   const std::optional<std::uint32_t> found = find(key.theta, key.phi);
-  return found ? &(*rows_)[*found] : nullptr;
+  if (!found) return std::nullopt;
+  return (*rows_)[*found];
 }
 
 bool PatternTable::printed(double elevation, double azimuth) const {
@@ -357,7 +331,7 @@ double PatternTable::elevationOfMaximum(Polarization polarization) const {
   };
   if (onGrids_) {
     for (std::size_t i = 0; i < rows_->size(); ++i) {
-      const PatternRow& row = (*rows_)[i];
+      const PatternRow row = (*rows_)[i];
       if (greatest && row.totalGainDbi < *greatest - sameGainDb) continue;
       const DirectionKey key = canonical(row.theta, row.phi);
       if (!freeSpace_ && key.theta > quarterTurn) continue;

@@ -28,12 +28,12 @@ std::optional<Polarization> polarizationNamed(std::string_view name);
 
 // The gain of a row in the polarisation, in dBi; noRadiationDb where there is
 // none. A circular gain needs the row's fields: it is the total gain times the
-// share of the field's power in that hand. Throws ConversionError for a row
-// without fields.
+// share of the field's power in that hand, as the row holds it. Throws
+// ConversionError for a row without fields.
 double rowGain(const PatternRow& row, Polarization polarization);
 
-// The gains of both circular hands of a row, as rowGain gives each, from one
-// look at its fields. Throws ConversionError for a row without fields.
+// The gains of both circular hands of a row, as rowGain gives each. Throws
+// ConversionError for a row without fields.
 struct CircularGains {
   double rightDbi;
   double leftDbi;
@@ -80,7 +80,7 @@ class PatternTable {
 
   // The row towards an elevation and azimuth in degrees; none when the pattern
   // does not cover the direction (or it lies below ground).
-  const PatternRow* row(double elevation, double azimuth) const;
+  std::optional<PatternRow> row(double elevation, double azimuth) const;
   bool freeSpace() const { return freeSpace_; }
   const PatternRows& rows() const { return *rows_; }
   // Whether a row was printed towards the direction. At a pole row() takes a

@@ -119,7 +119,7 @@ PrintedAngles printedAngles(const PatternTable& table) {
   std::set<long> elevations, azimuths;
   for (const PatternRow& row : table.rows()) {
     const double elevation = 90 - row.theta;
-    if (table.row(elevation, row.phi) == nullptr) continue;  // below the ground
+    if (!table.row(elevation, row.phi)) continue;  // below the ground
     elevations.insert(hundredthsOf(elevation));
     azimuths.insert(((hundredthsOf(row.phi) % fullTurn) + fullTurn) % fullTurn);
   }

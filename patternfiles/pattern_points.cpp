@@ -1,6 +1,6 @@
 // Makes each row in the room left at the end of the chunk buffer, with the
-// numbers written straight into it (point_numbers.h): a row of a sweep costs
-// little more than the circular parts' sine and logarithms.
+// numbers written straight into it (point_numbers.h); the circular parts come
+// with the rows, computed as they were read.
 #include "patternfiles/pattern_points.h"
 
 #include <cmath>

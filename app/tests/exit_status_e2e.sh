@@ -109,8 +109,8 @@ if command -v nec2c >/dev/null; then
     for phi in 0 5 10; do printf '   90.00 %9.2f      1.00  -999.99      1.00\n' "$phi"; done
     printf '\n  TOTAL RUN TIME: 0 msec\n'
   } >far.out
-  sed 's/^FR .*/FR 0 200 0 0 14.0 0.01/' "$samples/nec/dipole-free.nec" >sweep200.nec
-  sed 's/^FR .*/FR 0 1000 0 0 14.0 0.01/' "$samples/nec/dipole-free.nec" >sweep1000.nec
+  sed 's/^FR .*/FR 0 1001 0 0 14.0 0.01/' "$samples/nec/dipole-free.nec" >sweep1001.nec
+  sed 's/^FR .*/FR 0 4001 0 0 14.0 0.001/' "$samples/nec/dipole-free.nec" >sweep4001.nec
   head -c $((16 * 1024 * 1024 + 1)) /dev/zero >big.plt
   mkdir -p fake
   printf '#!/bin/sh\necho "nec2c: segmentation fault"\nexit 11\n' >fake/nec2c
@@ -135,17 +135,17 @@ if command -v nec2c >/dev/null; then
   expect "a report at 1e30 MHz" 1 "qzview: far\.out: the pattern at 1e\+30 MHz lies on a 5-degree grid, not one of 1 or 2 degrees" \
     /dev/null out.txt "$qzview" --report far.out
   expect "a sweep too long for 1 degree" 1 \
-    "qzview: sweep200\.nec: the deck's 200 frequencies over the whole sphere at 1 degree are more than the 128 that are held; --step 2 takes a quarter as many rows" \
-    /dev/null out.txt "$qzview" --report sweep200.nec
+    "qzview: sweep1001\.nec: the deck's 1001 frequencies over the whole sphere at 1 degree are more than the 1000 that are held; --step 2 takes a quarter as many rows" \
+    /dev/null out.txt "$qzview" --report sweep1001.nec
   expect "a sweep too long for 2 degrees as well" 1 \
-    "qzview: sweep1000\.nec: the deck's 1000 frequencies over the whole sphere at 1 degree are more than the 128 that are held" \
-    /dev/null out.txt "$qzview" --report sweep1000.nec
+    "qzview: sweep4001\.nec: the deck's 4001 frequencies over the whole sphere at 1 degree are more than the 1000 that are held" \
+    /dev/null out.txt "$qzview" --report sweep4001.nec
   expect "a sweep too long at --step 2" 1 \
-    "qzview: sweep1000\.nec: the deck's 1000 frequencies over the whole sphere at 2 degrees are more than the 512 that are held" \
-    /dev/null out.txt "$qzview" --report --step 2 sweep1000.nec
+    "qzview: sweep4001\.nec: the deck's 4001 frequencies over the whole sphere at 2 degrees are more than the 4000 that are held" \
+    /dev/null out.txt "$qzview" --report --step 2 sweep4001.nec
   expect "nec2plt: a sweep too long" 1 \
-    "nec2plt: the deck's 1000 frequencies over the whole sphere at 2 degrees are more than the 512 that are held" \
-    /dev/null out.txt "$nec2plt" --step 2 --each-frequency sweep1000.nec out.plt
+    "nec2plt: the deck's 4001 frequencies over the whole sphere at 2 degrees are more than the 4000 that are held" \
+    /dev/null out.txt "$nec2plt" --step 2 --each-frequency sweep4001.nec out.plt
   expect "a scratch folder that cannot be made" 1 \
     "qzview: .*/dipole-free\.nec: cannot make a scratch folder in /nonexistent: No such file or directory" \
     /dev/null out.txt env TMPDIR=/nonexistent "$qzview" --report "$samples/nec/dipole-free.nec"

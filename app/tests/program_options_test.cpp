@@ -491,6 +491,11 @@ TEST(ProgramOptions, NecOptionsReadAsNec2pltReadsThem) {
       {"--step", "3"},
       {"--step", "2"},
       {"--step="},
+      {"--jobs", "0"},
+      {"--jobs", "-2"},
+      {"--jobs", "four"},
+      {"--jobs", "1.5"},
+      {"--jobs", "64"},
   };
   for (const std::vector<std::string>& option : cases) {
     std::vector<std::string> qzview = option, nec2plt = option;
@@ -500,6 +505,9 @@ TEST(ProgramOptions, NecOptionsReadAsNec2pltReadsThem) {
         << option.front() << " " << option.back();
   }
   EXPECT_EQ(parseProgramOptions({"--azimuth", "360", "d.nec"}).nec.azimuthDeg, 0.0) << "qzview's azimuth 360 is 0";
+  EXPECT_EQ(parseProgramOptions({"--jobs", "64", "d.nec"}).nec.jobs, 64);
+  EXPECT_EQ(parseProgramOptions({"d.nec"}).nec.jobs, 0) << "one an online processor";
+  EXPECT_EQ(nec::parseCommandLine({"--jobs", "3", "d.nec", "o.plt"}).options.jobs, 3);
   EXPECT_EQ(nec::parseCommandLine({"--azimuth", "360", "d.nec", "o.plt"}).options.request.azimuthDeg, 360.0)
       << "nec2plt writes the azimuth as given";
   EXPECT_EQ(reasonOf([] {

@@ -74,6 +74,25 @@ TEST(NecDeck, SweepGetsAnFrCardAFrequency) {
             "EN\n");
 }
 
+// A part of a sweep over a Sommerfeld ground is led in by the frequencies
+// before it, each with a pattern of one direction.
+TEST(NecDeck, APartOfASweepIsLedInByTheFrequenciesBeforeIt) {
+  const CutRequest request{10.0, 0.0, 2, true};
+  EXPECT_EQ(deckLedIn("GW 1 5 0 0 0 0 0 1 0.001\nGE 1\nGN 2 0 0 0 13 0.005\nEN\n", request, {14, 14.15}, {14.3}),
+            "GW 1 5 0 0 0 0 0 1 0.001\nGE 1\nGN 2 0 0 0 13 0.005\n"
+            "FR 0 1 0 0 14 0\nRP 0 1 1 1000 0 0 0 0\nFR 0 1 0 0 14.15 0\nRP 0 1 1 1000 0 0 0 0\n"
+            "FR 0 1 0 0 14.3 0\nRP 0 1 180 1000 80 0 0 2\nRP 0 91 1 1000 90 0 -2 0\nEN\n");
+  const struct {
+    const char* deck;
+    bool keeps;
+  } cases[] = {
+      {"GE 1\nGN 2 0 0 0 13 0.005\nEN\n", true},  {"GE 1\ngn 2,0,0,0,13,0.005\nEN\n", true},
+      {"GE 1\nGN 0 0 0 0 13 0.005\nEN\n", false}, {"GE 1\nGN 1\nEN\n", false},
+      {"GE 0\nEX 0 1 1 0 1 0\nEN\n", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(keepsGroundTables(c.deck), c.keeps) << c.deck;
+}
+
 TEST(NecDeck, FrequenciesOfTheSweep) {
   using Frequencies = std::vector<double>;
   const struct {

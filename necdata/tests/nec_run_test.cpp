@@ -13,6 +13,7 @@
 #include "necdata/nec_output.h"
 #include "necdata/nec_run.h"
 #include "necdata/pattern_cuts.h"
+#include "necdata/pattern_row_text.h"
 #include "necdata/tests/nec_output_fixture.h"
 #include "necdata/whole_cuts.h"
 
@@ -71,12 +72,20 @@ std::string outputWithFullBlock() {
   return text + fullBlock;
 }
 
-TEST(NecRun, EveryColumnOfAPatternRowIsKept) {
-  const NecOutput output = parseText(outputWithFullBlock());
-  ASSERT_EQ(output.patterns.size(), 1u);
-  const PatternRows& rows = output.patterns[0].rows;
+// The pattern rows of fullBlock, as printed.
+std::vector<PrintedPatternRow> printedRows() {
+  std::istringstream in(std::string(fullBlock).substr(std::string(fullBlock).find("RADIATION PATTERNS")));
+  std::vector<PrintedPatternRow> rows;
+  for (std::string line; std::getline(in, line);) {
+    if (const std::optional<PrintedPatternRow> row = readPatternRow(line)) rows.push_back(*row);
+  }
+  return rows;
+}
+
+TEST(NecRun, EveryColumnOfAPatternRowIsRead) {
+  const std::vector<PrintedPatternRow> rows = printedRows();
   ASSERT_EQ(rows.size(), 4u);
-  const PatternRow& right = rows[0];
+  const PrintedPatternRow& right = rows[0];
   EXPECT_FLOAT_EQ(right.verticalGainDbi, -0.86f);
   EXPECT_FLOAT_EQ(right.horizontalGainDbi, -0.86f);
   EXPECT_FLOAT_EQ(right.totalGainDbi, 2.15f);
@@ -93,6 +102,30 @@ TEST(NecRun, EveryColumnOfAPatternRowIsKept) {
   EXPECT_FLOAT_EQ(rows[2].ePhiMagnitude, 2.5071e-11f);
   EXPECT_TRUE(rows[2].hasFields());
   EXPECT_EQ(rows[3].sense, Sense::Linear);
+}
+
+TEST(NecRun, ARowKeepsItsGainsAxialRatioAndCircularGains) {
+  const NecOutput output = parseText(outputWithFullBlock());
+  ASSERT_EQ(output.patterns.size(), 1u);
+  const PatternRows& rows = output.patterns[0].rows;
+  const std::vector<PrintedPatternRow> printed = printedRows();
+  ASSERT_EQ(rows.size(), printed.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const PatternRow kept = keptRow(printed[i], false);
+    EXPECT_EQ(rows[i].theta, printed[i].theta) << i;
+    EXPECT_EQ(rows[i].phi, printed[i].phi) << i;
+    EXPECT_EQ(rows[i].totalGainDbi, printed[i].totalGainDbi) << i;
+    EXPECT_EQ(rows[i].verticalGainDbi, printed[i].verticalGainDbi) << i;
+    EXPECT_EQ(rows[i].horizontalGainDbi, printed[i].horizontalGainDbi) << i;
+    EXPECT_EQ(rows[i].axialRatio, printed[i].axialRatio) << i;
+    EXPECT_EQ(rows[i].rightCircularDbi, kept.rightCircularDbi) << i;
+    EXPECT_EQ(rows[i].leftCircularDbi, kept.leftCircularDbi) << i;
+    EXPECT_TRUE(rows[i].hasFields()) << i;
+  }
+  EXPECT_NEAR(rows[0].rightCircularDbi, 2.15, 0.01) << "nec2c's RIGHT is all right-hand";
+  EXPECT_LT(rows[0].leftCircularDbi, -40);
+  EXPECT_GT(rows[1].leftCircularDbi, rows[1].rightCircularDbi) << "and its LEFT mostly left-hand";
+  EXPECT_EQ(rows[2].rightCircularDbi, static_cast<float>(noRadiationDb));
 }
 
 TEST(NecRun, TheSourcesInputParametersAreKept) {
@@ -206,7 +239,7 @@ TEST(NecRun, TheTableTakesTheFirstRowOfADirectionAndOffGridDirections) {
   EXPECT_DOUBLE_EQ(free.gain(9.5, 10, Polarization::Total), 4);
   EXPECT_DOUBLE_EQ(free.gain(-10, 0, Polarization::Total), 6);
   EXPECT_DOUBLE_EQ(ground.gain(-10, 0, Polarization::Total), noRadiationDb);
-  EXPECT_EQ(ground.row(-10, 0), nullptr);
+  EXPECT_FALSE(ground.row(-10, 0));
   EXPECT_EQ(messageOf([&] { free.gain(1, 0, Polarization::Total); }),
             "the radiation pattern does not cover elevation 1, azimuth 0");
   EXPECT_EQ(free.elevations(), (std::vector<long>{-1000, 0, 950, 8000}));
@@ -261,8 +294,9 @@ TEST_F(Nec2cTables, PowersOfTheComponentsAddUpToTheTotal) {
     EXPECT_NEAR(power(rowGain(row, Polarization::RightCircular)) + power(rowGain(row, Polarization::LeftCircular)),
                 total, total * 0.0025)
         << row.theta << " " << row.phi;
-    if (row.sense == Sense::Right && std::fabs(row.axialRatio) > 0.999) {
-      EXPECT_NEAR(rowGain(row, Polarization::RightCircular), row.totalGainDbi, 0.01);
+    if (std::fabs(row.axialRatio) > 0.999) {  // circular: one hand holds the whole power
+      EXPECT_NEAR(std::max(rowGain(row, Polarization::RightCircular), rowGain(row, Polarization::LeftCircular)),
+                  row.totalGainDbi, 0.01);
       ++circular;
     }
   }
@@ -279,8 +313,8 @@ TEST_F(Nec2cTables, CutsOfEachPolarizationAreNec2csPrintedValues) {
     const PatternCuts cuts = extractCuts(table, request, 14.2);
     ASSERT_FALSE(cuts.azimuthGains.empty());
     for (std::size_t j = 0; j < cuts.azimuthGains.size(); ++j) {
-      const PatternRow* row = table.row(*cuts.elevationDeg, static_cast<double>(j) * 2);
-      ASSERT_NE(row, nullptr);
+      const std::optional<PatternRow> row = table.row(*cuts.elevationDeg, static_cast<double>(j) * 2);
+      ASSERT_TRUE(row);
       const double printed = p == Polarization::Total      ? row->totalGainDbi
                              : p == Polarization::Vertical ? row->verticalGainDbi
                                                            : row->horizontalGainDbi;
@@ -337,10 +371,10 @@ TEST(PatternTableGrids, FindTheRowsTheIndexFinds) {
       const PatternTable grids(rows, freeSpace), index(copy, freeSpace);
       for (double elevation = -90; elevation <= 90; elevation += 0.5) {
         for (double azimuth = -180; azimuth < 540; azimuth += 1) {
-          const PatternRow* a = grids.row(elevation, azimuth);
-          const PatternRow* b = index.row(elevation, azimuth);
-          ASSERT_EQ(a == nullptr, b == nullptr) << c.what << " " << elevation << " " << azimuth;
-          if (a == nullptr) continue;
+          const std::optional<PatternRow> a = grids.row(elevation, azimuth);
+          const std::optional<PatternRow> b = index.row(elevation, azimuth);
+          ASSERT_EQ(a.has_value(), b.has_value()) << c.what << " " << elevation << " " << azimuth;
+          if (!a) continue;
           if (std::fabs(elevation) == 90) {
             // A pole is one direction whichever phi nec2c printed it for; the
             // grids take the row of the phi asked for.

@@ -224,7 +224,7 @@ TEST(WholeCuts, APoleIsPrintedForTheAzimuthsOfItsRowsOnly) {
     EXPECT_TRUE(table.printed(90, 0));
     EXPECT_TRUE(table.printed(90, 180)) << "the opposite azimuth has the same vertical and horizontal parts";
     EXPECT_FALSE(table.printed(90, 90));
-    EXPECT_NE(table.row(90, 90), nullptr) << "a row of the direction all the same";
+    EXPECT_TRUE(table.row(90, 90)) << "a row of the direction all the same";
     EXPECT_FALSE(table.printed(-10, 0)) << "below the ground";
   }
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "necdata/pattern_row_text.h"
 #include "testsupport/throws.h"
 
 namespace qz::patternfiles {
@@ -15,13 +16,13 @@ namespace {
 // A row with the far fields given as the magnitude and phase of E(theta) and E(phi).
 nec::PatternRow fieldRow(float theta, float phi, float total, float thetaField, float thetaPhase, float phiField,
                          float phiPhase, float axialRatio) {
-  nec::PatternRow row{theta, phi, total, total, -999.99f};
+  nec::PrintedPatternRow row{theta, phi, total, -999.99f, total};
   row.axialRatio = axialRatio;
   row.eThetaMagnitude = thetaField;
   row.eThetaPhaseDeg = thetaPhase;
   row.ePhiMagnitude = phiField;
   row.ePhiPhaseDeg = phiPhase;
-  return row;
+  return nec::keptRow(row, false);
 }
 
 nec::NecOutput sampleRun() {

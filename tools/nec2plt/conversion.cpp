@@ -61,7 +61,7 @@ void checkMirrorSymmetry(const PatternTable& table, const PatternValues& values,
   int worstAngle = 0;
   for (std::size_t j = 1; j + 1 < cuts.azimuthGains.size(); ++j) {
     const int angle = static_cast<int>(j) * request.stepDeg;
-    if (table.row(*cuts.elevationDeg, 360 - angle) == nullptr) continue;
+    if (!table.row(*cuts.elevationDeg, 360 - angle)) continue;
     const long here = written(cuts.azimuthGains[j]);
     const long mirrored = written(table.gain(*cuts.elevationDeg, 360 - angle, request.polarization));
     if (std::min(here, mirrored) > withinOfPeak) continue;
@@ -106,8 +106,9 @@ std::vector<PlotText> convertToPlotTexts(const ConversionOptions& options) {
   NecRun source;
   if (options.fromOutput.empty()) {
     try {
-      source = runDeck(options.deckPath, options.request, options.frequencyMhz, options.eachFrequency,
-                       Nec2cRun{options.nec2cProgram});
+      Nec2cRun run{options.nec2cProgram};
+      run.jobs = options.jobs;
+      source = runDeck(options.deckPath, options.request, options.frequencyMhz, options.eachFrequency, run);
     } catch (const DeckError& error) {
       throw ConversionError(options.deckPath + ": " + error.what());
     }

@@ -23,6 +23,7 @@ struct ConversionOptions {
   std::optional<double> frequencyMhz;  // one frequency of a sweep; else the first
   bool eachFrequency = false;          // every frequency, a plot file each
   std::string nec2cProgram = "nec2c";
+  int jobs = 0;                      // nec2c processes at once; 0: one an online processor
   std::ostream* warnings = nullptr;  // where the deck reader's warnings are told, a line each
 };
 

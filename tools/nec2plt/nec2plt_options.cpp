@@ -45,6 +45,8 @@ const OptionTable<CommandLine>& commandLineTable() {
              line.options.request.stepDeg = v.choice<int>();
              line.options.stepGiven = true;
            }},
+          {jobsOption(),
+           [](CommandLine& line, const OptionValue& v) { line.options.jobs = static_cast<int>(v.number()); }},
           {{.name = "title",
             .value = textValue("TEXT"),
             .group = OptionGroup::Conversion,

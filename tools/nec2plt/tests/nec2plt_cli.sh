@@ -152,6 +152,13 @@ for f in 14.000 14.150 14.300; do
   check "--each-frequency writes dipole-$f.plt" test "$(sed -n 3p "dipole-$f.plt" | tr -d '\r')" = "$(printf %g "$f")"
 done
 check "and no dipole.plt" test ! -e dipole.plt
+# The sweep's slices on several nec2c processes at once: the very plot files of one run.
+mkdir one three
+"$nec2plt" --step 2 --jobs 1 --each-frequency "$sweep" one/dipole.plt
+"$nec2plt" --step 2 --jobs 3 --each-frequency "$sweep" three/dipole.plt
+check "--jobs 3 writes the plot files --jobs 1 writes" diff -r one three
+"$nec2plt" --step 2 --jobs 99 --each-frequency "$sweep" three/many.plt
+check "--jobs above the frequencies runs one a frequency" test -s three/many-14.300.plt
 
 # A wire without radius and without GC card after it: nec2c's refusal.
 printf 'CM bad\nCE\nGW 1 5 0 0 0 0 0 1 0\nGE 0\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.2 0\nEN\n' > bad.nec
@@ -232,6 +239,24 @@ for signal in TERM HUP; do
   check "SIG$signal leaves no scratch folder" test -z "$(ls -A tmp)"
   check "SIG$signal leaves no plot file" test ! -e sig.plt
 done
+
+# A signal while the slices of a sweep run: every nec2c gets it, every scratch
+# folder goes.
+fake "echo \$\$ >>'$work/pids'
+$heading
+exec sleep 60"
+rm -f pids
+PATH=$work/fake:$PATH "$nec2plt" --jobs 3 --each-frequency "$sweep" sig.plt 2>err.txt &
+runner=$!
+i=0
+while [ "$(wc -l <pids 2>/dev/null || echo 0)" -lt 3 ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+sleep 0.2
+kill -TERM "$runner"
+{ wait "$runner"; } 2>/dev/null
+check "SIGTERM during a sliced sweep ends nec2plt as the signal does" test $? -eq 143
+check "three nec2c ran at once" test "$(wc -l <pids)" -eq 3
+check "none is left" eval '! kill -0 $(cat pids) 2>/dev/null'
+check "nor a scratch folder" test -z "$(ls -A tmp)"
 
 # Ctrl-C in a terminal: SIGINT to the process group (a job of its own here).
 # nec2plt passes it on, removes its scratch folder and ends by it, with one line.
