@@ -22,10 +22,11 @@ package=(dpkg-dev debhelper)
 # figures' JSON with nlohmann-json and the exported SVG with libxml2. The package's test
 # builds it with debhelper, checks it with lintian, and validates the desktop
 # entry (desktop-file-utils) and the AppStream metadata (appstream). clang-format
-# checks that every source keeps the layout of .clang-format.
+# checks that every source keeps the layout of .clang-format; python3 runs the
+# check of the sources' and functions' lengths.
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
       xvfb xdotool imagemagick poppler-utils librsvg2-bin clang libclang-rt-14-dev nlohmann-json3-dev libxml2-dev
-      clang-format "${package[@]}" lintian desktop-file-utils appstream)
+      clang-format python3 "${package[@]}" lintian desktop-file-utils appstream)
 # The peers the benchmark compares with, and what its window measurement uses.
 bench=(gnuplot-nox python3-matplotlib libx11-dev libxtst-dev xvfb xdotool)
 
