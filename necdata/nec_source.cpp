@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "necdata/fed_power.h"
 #include "necdata/nec_deck.h"
 #include "necdata/plot_file_writer.h"
 #include "necdata/whole_cuts.h"
@@ -70,6 +71,7 @@ struct MadeView {
 };
 
 MadeView madeView(NecSource& source) {
+  requirePowerFedIn(source.pattern(), source.frequencyMhz());
   const PatternCuts cuts = extractCuts(source.table(), source.cutRequest(), source.frequencyMhz());
   MadeView made{patternValues(source.title, source.pattern(), cuts), cuts.elevationDeg, cuts.azimuthDeg};
   made.values.gainName = std::string(polarizationCaption(source.view.polarization));

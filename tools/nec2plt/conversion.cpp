@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "necdata/deck_error.h"
+#include "necdata/fed_power.h"
 #include "necdata/nec_output.h"
 #include "necdata/nec_run.h"
 #include "necdata/plot_file_writer.h"
@@ -85,6 +86,7 @@ PlotText plotTextOf(const FrequencyPattern& pattern, const std::string& title, C
   const PatternTable table(pattern.rows, isFreeSpace(pattern.environment));
   const double frequency = *pattern.frequencyMhz;
   if (stepOfGrid) request.stepDeg = gridStepDeg(table, frequency);
+  requirePowerFedIn(pattern, frequency);
   const PatternCuts cuts = extractCuts(table, request, frequency);
   if (cuts.azimuthGains.empty()) {
     throw ConversionError("the pattern at " + frequencyText(frequency) +
