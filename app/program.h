@@ -10,10 +10,10 @@
 #include <string>
 
 #include "app/error_trap.h"
+#include "app/followed_file.h"
 #include "app/key_commands.h"
 #include "app/plot_file_selection.h"
 #include "app/program_state.h"
-#include "app/watch_session.h"
 #include "display/pattern_screen.h"
 #include "platform/files/printer_channel.h"
 #include "platform/machine/emulated_display.h"
@@ -132,7 +132,7 @@ class Program {
   std::string fatalMessage_;
   LinePrompt prompt_ = LinePrompt::None;  // the prompt that reads a line now
   bool bandShown_ = false;                // the band page stands where the pattern page was
-  std::unique_ptr<WatchSession> watch_;   // while the file is watched
+  std::unique_ptr<FollowedFile> watch_;   // while the file is watched
   WatchedRuns watchedRuns_;
   std::string watchStatus_;  // what the watch said last
 };

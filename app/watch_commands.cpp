@@ -24,7 +24,7 @@ constexpr const char* goneReason = "the file is gone; the last picture stays unt
 void Program::prepareWatch() {
   if (!environment_.watch) return;
   watch_ =
-      std::make_unique<WatchSession>(environment_.commandLine, viewerFileReader(state_.unit, environment_.nec.stepDeg));
+      std::make_unique<FollowedFile>(environment_.commandLine, viewerFileReader(state_.unit, environment_.nec.stepDeg));
 }
 
 void Program::startWatch() {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/watch_session.h"
+#include "app/followed_file.h"
 #include "app/watched_runs.h"
 #include "display/tests/display_fixture.h"
 #include "platform/files/file_watch.h"

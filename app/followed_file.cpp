@@ -1,4 +1,4 @@
-#include "app/watch_session.h"
+#include "app/followed_file.h"
 
 #include <utility>
 
@@ -19,26 +19,26 @@ WatchedFileReader viewerFileReader(const GainUnit& unit, int stepDeg) {
   };
 }
 
-WatchSession::WatchSession(std::string path, WatchedFileReader read)
+FollowedFile::FollowedFile(std::string path, WatchedFileReader read)
     : changes_(std::make_unique<ChangeWatch>(std::move(path))), read_(std::move(read)) {}
 
-WatchSession::~WatchSession() {
+FollowedFile::~FollowedFile() {
   changes_->stop();
   if (thread_.joinable()) thread_.join();
 }
 
-void WatchSession::start(const std::string& openedPath, std::function<void()> wake) {
+void FollowedFile::start(const std::string& openedPath, std::function<void()> wake) {
   if (openedPath != changes_->path()) changes_ = std::make_unique<ChangeWatch>(openedPath);
   wake_ = std::move(wake);
-  thread_ = std::thread(&WatchSession::watchFile, this);
+  thread_ = std::thread(&FollowedFile::watchFile, this);
 }
 
-std::vector<WatchNews> WatchSession::takeNews() {
+std::vector<WatchNews> FollowedFile::takeNews() {
   const std::lock_guard<std::mutex> lock(newsLock_);
   return std::exchange(news_, {});
 }
 
-void WatchSession::tell(WatchNews news) {
+void FollowedFile::tell(WatchNews news) {
   {
     const std::lock_guard<std::mutex> lock(newsLock_);
     news_.push_back(std::move(news));
@@ -46,7 +46,7 @@ void WatchSession::tell(WatchNews news) {
   if (wake_) wake_();
 }
 
-void WatchSession::watchFile() {
+void FollowedFile::watchFile() {
   using Kind = WatchNews::Kind;
   try {
     for (;;) {

@@ -37,15 +37,15 @@ using WatchedFileReader = std::function<WatchedFile(const std::string& path, con
 // The reader of the viewer's files: NEC sources by their name, run at `stepDeg`.
 WatchedFileReader viewerFileReader(const GainUnit& unit, int stepDeg);
 
-class WatchSession {
+class FollowedFile {
  public:
   // Watches `path` from now on, so that a change while the first picture is
   // made is not missed; nothing is read until start().
-  WatchSession(std::string path, WatchedFileReader read);
+  FollowedFile(std::string path, WatchedFileReader read);
   // Stops the thread: a run under way is cancelled, its scratch folder gone.
-  ~WatchSession();
-  WatchSession(const WatchSession&) = delete;
-  WatchSession& operator=(const WatchSession&) = delete;
+  ~FollowedFile();
+  FollowedFile(const FollowedFile&) = delete;
+  FollowedFile& operator=(const FollowedFile&) = delete;
 
   // Starts the thread on the file the first picture was made from (the path
   // given, or the one its name was found as); `wake` is called, from the
