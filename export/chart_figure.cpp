@@ -28,8 +28,8 @@ constexpr double widthBesideSmith = 300;  // added to a chart's width where the 
 constexpr double smithShare = 0.45;       // of the width, at most, beside other panels
 
 // In units.
-constexpr double margin = 22;
-constexpr double headingHeight = 52;
+using figure_room::headingHeight;
+using figure_room::margin;
 constexpr double gap = 10;
 constexpr double panelGap = 20;
 constexpr double frequencyRoom = 40;  // the tick labels and caption under the last panel

@@ -18,8 +18,8 @@ namespace qz {
 namespace {
 
 // In units.
-constexpr double margin = 22;
-constexpr double headingHeight = 52;
+using figure_room::headingHeight;
+using figure_room::margin;
 constexpr double barRoom = 96;
 constexpr double legendRoom = 30;
 constexpr double barWidth = 16;

@@ -23,8 +23,8 @@ namespace qz {
 namespace {
 
 // In units.
-constexpr double margin = 22;
-constexpr double headingHeight = 52;
+using figure_room::headingHeight;
+using figure_room::margin;
 constexpr double leftRoom = 58;    // elevation labels and caption
 constexpr double rightRoom = 104;  // the colour bar and its labels
 constexpr double bottomRoom = 44;  // azimuth labels and caption

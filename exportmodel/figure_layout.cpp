@@ -9,8 +9,8 @@ namespace qz {
 namespace {
 
 constexpr double referenceSide = 800;
-constexpr double margin = 22;
-constexpr double headingHeight = 52;
+using figure_room::headingHeight;
+using figure_room::margin;
 constexpr double subtitleHeight = 21;
 constexpr double gap = 10;
 constexpr double angleLabelRoom = 30;  // around a polar plot

@@ -22,6 +22,13 @@ struct FigureSize {
   double height;
 };
 
+// The room every figure keeps, in units: the margin round it and the height of
+// its heading (the title and the line of facts under it).
+namespace figure_room {
+inline constexpr double margin = 22;
+inline constexpr double headingHeight = 52;
+}  // namespace figure_room
+
 // The font sizes of the figure's texts, in units.
 namespace figure_fonts {
 inline constexpr double title = 19;
